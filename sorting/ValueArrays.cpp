@@ -1,0 +1,43 @@
+#include "ValueArrays.h"
+
+#include <atomic>
+#include <chrono>
+#include <random>
+
+TValueArray InputValues{};
+TValueArray SortedValues{};
+
+namespace {
+
+// Draws lie in 0..RandomRange-1.
+static constexpr std::int32_t RandomRange = 999;
+
+std::uint64_t SplitMix64(std::uint64_t X) {
+    X += 0x9E3779B97F4A7C15ULL;
+    X = (X ^ (X >> 30U)) * 0xBF58476D1CE4E5B9ULL;
+    X = (X ^ (X >> 27U)) * 0x94D049BB133111EBULL;
+    return X ^ (X >> 31U);
+}
+
+// A seed that differs between any two calls, however close together: the call
+// counter separates calls within one clock tick, the clock separates runs.
+std::uint64_t FreshSeed() {
+    static std::atomic<std::uint64_t> CallCounter{0};
+    const auto Ticks = static_cast<std::uint64_t>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    const std::uint64_t Call = CallCounter.fetch_add(1, std::memory_order_relaxed);
+    return SplitMix64(Ticks ^ SplitMix64(Call));
+}
+
+std::mt19937_64 Generator;
+
+} // namespace
+
+void FillRandom(std::int32_t N) {
+    Generator.seed(FreshSeed());
+    std::uniform_int_distribution<std::int32_t> Draw(0, RandomRange - 1);
+    const std::int32_t Count = ClampElCount(N);
+    for (std::int32_t K = 1; K <= Count; ++K) {
+        InputValues[K] = Draw(Generator);
+    }
+}

@@ -1,0 +1,181 @@
+#include "MergeSort.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <numeric>
+#include <random>
+
+namespace {
+
+enum class TOrder { Ascending, Descending, AllEqual, Random, FewDistinct };
+
+[[maybe_unused]] void PrintTo(TOrder Order, std::ostream* Os) {
+    constexpr std::array Names{"ascending", "descending", "all-equal", "random", "few-distinct"};
+    *Os << Names[static_cast<std::size_t>(Order)];
+}
+
+TValueArray MakeInput(TOrder Order, std::uint32_t Seed = 1) {
+    TValueArray A;
+    std::mt19937 Rng(Seed);
+    for (std::int32_t K = 1; K <= MaxElements; ++K) {
+        switch (Order) {
+        case TOrder::Ascending:
+            A[K] = K;
+            break;
+        case TOrder::Descending:
+            A[K] = MaxElements - K;
+            break;
+        case TOrder::AllEqual:
+            A[K] = 42;
+            break;
+        case TOrder::Random:
+            A[K] = static_cast<std::int32_t>(Rng() % 2001) - 1000;
+            break;
+        case TOrder::FewDistinct:
+            A[K] = static_cast<std::int32_t>(Rng() % 3);
+            break;
+        }
+    }
+    return A;
+}
+
+// The recursive definition: count(1) = 0, count(m) = count(ceil m/2) + count(floor m/2) + m.
+std::int32_t RecurrenceCount(std::int32_t M) {
+    return M <= 1 ? 0 : RecurrenceCount((M + 1) / 2) + RecurrenceCount(M / 2) + M;
+}
+
+// What a sort of W over 1..N must leave: the first N values ascending, the rest as they were.
+TValueArray ExpectedSort(const TValueArray& W, std::int32_t N) {
+    TValueArray E = W;
+    std::sort(E.Slots.begin(), E.Slots.begin() + N);
+    return E;
+}
+
+} // namespace
+
+struct CountCase {
+    std::int32_t N;
+    std::int32_t Moves;
+    friend void PrintTo(const CountCase& C, std::ostream* Os) { *Os << "n=" << C.N; }
+};
+
+class MoveCountTable : public testing::TestWithParam<std::tuple<CountCase, TOrder>> {};
+
+TEST_P(MoveCountTable, CountAndResultHoldForAnyData) {
+    const auto [Case, Order] = GetParam();
+    const TValueArray Input = MakeInput(Order);
+    TValueArray W = Input;
+    SortedValues.Slots.fill(-1);
+
+    EXPECT_EQ(MergeSort(1, Case.N, W, W), Case.Moves);
+    EXPECT_EQ(W, ExpectedSort(Input, Case.N)); // sorted prefix, same multiset, tail kept
+    EXPECT_EQ(SortedValues, W);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MoveCountTable,
+    testing::Combine(testing::Values(CountCase{1, 0}, CountCase{2, 2}, CountCase{3, 5},
+                                     CountCase{4, 8}, CountCase{5, 12}, CountCase{6, 16},
+                                     CountCase{10, 34}, CountCase{37, 195}, CountCase{100, 672},
+                                     CountCase{257, 2058}, CountCase{512, 4608},
+                                     CountCase{999, 9965}, CountCase{1000, 9976}),
+                     testing::Values(TOrder::Ascending, TOrder::Descending, TOrder::AllEqual,
+                                     TOrder::Random, TOrder::FewDistinct)));
+
+TEST(MergeSort, EveryCountFollowsTheRecurrenceAndClosedForm) {
+    for (std::int32_t N = 1; N <= MaxElements; ++N) {
+        const TValueArray Input = MakeInput(TOrder::Random, static_cast<std::uint32_t>(N));
+        TValueArray W = Input;
+        const std::int32_t Moves = MergeSort(1, N, W, W);
+        ASSERT_EQ(Moves, RecurrenceCount(N)) << "n = " << N;
+        ASSERT_EQ(Moves, ClosedFormMoveCount(N)) << "n = " << N;
+        ASSERT_EQ(W, ExpectedSort(Input, N)) << "n = " << N;
+    }
+}
+
+TEST(MergeSort, InnerRangeLeavesBothEndsAlone) {
+    const TValueArray Input = MakeInput(TOrder::Random);
+    TValueArray W = Input;
+    EXPECT_EQ(MergeSort(11, 20, W, W), 34);
+    TValueArray Expected = Input;
+    std::sort(Expected.Slots.begin() + 10, Expected.Slots.begin() + 20);
+    EXPECT_EQ(W, Expected);
+    EXPECT_EQ(SortedValues, W);
+}
+
+TEST(MergeSort, SeparateTargetEndsEqualToTheSortedArray) {
+    const TValueArray Input = MakeInput(TOrder::Descending);
+    TValueArray A = Input;
+    TValueArray B = Input;
+    EXPECT_EQ(MergeSort(1, 100, A, B), 672);
+    EXPECT_EQ(A, ExpectedSort(Input, 100));
+    EXPECT_EQ(B, A);
+    EXPECT_EQ(SortedValues, A);
+}
+
+// Counts outside 1..MaxElements: nothing outside the slots is touched (the asan
+// build checks that), ranges above the arrays are cut to them, empty ranges sort
+// nothing but still publish.
+struct OutOfRangeCase {
+    std::int32_t Lo;
+    std::int32_t Hi;
+    std::int32_t SortedUpTo; // 0: nothing sorted
+    std::int32_t Moves;
+    friend void PrintTo(const OutOfRangeCase& C, std::ostream* Os) {
+        *Os << "lo=" << C.Lo << " hi=" << C.Hi;
+    }
+};
+
+class MergeSortOutOfRange : public testing::TestWithParam<OutOfRangeCase> {};
+
+TEST_P(MergeSortOutOfRange, StaysInsideTheArrays) {
+    const auto [Lo, Hi, SortedUpTo, Moves] = GetParam();
+    const TValueArray Input = MakeInput(TOrder::Random);
+    TValueArray W = Input;
+    SortedValues.Slots.fill(-1);
+    EXPECT_EQ(MergeSort(Lo, Hi, W, W), Moves);
+    EXPECT_EQ(W, ExpectedSort(Input, SortedUpTo));
+    EXPECT_EQ(SortedValues, W);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, MergeSortOutOfRange,
+                         testing::Values(OutOfRangeCase{1, 0, 0, 0}, OutOfRangeCase{1, -5, 0, 0},
+                                         OutOfRangeCase{1, INT32_MIN, 0, 0},
+                                         OutOfRangeCase{1, 1001, 1000, 9976},
+                                         OutOfRangeCase{1, 1000000, 1000, 9976},
+                                         OutOfRangeCase{1, INT32_MAX, 1000, 9976},
+                                         OutOfRangeCase{-3, 10, 10, 34},
+                                         OutOfRangeCase{2000, 3000, 0, 0}));
+
+TEST(Merge, MergesIntoItsOwnSourceAndCountsEveryWrite) {
+    TValueArray A = MakeInput(TOrder::AllEqual);
+    // Runs 1..4 = {1,3,5,7} and 5..8 = {2,3,4,8}.
+    const std::array<std::int32_t, 8> Runs{1, 3, 5, 7, 2, 3, 4, 8};
+    std::copy(Runs.begin(), Runs.end(), A.Slots.begin());
+    EXPECT_EQ(Merge(A, A, 1, 4, 8), 8);
+    const std::array<std::int32_t, 8> Merged{1, 2, 3, 3, 4, 5, 7, 8};
+    EXPECT_TRUE(std::equal(Merged.begin(), Merged.end(), A.Slots.begin()));
+    EXPECT_TRUE(
+        std::all_of(A.Slots.begin() + 8, A.Slots.end(), [](std::int32_t V) { return V == 42; }));
+}
+
+TEST(Merge, WritesOnlyItsRange) {
+    TValueArray Src = MakeInput(TOrder::Ascending);
+    TValueArray Dst = MakeInput(TOrder::AllEqual);
+    EXPECT_EQ(Merge(Src, Dst, 500, 500, 501), 2);
+    TValueArray Expected = MakeInput(TOrder::AllEqual);
+    Expected[500] = 500;
+    Expected[501] = 501;
+    EXPECT_EQ(Dst, Expected);
+}
+
+TEST(Merge, RefusesARangeOutsideTheArrays) {
+    const TValueArray Src = MakeInput(TOrder::Descending);
+    const TValueArray Before = MakeInput(TOrder::AllEqual);
+    TValueArray Dst = Before;
+    EXPECT_EQ(Merge(Src, Dst, 0, 1, 2), 0);
+    EXPECT_EQ(Merge(Src, Dst, 999, 1000, 1001), 0);
+    EXPECT_EQ(Merge(Src, Dst, 5, 5, 5), 0);
+    EXPECT_EQ(Merge(Src, Dst, 6, 5, 9), 0);
+    EXPECT_EQ(Dst, Before);
+}

@@ -1,0 +1,99 @@
+#include "ValueArrays.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A recognisable pattern that no draw can produce, so any slot the fill writes shows.
+constexpr std::int32_t Untouched = -7;
+
+void FillInputWith(std::int32_t Value) {
+    InputValues.Slots.fill(Value);
+}
+
+bool AllZero(const TValueArray& A) {
+    return std::all_of(A.Slots.begin(), A.Slots.end(), [](std::int32_t V) { return V == 0; });
+}
+
+// Taken during static initialisation, before main and so before any test has run.
+const bool ArraysWereZeroAtStart = AllZero(InputValues) && AllZero(SortedValues);
+
+} // namespace
+
+TEST(ValueArrays, AreZeroBeforeAnyFill) {
+    EXPECT_TRUE(ArraysWereZeroAtStart);
+}
+
+TEST(ValueArrays, PositionsStartAtOne) {
+    TValueArray A;
+    A[1] = 11;
+    A[MaxElements] = 99;
+    EXPECT_EQ(A.Slots.front(), 11);
+    EXPECT_EQ(A.Slots.back(), 99);
+}
+
+struct FillCase {
+    std::int32_t N;
+    std::int32_t Written; // positions 1..Written receive draws
+    friend void PrintTo(const FillCase& C, std::ostream* Os) { *Os << "n=" << C.N; }
+};
+
+class FillRandomCount : public testing::TestWithParam<FillCase> {};
+
+TEST_P(FillRandomCount, WritesExactlyTheFirstPositionsWithinRange) {
+    const auto [N, Written] = GetParam();
+    FillInputWith(Untouched);
+    FillRandom(N);
+    for (std::int32_t K = 1; K <= MaxElements; ++K) {
+        if (K <= Written) {
+            ASSERT_GE(InputValues[K], 0) << "position " << K;
+            ASSERT_LE(InputValues[K], 998) << "position " << K;
+        } else {
+            ASSERT_EQ(InputValues[K], Untouched) << "position " << K;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, FillRandomCount,
+                         testing::Values(FillCase{1, 1}, FillCase{10, 10}, FillCase{999, 999},
+                                         FillCase{1000, 1000}, FillCase{0, 0}, FillCase{-5, 0},
+                                         FillCase{1001, 1000}, FillCase{1000000, 1000},
+                                         FillCase{INT32_MIN, 0}, FillCase{INT32_MAX, 1000}));
+
+TEST(FillRandom, DrawsCoverZeroTo998AndNever999) {
+    std::array<int, 1000> Seen{};
+    for (int Round = 0; Round < 200; ++Round) {
+        FillRandom(MaxElements);
+        for (std::int32_t V : InputValues.Slots) {
+            ASSERT_GE(V, 0);
+            ASSERT_LE(V, 998);
+            ++Seen[static_cast<std::size_t>(V)];
+        }
+    }
+    // 200,000 draws, about 200 per value: every value shows up, none far off
+    // its share (a modulo-biased or truncated draw would miss these bounds).
+    for (std::size_t V = 0; V < 999; ++V) {
+        EXPECT_GT(Seen[V], 100) << "value " << V;
+        EXPECT_LT(Seen[V], 320) << "value " << V;
+    }
+    EXPECT_EQ(Seen[999], 0);
+}
+
+TEST(FillRandom, ShortFillAfterLongOneKeepsTheTail) {
+    FillRandom(20);
+    const TValueArray AfterLong = InputValues;
+    FillRandom(5);
+    for (std::int32_t K = 6; K <= MaxElements; ++K) {
+        ASSERT_EQ(InputValues[K], AfterLong[K]) << "position " << K;
+    }
+}
+
+TEST(FillRandom, TwoFillsInARowDiffer) {
+    for (int Round = 0; Round < 100; ++Round) {
+        FillRandom(20);
+        const TValueArray First = InputValues;
+        FillRandom(20);
+        ASSERT_NE(First, InputValues) << "round " << Round;
+    }
+}
