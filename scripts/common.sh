@@ -9,6 +9,9 @@ cd "$ROOT"
 PACKAGES=(
     build-essential cmake
     libgtest-dev libbenchmark-dev
+    qt6-base-dev qt6-charts-dev libgl-dev
+    fontconfig fonts-dejavu-core
+    xvfb xauth xdotool imagemagick
 )
 
 ensure_packages() {

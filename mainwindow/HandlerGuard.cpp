@@ -1,0 +1,26 @@
+#include "HandlerGuard.h"
+
+#include <QMessageBox>
+#include <QTimer>
+#include <exception>
+
+namespace {
+
+void ReportLater(QWidget* Context, const QString& Text) {
+    // Queued, so the box's own event loop does not run inside the handler's event.
+    QTimer::singleShot(0, Context, [Context, Text] {
+        QMessageBox::critical(Context, QStringLiteral("sortgrowth"), Text);
+    });
+}
+
+} // namespace
+
+void RunGuarded(QWidget* Context, const std::function<void()>& Handler) {
+    try {
+        Handler();
+    } catch (const std::exception& Error) {
+        ReportLater(Context, QString::fromLocal8Bit(Error.what()));
+    } catch (...) {
+        ReportLater(Context, QStringLiteral("An unknown error occurred."));
+    }
+}

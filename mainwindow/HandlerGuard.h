@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+// Runs Handler and keeps any exception from reaching Qt's event loop: the error
+// is reported in a message box over Context once the current event is done, and
+// the program carries on.
+void RunGuarded(QWidget* Context, const std::function<void()>& Handler);

@@ -1,0 +1,56 @@
+#include "TListBox.h"
+
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Keeps every row at the list's item height, whatever the font asks for.
+class TFixedHeightDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const override {
+        QSize Size = QStyledItemDelegate::sizeHint(Option, Index);
+        Size.setHeight(TListBox::ItemHeight);
+        return Size;
+    }
+};
+
+} // namespace
+
+void TValueListModel::SetValues(std::span<const std::int32_t> NewValues) {
+    beginResetModel();
+    Values.assign(NewValues.begin(), NewValues.end());
+    endResetModel();
+}
+
+int TValueListModel::rowCount(const QModelIndex& Parent) const {
+    return Parent.isValid() ? 0 : static_cast<int>(Values.size());
+}
+
+QVariant TValueListModel::data(const QModelIndex& Index, int Role) const {
+    if (Role != Qt::DisplayRole || !Index.isValid() || Index.row() >= rowCount()) {
+        return {};
+    }
+    return QString::number(Values[static_cast<std::size_t>(Index.row())]);
+}
+
+TListBox::TListBox(QWidget* Parent) : QListView(Parent), Lines(new TValueListModel(this)) {
+    setModel(Lines);
+    setItemDelegate(new TFixedHeightDelegate(this));
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+void TListBox::SetValues(std::span<const std::int32_t> Values) {
+    Lines->SetValues(Values);
+}
+
+int TListBox::Count() const {
+    return Lines->rowCount();
+}
+
+QString TListBox::Line(int Row) const {
+    return Lines->index(Row).data().toString();
+}

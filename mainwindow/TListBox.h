@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QListView>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// The lines of a TListBox: a copy of the listed values, formatted as decimal
+// text only when a row is drawn, so that replacing a thousand lines costs one
+// copy and one reset instead of a thousand insertions.
+class TValueListModel : public QAbstractListModel {
+    Q_OBJECT
+
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void SetValues(std::span<const std::int32_t> Values);
+
+    int rowCount(const QModelIndex& Parent = {}) const override;
+    QVariant data(const QModelIndex& Index, int Role) const override;
+
+private:
+    std::vector<std::int32_t> Values;
+};
+
+// A list of decimal lines in insertion order, unsorted, with fixed-height rows.
+class TListBox : public QListView {
+    Q_OBJECT
+
+public:
+    static constexpr int ItemHeight = 13;
+
+    explicit TListBox(QWidget* Parent);
+
+    // Replaces all lines by the given values, one line each.
+    void SetValues(std::span<const std::int32_t> Values);
+
+    int Count() const;
+    QString Line(int Row) const;
+
+private:
+    TValueListModel* Lines; // owned through the Qt parent
+};

@@ -1,0 +1,53 @@
+#include "TSpinEdit.h"
+
+#include <QLineEdit>
+#include <algorithm>
+
+TSpinEdit::TSpinEdit(QWidget* Parent) : QAbstractSpinBox(Parent) {
+    // Out-of-range numbers stay as typed until the focus leaves.
+    setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+    setKeyboardTracking(true);
+}
+
+std::optional<std::int32_t> TSpinEdit::ParseValue(const QString& Text) {
+    bool Ok = false;
+    const int Parsed = Text.trimmed().toInt(&Ok, 10);
+    if (!Ok) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(Parsed);
+}
+
+std::int32_t TSpinEdit::Value() const {
+    return ParseValue(text()).value_or(MinValue);
+}
+
+std::int32_t TSpinEdit::Clamp(std::int64_t V) const {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(V, MinValue, MaxValue));
+}
+
+void TSpinEdit::SetValue(std::int32_t NewValue) {
+    lineEdit()->setText(QString::number(Clamp(NewValue)));
+}
+
+void TSpinEdit::stepBy(int Steps) {
+    // 64-bit arithmetic: a value near the 32-bit limits must not wrap.
+    SetValue(Clamp(std::int64_t{Value()} + std::int64_t{Steps} * Increment));
+    selectAll();
+}
+
+QValidator::State TSpinEdit::validate(QString& /*Input*/, int& /*Pos*/) const {
+    return QValidator::Acceptable;
+}
+
+QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const {
+    return StepUpEnabled | StepDownEnabled;
+}
+
+void TSpinEdit::focusOutEvent(QFocusEvent* Event) {
+    if (const auto Parsed = ParseValue(text());
+        Parsed && (*Parsed < MinValue || *Parsed > MaxValue)) {
+        SetValue(*Parsed);
+    }
+    QAbstractSpinBox::focusOutEvent(Event);
+}

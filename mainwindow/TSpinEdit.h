@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QAbstractSpinBox>
+#include <cstdint>
+#include <optional>
+
+// An integer field with up and down arrows that, unlike QSpinBox, lets any text
+// be typed. Its value is read from the text each time: text that is not a
+// signed 32-bit integer reads as MinValue, while a number outside
+// MinValue..MaxValue reads unchanged until the field loses the focus, which
+// clamps it. The arrows and the Up and Down keys step from the value read and
+// clamp the result.
+class TSpinEdit : public QAbstractSpinBox {
+    Q_OBJECT
+
+public:
+    explicit TSpinEdit(QWidget* Parent);
+
+    std::int32_t MinValue = 0;
+    std::int32_t MaxValue = 100;
+    std::int32_t Increment = 1;
+
+    std::int32_t Value() const;
+    // Shows Value clamped into MinValue..MaxValue as decimal text.
+    void SetValue(std::int32_t NewValue);
+
+    // The text as a signed 32-bit integer, surrounding white space allowed.
+    static std::optional<std::int32_t> ParseValue(const QString& Text);
+
+    void stepBy(int Steps) override;
+    QValidator::State validate(QString& Input, int& Pos) const override;
+
+protected:
+    StepEnabled stepEnabled() const override;
+    void focusOutEvent(QFocusEvent* Event) override;
+
+private:
+    std::int32_t Clamp(std::int64_t V) const;
+};

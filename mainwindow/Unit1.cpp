@@ -1,0 +1,164 @@
+#include "Unit1.h"
+
+#include "HandlerGuard.h"
+#include "MergeSort.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QTimer>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <span>
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// Shows the wait cursor for as long as it lives, and gives back whatever cursor
+// it found, on every way out of the scope.
+class TWaitCursor {
+public:
+    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
+    TWaitCursor(const TWaitCursor&) = delete;
+    TWaitCursor& operator=(const TWaitCursor&) = delete;
+};
+
+QPushButton* MakeButton(QWidget* Parent, const QString& Caption, const QRect& Bounds) {
+    auto* Button = new QPushButton(Caption, Parent);
+    Button->setGeometry(Bounds);
+    return Button;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* Parent)
+    : QWidget(Parent), Button1(MakeButton(this, QStringLiteral("Button1"), {48, 72, 81, 97})),
+      Button2(MakeButton(this, QStringLiteral("Button2"), {232, 72, 81, 97})),
+      ListBox1(new TListBox(this)), ListBox2(new TListBox(this)), seElCount(new TSpinEdit(this)),
+      Chart1(new TChart(this)), Series1(new TLineSeries(QStringLiteral("n·log2 n"), Qt::red, this)),
+      Series2(new TLineSeries(QStringLiteral("moves"), QColor(0, 128, 0), this)),
+      Button3(MakeButton(this, QStringLiteral("Button3"), {880, 312, 41, 121})),
+      Chart2(new TChart(this)), Series3(new TLineSeries(QStringLiteral("n·log2 n"), Qt::red, this)),
+      Series4(new TLineSeries(QStringLiteral("moves"), QColor(0, 128, 0), this)) {
+    if (Form1 == nullptr) {
+        Form1 = this;
+    }
+    setWindowTitle(QStringLiteral("Form1"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    QFont Font;
+    Font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                      QStringLiteral("DejaVu Sans")});
+    Font.setStyleHint(QFont::SansSerif);
+    Font.setPointSize(8);
+    setFont(Font);
+
+    ListBox1->setGeometry(24, 208, 129, 417);
+    ListBox2->setGeometry(216, 208, 113, 417);
+    seElCount->setGeometry(149, 108, 68, 22);
+    seElCount->MinValue = 1;
+    seElCount->MaxValue = 1000000;
+    seElCount->Increment = 1;
+    seElCount->SetValue(10);
+    Chart1->setGeometry(392, 56, 457, 313);
+    Chart1->AddSeries(Series1);
+    Chart1->AddSeries(Series2);
+    Chart2->setGeometry(392, 384, 457, 289);
+    Chart2->AddSeries(Series3);
+    Chart2->AddSeries(Series4);
+
+    const std::array<QWidget*, 8> TabOrder{Button1,   Button2, ListBox1, ListBox2,
+                                           seElCount, Chart1,  Button3,  Chart2};
+    for (std::size_t K = 1; K < TabOrder.size(); ++K) {
+        QWidget::setTabOrder(TabOrder[K - 1], TabOrder[K]);
+    }
+
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { RunGuarded(this, [this] { Button1Click(); }); });
+    connect(Button2, &QPushButton::clicked, this,
+            [this] { RunGuarded(this, [this] { Button2Click(); }); });
+    connect(Button3, &QPushButton::clicked, this,
+            [this] { RunGuarded(this, [this] { Button3Click(); }); });
+
+    move(DesignPosition);
+    resize(DesignOuterSize);
+}
+
+TForm1::~TForm1() {
+    if (Form1 == this) {
+        Form1 = nullptr;
+    }
+}
+
+void TForm1::Button1Click() {
+    FillRandom(GetElCount());
+    ShowArray(ListBox1, InputValues);
+}
+
+void TForm1::Button2Click() {
+    TValueArray W = InputValues;
+    MoveCount = MergeSort(1, GetElCount(), W, W);
+    ShowArray(ListBox2, SortedValues);
+}
+
+void TForm1::Button3Click() {
+    const TWaitCursor WaitCursor;
+    Series1->Clear();
+    Series2->Clear();
+    // The arrays hold no more than MaxElements values, so neither can a sweep.
+    const std::int32_t N = std::min(GetElCount(), MaxElements);
+    for (std::int32_t V = 1; V <= N; ++V) {
+        // Repaints and user input (including a nested sweep) happen here.
+        QCoreApplication::processEvents();
+        if (Closed) {
+            break;
+        }
+        seElCount->SetValue(V);
+        Button1->click();
+        Button2->click();
+        const double L = LogToBase(V, 2.0);
+        Series1->AddXY(V, V * L);
+        Series2->AddXY(V, MoveCount);
+    }
+}
+
+void TForm1::ShowArray(TListBox* ListBox, TValueArray Values) {
+    const auto N = static_cast<std::size_t>(ClampElCount(GetElCount()));
+    ListBox->SetValues(std::span<const std::int32_t>(Values.Slots).first(N));
+}
+
+void TForm1::showEvent(QShowEvent* Event) {
+    QWidget::showEvent(Event);
+    Closed = false;
+    if (!Shown) {
+        Shown = true;
+        // The frame is known only once the window manager has framed the window.
+        QTimer::singleShot(0, this, &TForm1::FitOuterSize);
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* Event) {
+    QWidget::closeEvent(Event);
+    Closed = Event->isAccepted();
+}
+
+void TForm1::FitOuterSize() {
+    const QSize Frame = frameGeometry().size() - size();
+    if (!Frame.isEmpty()) {
+        resize(DesignOuterSize - Frame);
+        move(DesignPosition);
+    }
+}
+
+std::int32_t GetElCount() {
+    return Form1->seElCount->Value();
+}
+
+double LogToBase(double X, double Base) {
+    return static_cast<double>(std::log(static_cast<long double>(X)) /
+                               std::log(static_cast<long double>(Base)));
+}

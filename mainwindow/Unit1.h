@@ -1,0 +1,70 @@
+#pragma once
+
+#include "TChart.h"
+#include "TListBox.h"
+#include "TSpinEdit.h"
+#include "ValueArrays.h"
+
+#include <QPushButton>
+#include <QWidget>
+#include <cstdint>
+
+// The program's one window: the count field, the generate, sort and sweep
+// buttons, the input and sorted lists, and the growth chart (Chart2 stays empty).
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    // The window's outer size and position, frame included, at 96 dpi.
+    static constexpr QPoint DesignPosition{439, 42};
+    static constexpr QSize DesignOuterSize{696, 480};
+
+    // The first window created becomes the program-wide Form1.
+    explicit TForm1(QWidget* Parent = nullptr);
+    ~TForm1() override;
+
+    // Controls, owned by the window through their Qt parent.
+    QPushButton* Button1;
+    QPushButton* Button2;
+    TListBox* ListBox1;
+    TListBox* ListBox2;
+    TSpinEdit* seElCount;
+    TChart* Chart1;
+    TLineSeries* Series1;
+    TLineSeries* Series2;
+    QPushButton* Button3;
+    TChart* Chart2;
+    TLineSeries* Series3;
+    TLineSeries* Series4;
+    // The move count of the last sort.
+    std::int32_t MoveCount = 0;
+
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+
+    // Replaces the lines of ListBox by the first GetElCount() values (none for a
+    // count of zero or less, at most MaxElements).
+    void ShowArray(TListBox* ListBox, TValueArray Values);
+
+protected:
+    void showEvent(QShowEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
+
+private:
+    void FitOuterSize();
+
+    bool Shown = false;
+    // Set once the window has been closed; ends a sweep at its next step.
+    bool Closed = false;
+};
+
+// The one window of the program; null while none exists.
+extern TForm1* Form1;
+
+// The element count as the count field shows it now, read afresh on every call.
+std::int32_t GetElCount();
+
+// ln X / ln Base, both logarithms and the quotient in extended precision,
+// rounded once to double.
+double LogToBase(double X, double Base);

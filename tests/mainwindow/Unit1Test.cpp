@@ -1,0 +1,277 @@
+#include "FormDriver.h"
+#include "HandlerGuard.h"
+#include "MergeSort.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+using namespace FormDriver;
+
+class TForm1Test : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> Form;
+
+private slots:
+    void init() {
+        Form = OpenForm();
+        QVERIFY(Form);
+        QCOMPARE(Form1, Form.get());
+    }
+    void cleanup() { Form.reset(); }
+
+    void startsAsDesigned() {
+        QCOMPARE(Form->windowTitle(), QStringLiteral("Form1"));
+        QCOMPARE(Form->frameGeometry().topLeft(), QPoint(439, 42));
+        QCOMPARE(Form->frameGeometry().size(), QSize(696, 480));
+        QCOMPARE(Form->seElCount->text(), QStringLiteral("10"));
+        QCOMPARE(Form->ListBox1->Count(), 0);
+        QCOMPARE(Form->ListBox2->Count(), 0);
+        for (const QXYSeries* Series :
+             {Form->Series1, Form->Series2, Form->Series3, Form->Series4}) {
+            QCOMPARE(Series->count(), 0);
+        }
+        QCOMPARE(Form->MoveCount, 0);
+        QCOMPARE(Form->Button1->text(), QStringLiteral("Button1"));
+        QCOMPARE(Form->Button2->text(), QStringLiteral("Button2"));
+        QCOMPARE(Form->Button3->text(), QStringLiteral("Button3"));
+        QCOMPARE(Form->Chart1->chart()->title(), QStringLiteral("TChart"));
+        QCOMPARE(Form->Chart2->chart()->title(), QStringLiteral("TChart"));
+        QCOMPARE(Form->Series1->color(), QColor(Qt::red));
+        QCOMPARE(Form->Series2->color(), QColor(0, 128, 0));
+        QVERIFY(!Form->Series1->pointsVisible());
+        QVERIFY(!Form->Chart1->chart()->isPlotAreaBackgroundVisible());
+    }
+
+    void controlsSitWhereDesigned_data() {
+        QTest::addColumn<QString>("Name");
+        QTest::addColumn<QRect>("Bounds");
+        QTest::newRow("Button1") << "Button1" << QRect(48, 72, 81, 97);
+        QTest::newRow("Button2") << "Button2" << QRect(232, 72, 81, 97);
+        QTest::newRow("ListBox1") << "ListBox1" << QRect(24, 208, 129, 417);
+        QTest::newRow("ListBox2") << "ListBox2" << QRect(216, 208, 113, 417);
+        QTest::newRow("seElCount") << "seElCount" << QRect(149, 108, 68, 22);
+        QTest::newRow("Chart1") << "Chart1" << QRect(392, 56, 457, 313);
+        QTest::newRow("Button3") << "Button3" << QRect(880, 312, 41, 121);
+        QTest::newRow("Chart2") << "Chart2" << QRect(392, 384, 457, 289);
+    }
+    void controlsSitWhereDesigned() {
+        QFETCH(QString, Name);
+        QFETCH(QRect, Bounds);
+        const std::map<QString, QWidget*> Controls{
+            {"Button1", Form->Button1},     {"Button2", Form->Button2},
+            {"ListBox1", Form->ListBox1},   {"ListBox2", Form->ListBox2},
+            {"seElCount", Form->seElCount}, {"Chart1", Form->Chart1},
+            {"Button3", Form->Button3},     {"Chart2", Form->Chart2}};
+        QCOMPARE(Controls.at(Name)->geometry(), Bounds);
+    }
+
+    // The charts take no keyboard focus, so Tab passes over them.
+    void tabVisitsControlsInDesignOrder() {
+        Form->Button1->setFocus();
+        const std::vector<QWidget*> Expected{Form->Button2,   Form->ListBox1, Form->ListBox2,
+                                             Form->seElCount, Form->Button3,  Form->Button1};
+        for (QWidget* Next : Expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), Next);
+        }
+    }
+
+    void generateThenSortListsTheValuesAscending() {
+        Click(Form->Button1);
+        const std::vector<int> Input = Numbers(Form->ListBox1);
+        QCOMPARE(Input.size(), 10U);
+        QVERIFY(std::all_of(Input.begin(), Input.end(), [](int V) { return V >= 0 && V <= 998; }));
+        for (const QString& Line : Lines(Form->ListBox1)) {
+            QCOMPARE(QString::number(Line.toInt()), Line); // plain decimal text
+        }
+
+        Click(Form->Button2);
+        std::vector<int> Expected = Input;
+        std::sort(Expected.begin(), Expected.end());
+        QCOMPARE(Numbers(Form->ListBox2), Expected);
+        QCOMPARE(Form->MoveCount, 34);
+        QCOMPARE(Numbers(Form->ListBox1), Input); // sorting works on a copy
+    }
+
+    void sortBeforeAnyGenerateListsZeros() {
+        Click(Form->Button2);
+        QCOMPARE(Lines(Form->ListBox2), QStringList(10, QStringLiteral("0")));
+        QCOMPARE(Form->MoveCount, 34);
+    }
+
+    void sortTakesTheInputAsItStands() {
+        Click(Form->Button1);
+        const std::vector<int> Fresh = Numbers(Form->ListBox1);
+        TypeCount(*Form, "20");
+        Click(Form->Button2);
+        std::vector<int> Expected = Fresh;
+        Expected.insert(Expected.end(), 10, 0);
+        std::sort(Expected.begin(), Expected.end());
+        QCOMPARE(Numbers(Form->ListBox2), Expected);
+        QCOMPARE(Form->MoveCount, 88);
+    }
+
+    void shorterGenerateKeepsTheOlderTail() {
+        TypeCount(*Form, "20");
+        Click(Form->Button1);
+        const std::vector<int> Long = Numbers(Form->ListBox1);
+        TypeCount(*Form, "5");
+        Click(Form->Button1);
+        std::vector<int> Expected = Numbers(Form->ListBox1);
+        QCOMPARE(Expected.size(), 5U);
+        TypeCount(*Form, "20");
+        Click(Form->Button2);
+        Expected.insert(Expected.end(), Long.begin() + 5, Long.end());
+        std::sort(Expected.begin(), Expected.end());
+        QCOMPARE(Numbers(Form->ListBox2), Expected);
+    }
+
+    void generatingTwiceGivesNewValues() {
+        TypeCount(*Form, "50");
+        Click(Form->Button1);
+        const QStringList First = Lines(Form->ListBox1);
+        Click(Form->Button1);
+        QVERIFY(Lines(Form->ListBox1) != First);
+    }
+
+    void countsOutsideTheArraysListWhatFits_data() {
+        QTest::addColumn<QString>("Typed");
+        QTest::addColumn<int>("Lines");
+        QTest::newRow("1000") << "1000" << 1000;
+        QTest::newRow("1001") << "1001" << 1000;
+        QTest::newRow("2000000") << "2000000" << 1000;
+        QTest::newRow("0") << "0" << 0;
+        QTest::newRow("-5") << "-5" << 0;
+        QTest::newRow("junk") << "abc" << 1;
+    }
+    // Clicked from code, so the field keeps the focus and its text unclamped: a
+    // mouse click would move the focus and clamp the count into 1..1000000 first.
+    void countsOutsideTheArraysListWhatFits() {
+        QFETCH(QString, Typed);
+        QFETCH(int, Lines);
+        TypeCount(*Form, Typed);
+        Form->Button1->click();
+        Form->Button2->click();
+        QCOMPARE(Form->seElCount->text(), Typed);
+        QCOMPARE(Form->ListBox1->Count(), Lines);
+        QCOMPARE(Form->ListBox2->Count(), Lines);
+        const std::vector<int> Sorted = Numbers(Form->ListBox2);
+        QVERIFY(std::is_sorted(Sorted.begin(), Sorted.end()));
+        QCOMPARE(Form->MoveCount, static_cast<int>(ClosedFormMoveCount(Lines)));
+    }
+
+    // What the count field reads, and what its arrows and losing the focus make of
+    // the typed text.
+    void countFieldReadsStepsAndClamps_data() {
+        QTest::addColumn<QString>("Typed");
+        QTest::addColumn<int>("Read");
+        QTest::addColumn<QString>("AfterUp");
+        QTest::addColumn<QString>("AfterDown");
+        QTest::addColumn<QString>("AfterFocusOut");
+        QTest::newRow("empty") << "" << 1 << "2"
+                               << "1"
+                               << "";
+        QTest::newRow("junk") << "abc" << 1 << "2"
+                              << "1"
+                              << "abc";
+        QTest::newRow("zero") << "0" << 0 << "1"
+                              << "1"
+                              << "1";
+        QTest::newRow("negative") << "-5" << -5 << "1"
+                                  << "1"
+                                  << "1";
+        QTest::newRow("in range") << "1000" << 1000 << "1001"
+                                  << "999"
+                                  << "1000";
+        QTest::newRow("maximum") << "1000000" << 1000000 << "1000000"
+                                 << "999999"
+                                 << "1000000";
+        QTest::newRow("above maximum") << "2000000" << 2000000 << "1000000"
+                                       << "1000000"
+                                       << "1000000";
+        QTest::newRow("beyond 32 bits") << "99999999999" << 1 << "2"
+                                        << "1"
+                                        << "99999999999";
+        QTest::newRow("32-bit minimum") << "-2147483648" << INT32_MIN << "1"
+                                        << "1"
+                                        << "1";
+        QTest::newRow("leading space") << " 7" << 7 << "8"
+                                       << "6"
+                                       << " 7";
+        QTest::newRow("plus sign") << "+12" << 12 << "13"
+                                   << "11"
+                                   << "+12";
+    }
+    void countFieldReadsStepsAndClamps() {
+        QFETCH(QString, Typed);
+        QFETCH(int, Read);
+        QFETCH(QString, AfterUp);
+        QFETCH(QString, AfterDown);
+        QFETCH(QString, AfterFocusOut);
+
+        TypeCount(*Form, Typed);
+        QCOMPARE(Form->seElCount->text(), Typed);
+        QCOMPARE(GetElCount(), Read);
+
+        QTest::keyClick(Form->seElCount, Qt::Key_Up);
+        QCOMPARE(Form->seElCount->text(), AfterUp);
+
+        TypeCount(*Form, Typed);
+        QTest::keyClick(Form->seElCount, Qt::Key_Down);
+        QCOMPARE(Form->seElCount->text(), AfterDown);
+
+        TypeCount(*Form, Typed);
+        QTest::keyClick(Form->seElCount, Qt::Key_Tab);
+        QVERIFY(!Form->seElCount->hasFocus());
+        QCOMPARE(Form->seElCount->text(), AfterFocusOut);
+    }
+
+    void countFieldArrowButtonsStep() {
+        const QRect Field = Form->seElCount->rect();
+        // The arrow buttons sit at the right end, up above down.
+        QTest::mouseClick(Form->seElCount, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(Field.right() - 4, Field.top() + 5));
+        QCOMPARE(Form->seElCount->text(), QStringLiteral("11"));
+        QTest::mouseClick(Form->seElCount, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(Field.right() - 4, Field.bottom() - 5));
+        QCOMPARE(Form->seElCount->text(), QStringLiteral("10"));
+    }
+
+    void listRowsAreThirteenPixelsHigh() {
+        Click(Form->Button1);
+        QCOMPARE(Form->ListBox1->visualRect(Form->ListBox1->model()->index(1, 0)).height(), 13);
+    }
+
+    // A failing handler is reported in a message box after its event, and the
+    // program goes on.
+    void handlerErrorIsShownAndTheWindowGoesOn() {
+        QPushButton Failing(QStringLiteral("fail"), Form.get());
+        Failing.show();
+        connect(&Failing, &QPushButton::clicked, Form.get(), [this] {
+            RunGuarded(Form.get(), [] { throw std::runtime_error("out of values"); });
+        });
+        QString Shown;
+        QTimer Closer;
+        connect(&Closer, &QTimer::timeout, this, [&Shown] {
+            if (auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                Shown = Box->text();
+                Box->accept();
+            }
+        });
+        Closer.start(10);
+        Click(&Failing);
+        QTRY_COMPARE(Shown, QStringLiteral("out of values"));
+
+        Click(Form->Button1);
+        QCOMPARE(Form->ListBox1->Count(), 10);
+    }
+};
+
+QTEST_MAIN(TForm1Test)
+#include "Unit1Test.moc"
