@@ -48,6 +48,12 @@ TChart::TChart(QWidget* Parent)
     Chart->addAxis(XAxis, Qt::AlignBottom);
     Chart->addAxis(YAxis, Qt::AlignLeft);
     setRenderHint(QPainter::Antialiasing);
+    // Repaints follow scene changes at most once a frame (see ScheduleRepaint);
+    // exposing and resizing still repaint at once.
+    setViewportUpdateMode(QGraphicsView::NoViewportUpdate);
+    RepaintTimer.setSingleShot(true);
+    connect(&RepaintTimer, &QTimer::timeout, viewport(), qOverload<>(&QWidget::update));
+    connect(scene(), &QGraphicsScene::changed, this, &TChart::ScheduleRepaint);
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -62,6 +68,29 @@ void TChart::changeEvent(QEvent* Event) {
             Axis->setLabelsFont(font());
         }
     }
+}
+
+// A sweep adds points far faster than a screen shows frames, and repainting all
+// curves for every point would cost more than the sweep's own work. So a change
+// repaints at once when the last paint is a frame old, and otherwise when that
+// frame is over: the curves still grow at the screen's pace.
+void TChart::ScheduleRepaint() {
+    if (RepaintTimer.isActive()) {
+        return;
+    }
+    const qint64 Since = SincePaint.isValid() ? SincePaint.elapsed() : FrameMs;
+    if (Since >= FrameMs) {
+        viewport()->update();
+    } else {
+        RepaintTimer.start(static_cast<int>(FrameMs - Since));
+    }
+}
+
+bool TChart::viewportEvent(QEvent* Event) {
+    if (Event->type() == QEvent::Paint) {
+        SincePaint.start();
+    }
+    return QChartView::viewportEvent(Event);
 }
 
 void TChart::AddSeries(TLineSeries* Series) {

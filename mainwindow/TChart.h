@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QChartView>
+#include <QElapsedTimer>
 #include <QLineSeries>
+#include <QTimer>
 #include <QValueAxis>
 
 // A line series whose points stay in ascending order of x: a point added with an
@@ -22,7 +24,7 @@ public:
 // The axes start at 0 and only grow, each time a point leaves them, to the next
 // 1, 2 or 5 times a power of ten, so the chart re-lays itself a handful of times
 // in a sweep instead of at every point. Once all its series are empty, the axes
-// return to their initial range.
+// return to their initial range. Changes are repainted at most once a frame.
 class TChart : public QChartView {
     Q_OBJECT
 
@@ -42,10 +44,17 @@ public:
 
 protected:
     void changeEvent(QEvent* Event) override;
+    bool viewportEvent(QEvent* Event) override;
 
 private:
     void Include(const QPointF& Point);
     void ResetAxesIfEmpty();
+    void ScheduleRepaint();
+
+    // One frame at 60 Hz.
+    static constexpr qint64 FrameMs = 16;
+    QTimer RepaintTimer;
+    QElapsedTimer SincePaint; // since the viewport was last painted
 
     QValueAxis* XAxis; // owned by the chart
     QValueAxis* YAxis; // owned by the chart

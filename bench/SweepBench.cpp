@@ -1,0 +1,82 @@
+// Times a sweep to 1000 on the real window, as a person starts it: type 1000
+// into the count field, click Button3. Reports the sweep's wall time, its
+// longest step (the time between two steps' points, which spans one round of
+// event processing), how often Chart1 was painted, and the peak memory.
+// Run with QT_QPA_PLATFORM=offscreen, or on a display.
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QTest>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+
+using TClock = std::chrono::steady_clock;
+
+class TPaintCounter : public QObject {
+public:
+    using QObject::QObject;
+    int Paints = 0;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::Paint) {
+            ++Paints;
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+};
+
+double Ms(TClock::duration D) {
+    return std::chrono::duration<double, std::milli>(D).count();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication Application(argc, argv);
+    const int Runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+
+    TForm1 Form;
+    Form.resize(960, 700); // both charts in view, as a person would enlarge it
+    Form.show();
+    if (!QTest::qWaitForWindowExposed(&Form)) {
+        std::fprintf(stderr, "the window was not exposed\n");
+        return 1;
+    }
+    TPaintCounter Counter;
+    Form.Chart1->viewport()->installEventFilter(&Counter);
+
+    std::vector<TClock::time_point> Steps;
+    QObject::connect(Form.Series2, &QXYSeries::pointAdded, &Form,
+                     [&Steps] { Steps.push_back(TClock::now()); });
+
+    for (int Run = 1; Run <= Runs; ++Run) {
+        QTest::mouseClick(Form.seElCount, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QTest::keyClick(Form.seElCount, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(Form.seElCount, QString::fromLocal8Bit(qgetenv("SWEEP_N").isEmpty() ? "1000" : qgetenv("SWEEP_N")));
+        Steps.clear();
+        Counter.Paints = 0;
+
+        const TClock::time_point Start = TClock::now();
+        QTest::mouseClick(Form.Button3, Qt::LeftButton);
+        const TClock::time_point End = TClock::now();
+
+        TClock::duration Longest = Steps.empty() ? TClock::duration{} : Steps.front() - Start;
+        for (std::size_t K = 1; K < Steps.size(); ++K) {
+            Longest = std::max(Longest, Steps[K] - Steps[K - 1]);
+        }
+        rusage Usage{};
+        getrusage(RUSAGE_SELF, &Usage);
+        std::printf("run %d: sweep to %d in %.0f ms; longest step %.2f ms; Chart1 painted %d "
+                    "times (every %.1f steps); peak memory %.1f MB\n",
+                    Run, static_cast<int>(Steps.size()), Ms(End - Start), Ms(Longest),
+                    Counter.Paints,
+                    Counter.Paints > 0 ? static_cast<double>(Steps.size()) / Counter.Paints : 0.0,
+                    static_cast<double>(Usage.ru_maxrss) / 1024.0);
+    }
+    return 0;
+}

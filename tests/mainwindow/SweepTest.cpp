@@ -1,0 +1,211 @@
+#include "FormDriver.h"
+#include "MergeSort.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <stdexcept>
+
+using namespace FormDriver;
+
+namespace {
+
+std::vector<double> Xs(const QXYSeries* Series) {
+    std::vector<double> Result;
+    for (const QPointF& P : Points(Series)) {
+        Result.push_back(P.x());
+    }
+    return Result;
+}
+
+std::vector<double> Ys(const QXYSeries* Series) {
+    std::vector<double> Result;
+    for (const QPointF& P : Points(Series)) {
+        Result.push_back(P.y());
+    }
+    return Result;
+}
+
+// Runs Action once, when the sweep adds its green point for size V.
+void AtStep(TForm1& Form, int V, QObject* Context, std::function<void()> Action) {
+    QObject::connect(Form.Series2, &QXYSeries::pointAdded, Context,
+                     [&Form, V, Action = std::move(Action), Done = false](int Index) mutable {
+                         if (!Done && Form.Series2->at(Index).x() == V) {
+                             Done = true;
+                             Action();
+                         }
+                     });
+}
+
+} // namespace
+
+class TSweepTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> Form;
+
+private slots:
+    void init() {
+        Form = OpenForm();
+        QVERIFY(Form);
+    }
+    void cleanup() {
+        Form.reset();
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    void sweepToTenPlotsTheExpectedPoints() {
+        Click(Form->Button3);
+
+        QCOMPARE(Xs(Form->Series1), std::vector<double>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+        QCOMPARE(Xs(Form->Series2), Xs(Form->Series1));
+        const std::vector<double> Red{0.0,
+                                      2.0,
+                                      4.754887502163468,
+                                      8.0,
+                                      11.60964047443681,
+                                      15.509775004326936,
+                                      19.651484454403228,
+                                      24.0,
+                                      28.52932501298081,
+                                      33.219280948873624};
+        QCOMPARE(Ys(Form->Series1), Red); // exact: every bit of each double
+        QCOMPARE(Ys(Form->Series2), std::vector<double>({0, 2, 5, 8, 12, 16, 20, 24, 29, 34}));
+
+        QCOMPARE(Form->seElCount->text(), QStringLiteral("10"));
+        QCOMPARE(Form->MoveCount, 34);
+        QCOMPARE(Form->ListBox1->Count(), 10);
+        std::vector<int> Last = Numbers(Form->ListBox1);
+        std::sort(Last.begin(), Last.end());
+        QCOMPARE(Numbers(Form->ListBox2), Last);
+        QCOMPARE(Form->Series3->count() + Form->Series4->count(), 0);
+    }
+
+    // The field admits counts up to 1000000; the arrays hold 1000 values.
+    void sweepIsBoundedByTheArrays() {
+        TypeCount(*Form, "1000000");
+        Click(Form->Button3);
+
+        QCOMPARE(Form->Series1->count(), 1000);
+        QCOMPARE(Form->Series2->count(), 1000);
+        QCOMPARE(Form->seElCount->text(), QStringLiteral("1000"));
+        QCOMPARE(Form->Series1->points().back(), QPointF(1000, 9965.784284662088));
+        QCOMPARE(Form->Series1->points().back().y(), 9965.784284662088);
+        QCOMPARE(Form->Series2->points().back().y(), 9976.0);
+        QCOMPARE(Form->MoveCount, 9976);
+        QCOMPARE(Form->ListBox1->Count(), 1000);
+        QCOMPARE(Form->ListBox2->Count(), 1000);
+
+        const std::vector<double> Red = Ys(Form->Series1);
+        const std::vector<double> Green = Ys(Form->Series2);
+        for (std::size_t K = 0; K < Green.size(); ++K) {
+            const auto V = static_cast<std::int64_t>(K + 1);
+            QCOMPARE(Green[K], static_cast<double>(ClosedFormMoveCount(V)));
+            if ((V & (V - 1)) == 0) {
+                QCOMPARE(Green[K], Red[K]);
+            } else if (V >= 3) {
+                QVERIFY2(Green[K] > Red[K], qPrintable(QString("n = %1").arg(V)));
+            }
+        }
+
+        // The axes have grown to hold the points, to round bounds.
+        QCOMPARE(Form->Chart1->AxisX()->max(), 1000.0);
+        QCOMPARE(Form->Chart1->AxisY()->max(), 10000.0);
+
+        // A second, smaller sweep leaves only its own points, and the same green curve.
+        TypeCount(*Form, "300");
+        Click(Form->Button3);
+        QCOMPARE(Form->Series2->count(), 300);
+        QVERIFY(std::equal(Green.begin(), Green.begin() + 300, Ys(Form->Series2).begin()));
+        QCOMPARE(Form->Chart1->AxisX()->max(), 500.0);
+    }
+
+    void noStepsForCountsBelowOne() {
+        Click(Form->Button3);
+        TypeCount(*Form, "0");
+        Form->Button3->click(); // from code: the field keeps its text
+        QCOMPARE(Form->Series1->count(), 0);
+        QCOMPARE(Form->Series2->count(), 0);
+        QCOMPARE(Form->Chart1->AxisX()->max(), TChart::InitialAxisMax);
+    }
+
+    void waitCursorShowsDuringTheSweepOnly() {
+        std::vector<int> Shapes;
+        connect(Form->Series2, &QXYSeries::pointAdded, this, [&Shapes] {
+            const QCursor* Cursor = QApplication::overrideCursor();
+            Shapes.push_back(Cursor != nullptr ? Cursor->shape() : -1);
+        });
+        Click(Form->Button3);
+        QCOMPARE(Shapes, std::vector<int>(10, Qt::WaitCursor));
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    // A click on Button3 while a sweep runs is handled between two of its steps
+    // and runs a whole sweep of its own; the outer one then goes on, adding its
+    // remaining points in their sorted places.
+    void nestedSweepRunsInsideTheOuterOne() {
+        std::vector<int> CursorDepth;
+        AtStep(*Form, 4, this, [this, &CursorDepth] {
+            QTimer::singleShot(0, Form.get(), [this, &CursorDepth] {
+                TypeCount(*Form, "8");
+                AtStep(*Form, 8, this, [&CursorDepth] {
+                    // The inner sweep's cursor sits on the outer one's.
+                    QApplication::restoreOverrideCursor();
+                    CursorDepth.push_back(QApplication::overrideCursor() != nullptr ? 1 : 0);
+                    QApplication::setOverrideCursor(Qt::WaitCursor);
+                });
+                Click(Form->Button3);
+            });
+        });
+        Click(Form->Button3);
+
+        // Inner: 1..8 into emptied series; outer: its steps 5..10 after them.
+        const std::vector<double> X{1, 2, 3, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 10};
+        QCOMPARE(Xs(Form->Series1), X);
+        QCOMPARE(Xs(Form->Series2), X);
+        QCOMPARE(Ys(Form->Series2),
+                 std::vector<double>({0, 2, 5, 8, 12, 12, 16, 16, 20, 20, 24, 24, 29, 34}));
+        QCOMPARE(CursorDepth, std::vector<int>{1});
+        QCOMPARE(Form->seElCount->text(), QStringLiteral("10"));
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    void closingTheWindowEndsTheSweep() {
+        TypeCount(*Form, "1000");
+        AtStep(*Form, 5, this,
+               [this] { QTimer::singleShot(0, Form.get(), [this] { Form->close(); }); });
+        Click(Form->Button3);
+        QCOMPARE(Form->Series2->count(), 5);
+        QVERIFY(!Form->isVisible());
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    void errorInsideAStepIsShownAndTheCursorComesBack() {
+        AtStep(*Form, 3, this, [] { throw std::runtime_error("chart failed"); });
+        QString Shown;
+        QTimer Closer;
+        connect(&Closer, &QTimer::timeout, this, [&Shown] {
+            if (auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                Shown = Box->text();
+                Box->accept();
+            }
+        });
+        Closer.start(10);
+        Click(Form->Button3);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QCOMPARE(Form->Series2->count(), 3);
+        QTRY_COMPARE(Shown, QStringLiteral("chart failed"));
+
+        // The sweep stopped in its third step, with the field showing 3; the
+        // window goes on working.
+        QCOMPARE(Form->seElCount->text(), QStringLiteral("3"));
+        Click(Form->Button3);
+        QCOMPARE(Form->Series2->count(), 3);
+        QCOMPARE(Form->MoveCount, 5);
+    }
+};
+
+QTEST_MAIN(TSweepTest)
+#include "SweepTest.moc"
