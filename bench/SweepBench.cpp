@@ -1,4 +1,4 @@
-// Times a sweep to 1000 on the real window, as a person starts it: type 1000
+// Times sweeps to 1000 on the real window, as a person starts it: type 1000
 // into the count field, click Button3. Reports the sweep's wall time, its
 // longest step (the time between two steps' points, which spans one round of
 // event processing), how often Chart1 was painted, and the peak memory.
@@ -38,7 +38,9 @@ double Ms(TClock::duration D) {
 
 int main(int argc, char* argv[]) {
     QApplication Application(argc, argv);
+    // sweep_bench [runs [count]]: three sweeps to 1000 unless told otherwise.
     const int Runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    const QString Count = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("1000");
 
     TForm1 Form;
     Form.resize(960, 700); // both charts in view, as a person would enlarge it
@@ -57,7 +59,7 @@ int main(int argc, char* argv[]) {
     for (int Run = 1; Run <= Runs; ++Run) {
         QTest::mouseClick(Form.seElCount, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
         QTest::keyClick(Form.seElCount, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(Form.seElCount, QString::fromLocal8Bit(qgetenv("SWEEP_N").isEmpty() ? "1000" : qgetenv("SWEEP_N")));
+        QTest::keyClicks(Form.seElCount, Count);
         Steps.clear();
         Counter.Paints = 0;
 
