@@ -32,7 +32,14 @@ inline void TypeCount(TForm1& Form, const QString& Text) {
     QTest::mouseClick(Form.seElCount, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     QTest::keyClick(Form.seElCount, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(Form.seElCount, Qt::Key_Backspace);
-    QTest::keyClicks(Form.seElCount, Text);
+    for (const QChar Char : Text) {
+        if (Char.unicode() >= 0x20 && Char.unicode() < 0x7f) {
+            QTest::keyClick(Form.seElCount, Char.toLatin1());
+        } else { // a key of another keyboard layout: no Qt key code, just its text
+            QTest::sendKeyEvent(QTest::Click, Form.seElCount, Qt::Key_unknown, QString(Char),
+                                Qt::NoModifier);
+        }
+    }
 }
 
 inline QStringList Lines(const TListBox* List) {

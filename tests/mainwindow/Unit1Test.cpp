@@ -174,39 +174,22 @@ private slots:
         QTest::addColumn<QString>("AfterUp");
         QTest::addColumn<QString>("AfterDown");
         QTest::addColumn<QString>("AfterFocusOut");
-        QTest::newRow("empty") << "" << 1 << "2"
-                               << "1"
-                               << "";
-        QTest::newRow("junk") << "abc" << 1 << "2"
-                              << "1"
-                              << "abc";
-        QTest::newRow("zero") << "0" << 0 << "1"
-                              << "1"
-                              << "1";
-        QTest::newRow("negative") << "-5" << -5 << "1"
-                                  << "1"
-                                  << "1";
-        QTest::newRow("in range") << "1000" << 1000 << "1001"
-                                  << "999"
-                                  << "1000";
-        QTest::newRow("maximum") << "1000000" << 1000000 << "1000000"
-                                 << "999999"
-                                 << "1000000";
-        QTest::newRow("above maximum") << "2000000" << 2000000 << "1000000"
-                                       << "1000000"
-                                       << "1000000";
-        QTest::newRow("beyond 32 bits") << "99999999999" << 1 << "2"
-                                        << "1"
-                                        << "99999999999";
-        QTest::newRow("32-bit minimum") << "-2147483648" << INT32_MIN << "1"
-                                        << "1"
-                                        << "1";
-        QTest::newRow("leading space") << " 7" << 7 << "8"
-                                       << "6"
-                                       << " 7";
-        QTest::newRow("plus sign") << "+12" << 12 << "13"
-                                   << "11"
-                                   << "+12";
+        // clang-format off
+        QTest::newRow("empty")          << ""            << 1        << "2"       << "1"      << "";
+        QTest::newRow("junk")           << "abc"         << 1        << "2"       << "1"      << "abc";
+        QTest::newRow("zero")           << "0"           << 0        << "1"       << "1"      << "1";
+        QTest::newRow("negative")       << "-5"          << -5       << "1"       << "1"      << "1";
+        QTest::newRow("in range")       << "1000"        << 1000     << "1001"    << "999"    << "1000";
+        QTest::newRow("maximum")        << "1000000"     << 1000000  << "1000000" << "999999" << "1000000";
+        QTest::newRow("above maximum")  << "2000000"     << 2000000  << "1000000" << "1000000" << "1000000";
+        QTest::newRow("beyond 32 bits") << "99999999999" << 1        << "2"       << "1"      << "99999999999";
+        QTest::newRow("32-bit minimum") << "-2147483648" << INT32_MIN << "1"      << "1"      << "1";
+        QTest::newRow("leading space")  << " 7"          << 7        << "8"       << "6"      << " 7";
+        QTest::newRow("plus sign")      << "+12"         << 12       << "13"      << "11"     << "+12";
+        // Only ASCII digits make a number.
+        QTest::newRow("Arabic-Indic digit") << QString::fromUtf8("\u0663") << 1 << "2" << "1"
+                                            << QString::fromUtf8("\u0663");
+        // clang-format on
     }
     void countFieldReadsStepsAndClamps() {
         QFETCH(QString, Typed);
