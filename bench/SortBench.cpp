@@ -11,7 +11,7 @@ namespace {
 
 // A pool of distinct inputs, taken in turn: with one input repeated, the branch
 // predictor learns its comparisons after a few rounds and flatters every sort.
-static constexpr std::size_t PoolSize = 256;
+constexpr std::size_t PoolSize = 256;
 
 std::vector<TValueArray> MakePool() {
     std::vector<TValueArray> Pool(PoolSize);
@@ -31,7 +31,7 @@ const std::vector<TValueArray> Pool = MakePool();
 // the same sequence of inputs for both.
 void BM_MergeSort1000(benchmark::State& State) {
     std::size_t Next = 0;
-    for (auto _ : State) {
+    for (auto _ : State) { // NOLINT(clang-analyzer-deadcode.DeadStores): the library's loop idiom
         TValueArray W = Pool[Next++ % PoolSize];
         benchmark::DoNotOptimize(MergeSort(1, MaxElements, W, W));
         benchmark::ClobberMemory();
@@ -41,7 +41,7 @@ BENCHMARK(BM_MergeSort1000);
 
 void BM_StableSort1000(benchmark::State& State) {
     std::size_t Next = 0;
-    for (auto _ : State) {
+    for (auto _ : State) { // NOLINT(clang-analyzer-deadcode.DeadStores): the library's loop idiom
         TValueArray W = Pool[Next++ % PoolSize];
         std::stable_sort(W.Slots.begin(), W.Slots.end());
         benchmark::DoNotOptimize(W.Slots.data());
@@ -51,7 +51,7 @@ void BM_StableSort1000(benchmark::State& State) {
 BENCHMARK(BM_StableSort1000);
 
 void BM_SweepSorting(benchmark::State& State) {
-    for (auto _ : State) {
+    for (auto _ : State) { // NOLINT(clang-analyzer-deadcode.DeadStores): the library's loop idiom
         for (std::int32_t V = 1; V <= MaxElements; ++V) {
             TValueArray W = Pool[static_cast<std::size_t>(V) % PoolSize];
             benchmark::DoNotOptimize(MergeSort(1, V, W, W));

@@ -33,6 +33,7 @@ int main(int argc, char* argv[]) {
     const QtMessageHandler Previous = qInstallMessageHandler(StartupMessageHandler);
     QApplication Application(argc, argv);
     qInstallMessageHandler(Previous);
+    QGuiApplication::setDesktopFileName(QStringLiteral("sortgrowth"));
     for (const QString& Message : std::as_const(StartupMessages)) {
         qWarning().noquote() << Message;
     }

@@ -36,7 +36,7 @@ void MergeRuns(const std::int32_t* Src, std::int32_t* Dst, std::size_t Lo, std::
 // sorted values are the same either way, and the merges that would have run
 // inside such a range write a number of elements fixed by its length alone,
 // which the table supplies; the count therefore stays exactly the merge sort's.
-static constexpr std::size_t InsertionLimit = 8;
+constexpr std::size_t InsertionLimit = 8;
 
 constexpr std::array<std::int32_t, InsertionLimit + 1> SmallRangeMoves = [] {
     std::array<std::int32_t, InsertionLimit + 1> Moves{};
@@ -46,7 +46,7 @@ constexpr std::array<std::int32_t, InsertionLimit + 1> SmallRangeMoves = [] {
     return Moves;
 }();
 
-void InsertionSort(std::int32_t* First, std::int32_t* Last) {
+void InsertionSort(std::int32_t* First, const std::int32_t* Last) {
     for (std::int32_t* P = First + 1; P < Last; ++P) {
         const std::int32_t Value = *P;
         std::int32_t* Q = P;

@@ -10,7 +10,7 @@ TValueArray SortedValues{};
 namespace {
 
 // Draws lie in 0..RandomRange-1.
-static constexpr std::int32_t RandomRange = 999;
+constexpr std::int32_t RandomRange = 999;
 
 std::uint64_t SplitMix64(std::uint64_t X) {
     X += 0x9E3779B97F4A7C15ULL;

@@ -49,7 +49,7 @@ const QStringList Texts{"1",
                         QString::fromUtf8("\u0968\u0966")}; // Devanagari twenty
 
 // Sweeps in this test stay short, so that a few thousand actions take seconds.
-static constexpr std::int32_t LongestSweep = 40;
+constexpr std::int32_t LongestSweep = 40;
 
 enum class TAction {
     ClickButton1,
