@@ -1,5 +1,9 @@
 #include "TListBox.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -53,4 +57,19 @@ int TListBox::Count() const {
 
 QString TListBox::Line(int Row) const {
     return Lines->index(Row).data().toString();
+}
+
+void TListBox::CopyLines() const {
+    QStringList Text;
+    Text.reserve(Count());
+    for (int Row = 0; Row < Count(); ++Row) {
+        Text.append(Line(Row));
+    }
+    QGuiApplication::clipboard()->setText(Text.join(QLatin1Char('\n')));
+}
+
+void TListBox::contextMenuEvent(QContextMenuEvent* Event) {
+    QMenu Menu(this);
+    Menu.addAction(QStringLiteral("Copy"), this, &TListBox::CopyLines)->setEnabled(Count() > 0);
+    Menu.exec(Event->globalPos());
 }

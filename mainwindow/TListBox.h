@@ -38,6 +38,11 @@ public:
 
     int Count() const;
     QString Line(int Row) const;
+    // All lines, one a line, on the clipboard.
+    void CopyLines() const;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* Event) override;
 
 private:
     TValueListModel* Lines; // owned through the Qt parent

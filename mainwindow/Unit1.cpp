@@ -41,7 +41,8 @@ TForm1::TForm1(QWidget* Parent)
       Series2(new TLineSeries(QStringLiteral("moves"), QColor(0, 128, 0), this)),
       Button3(MakeButton(this, QStringLiteral("Button3"), {880, 312, 41, 121})),
       Chart2(new TChart(this)), Series3(new TLineSeries(QStringLiteral("n·log2 n"), Qt::red, this)),
-      Series4(new TLineSeries(QStringLiteral("moves"), QColor(0, 128, 0), this)) {
+      Series4(new TLineSeries(QStringLiteral("moves"), QColor(0, 128, 0), this)),
+      Chart1Tools(new TChartTools(Chart1, Series1, Series2)) {
     if (Form1 == nullptr) {
         Form1 = this;
     }
@@ -84,8 +85,35 @@ TForm1::TForm1(QWidget* Parent)
     connect(Button3, &QPushButton::clicked, this,
             [this] { RunGuarded(this, [this] { Button3Click(); }); });
 
+    DescribeControls();
     move(DesignPosition);
     resize(DesignOuterSize);
+}
+
+// The captions are the designer's "Button1" and so on, so shortcuts, tooltips
+// and accessible names say what each control is for.
+void TForm1::DescribeControls() {
+    Button1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
+    Button2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_2));
+    Button3->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_3));
+    Button1->setToolTip(QStringLiteral("Fill with n random values (Ctrl+1)"));
+    Button2->setToolTip(QStringLiteral("Sort a copy and count its moves (Ctrl+2)"));
+    Button3->setToolTip(
+        QStringLiteral("Sweep n from 1 to the count, plotting moves against n·log2 n (Ctrl+3)"));
+    seElCount->setToolTip(QStringLiteral("The count n; counts above 1000 are capped at 1000"));
+
+    Button1->setAccessibleName(QStringLiteral("Generate random values"));
+    Button2->setAccessibleName(QStringLiteral("Sort and count moves"));
+    Button3->setAccessibleName(QStringLiteral("Sweep and plot growth"));
+    ListBox1->setAccessibleName(QStringLiteral("Random values"));
+    ListBox2->setAccessibleName(QStringLiteral("Sorted values"));
+    seElCount->setAccessibleName(QStringLiteral("Element count"));
+    Chart1->setAccessibleName(QStringLiteral("Growth chart: n·log2 n and moves"));
+    Chart2->setAccessibleName(QStringLiteral("Second chart, unused"));
+    for (QAbstractButton* Button : {Button1, Button2, Button3}) {
+        Button->setAccessibleDescription(Button->toolTip());
+    }
+    seElCount->setAccessibleDescription(seElCount->toolTip());
 }
 
 TForm1::~TForm1() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TChart.h"
+#include "TChartTools.h"
 #include "TListBox.h"
 #include "TSpinEdit.h"
 #include "ValueArrays.h"
@@ -38,6 +39,8 @@ public:
     TLineSeries* Series4;
     // The move count of the last sort.
     std::int32_t MoveCount = 0;
+    // The read-out and export of Chart1, owned by the chart.
+    TChartTools* Chart1Tools;
 
     void Button1Click();
     void Button2Click();
@@ -52,6 +55,7 @@ protected:
     void closeEvent(QCloseEvent* Event) override;
 
 private:
+    void DescribeControls();
     void FitOuterSize();
 
     bool Shown = false;

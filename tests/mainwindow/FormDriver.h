@@ -4,8 +4,14 @@
 
 #include "Unit1.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -17,7 +23,8 @@ inline std::unique_ptr<TForm1> OpenForm() {
     SortedValues = TValueArray{};
     auto Form = std::make_unique<TForm1>();
     Form->show();
-    if (!QTest::qWaitForWindowExposed(Form.get())) {
+    Form->activateWindow();
+    if (!QTest::qWaitForWindowActive(Form.get())) {
         return nullptr;
     }
     return Form;
@@ -61,6 +68,59 @@ inline std::vector<int> Numbers(const TListBox* List) {
 inline std::vector<QPointF> Points(const QXYSeries* Series) {
     const QList<QPointF> All = Series->points();
     return {All.begin(), All.end()};
+}
+
+} // namespace FormDriver
+
+namespace FormDriver {
+
+// Runs Answer on the next modal dialog of type T once it is open, as a person
+// answering it would. The returned timer keeps watching while it lives.
+template <typename T> std::unique_ptr<QTimer> AnswerDialog(std::function<void(T*)> Answer) {
+    auto Watch = std::make_unique<QTimer>();
+    QObject::connect(Watch.get(), &QTimer::timeout, Watch.get(),
+                     [Answer = std::move(Answer), Timer = Watch.get()] {
+                         if (auto* Dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+                             Timer->stop();
+                             Answer(Dialog);
+                         }
+                     });
+    Watch->start(10);
+    return Watch;
+}
+
+// Right-clicks Target at Pos, notes which entries of the menu that opens are
+// enabled, and chooses Entry (or closes the menu when Entry is empty).
+inline std::map<QString, bool> ChooseFromContextMenu(QWidget* Target, QPoint Pos,
+                                                     const QString& Entry) {
+    std::map<QString, bool> Enabled;
+    QTimer Watch;
+    QObject::connect(&Watch, &QTimer::timeout, &Watch, [&] {
+        auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (Menu == nullptr) {
+            return;
+        }
+        Watch.stop();
+        QAction* Chosen = nullptr;
+        for (QAction* Action : Menu->actions()) {
+            Enabled[Action->text()] = Action->isEnabled();
+            if (Action->text() == Entry) {
+                Chosen = Action;
+            }
+        }
+        if (Chosen != nullptr && Chosen->isEnabled()) {
+            Menu->setActiveAction(Chosen);
+            QTest::keyClick(Menu, Qt::Key_Return);
+        } else {
+            QTest::keyClick(Menu, Qt::Key_Escape);
+        }
+    });
+    Watch.start(10);
+    // A right click, as the platform delivers it to the widget under the mouse.
+    QContextMenuEvent Event(QContextMenuEvent::Mouse, Pos, Target->mapToGlobal(Pos));
+    QApplication::sendEvent(Target, &Event);
+    QTest::qWaitFor([&Enabled] { return !Enabled.empty(); });
+    return Enabled;
 }
 
 } // namespace FormDriver

@@ -1,0 +1,52 @@
+#include "GrowthTable.h"
+
+#include "MergeSort.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+std::vector<TGrowthRow> GrowthRows(const QXYSeries& Reference, const QXYSeries& Moves) {
+    const QList<QPointF> Red = Reference.points();
+    const QList<QPointF> Green = Moves.points();
+    const qsizetype Count = std::min(Red.size(), Green.size());
+    std::vector<TGrowthRow> Rows;
+    Rows.reserve(static_cast<std::size_t>(Count));
+    for (qsizetype K = 0; K < Count; ++K) {
+        Rows.push_back({Red[K].x(), Red[K].y(), Green[K].y()});
+    }
+    return Rows;
+}
+
+QString ExactText(double Value) {
+    std::array<char, 32> Buffer{};
+    const auto Result = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), Value);
+    return QString::fromLatin1(Buffer.data(), Result.ptr - Buffer.data());
+}
+
+QString GrowthTableText(const std::vector<TGrowthRow>& Rows, QChar Separator) {
+    QString Text = QStringLiteral("n%1n·log2 n%1moves\n").arg(Separator);
+    for (const TGrowthRow& Row : Rows) {
+        Text += ExactText(Row.N) + Separator + ExactText(Row.Reference) + Separator +
+                ExactText(Row.Moves) + QLatin1Char('\n');
+    }
+    return Text;
+}
+
+QString ReadoutText(const TGrowthRow& Row) {
+    const auto N = static_cast<std::int64_t>(Row.N);
+    const double Difference = Row.Moves - Row.Reference;
+    const QString Ratio = Row.Reference > 0.0 ? QString::number(Row.Moves / Row.Reference, 'f', 3)
+                                              : QStringLiteral("none (n·log2 n is 0)");
+    const std::int64_t Expected = ClosedFormMoveCount(N);
+    const QString Agreement =
+        static_cast<double>(Expected) == Row.Moves
+            ? QStringLiteral("matches the closed form")
+            : QStringLiteral("differs from the closed form, %1").arg(Expected);
+    return QStringLiteral("n = %1\nmoves: %2\nn·log2 n: %3\ndifference: %4\nratio: %5\n%6")
+        .arg(N)
+        .arg(ExactText(Row.Moves))
+        .arg(QString::number(Row.Reference, 'f', 2))
+        .arg(QString::number(Difference, 'f', 2))
+        .arg(Ratio, Agreement);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QXYSeries>
+#include <vector>
+
+// One size of a sweep: n, the reference n·log2 n and the measured move count.
+struct TGrowthRow {
+    double N = 0;
+    double Reference = 0;
+    double Moves = 0;
+};
+
+// Pairs the reference and measured points by position; both series of a sweep
+// hold the same sizes in the same order.
+std::vector<TGrowthRow> GrowthRows(const QXYSeries& Reference, const QXYSeries& Moves);
+
+// The shortest decimal text that reads back as exactly Value, with a '.' as the
+// decimal point whatever the locale.
+QString ExactText(double Value);
+
+// A header line and one line per row, the columns n, n·log2 n and moves joined
+// by Separator, every value exact.
+QString GrowthTableText(const std::vector<TGrowthRow>& Rows, QChar Separator);
+
+// The hover read-out of one size: the figures, their difference and ratio, and
+// whether the count agrees with the merge sort's closed form.
+QString ReadoutText(const TGrowthRow& Row);

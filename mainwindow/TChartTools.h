@@ -1,0 +1,45 @@
+#pragma once
+
+#include "TChart.h"
+
+#include <QObject>
+#include <optional>
+
+struct TGrowthRow;
+
+// Reading and taking the results of a growth chart: a read-out of the nearest
+// size when the mouse rests on or near a curve, and a context menu that copies
+// the data, saves it as CSV, or saves the chart as a PNG image.
+class TChartTools : public QObject {
+    Q_OBJECT
+
+public:
+    // How far from a point, in pixels, the mouse still counts as on its curve.
+    static constexpr double NearPixels = 16.0;
+
+    TChartTools(TChart* Chart, TLineSeries* Reference, TLineSeries* Moves);
+
+    // The read-out for the mouse at Pos in the chart's viewport, if a curve is near.
+    std::optional<QString> ReadoutAt(const QPoint& Pos) const;
+
+    void CopyData() const;
+    // Each asks where to save, then writes there in one piece; a failure is shown.
+    void SaveDataAsCsv();
+    void SaveImageAsPng();
+
+    // Writes the file in one piece, or not at all; the error text on failure.
+    std::optional<QString> WriteCsv(const QString& Path) const;
+    std::optional<QString> WritePng(const QString& Path) const;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    bool Empty() const;
+    void ShowMenu(const QPoint& Pos);
+    void Report(const QString& Path, const QString& Error) const;
+
+    TChart* Chart;
+    TLineSeries* Reference;
+    TLineSeries* Moves;
+};
