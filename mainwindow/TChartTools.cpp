@@ -112,25 +112,22 @@ std::optional<QString> TChartTools::WritePng(const QString& Path) const {
 }
 
 void TChartTools::SaveDataAsCsv() {
-    const QString Path = QFileDialog::getSaveFileName(
-        Chart, QStringLiteral("Save data as CSV"), QStringLiteral("sortgrowth.csv"),
-        QStringLiteral("CSV files (*.csv);;All files (*)"));
-    if (Path.isEmpty()) {
-        return;
-    }
-    if (const auto Error = WriteCsv(Path)) {
-        Report(Path, *Error);
-    }
+    SaveAs(QStringLiteral("Save data as CSV"), QStringLiteral("sortgrowth.csv"),
+           QStringLiteral("CSV files (*.csv);;All files (*)"), &TChartTools::WriteCsv);
 }
 
 void TChartTools::SaveImageAsPng() {
-    const QString Path = QFileDialog::getSaveFileName(
-        Chart, QStringLiteral("Save image as PNG"), QStringLiteral("sortgrowth.png"),
-        QStringLiteral("PNG images (*.png);;All files (*)"));
+    SaveAs(QStringLiteral("Save image as PNG"), QStringLiteral("sortgrowth.png"),
+           QStringLiteral("PNG images (*.png);;All files (*)"), &TChartTools::WritePng);
+}
+
+void TChartTools::SaveAs(const QString& Caption, const QString& DefaultName, const QString& Filter,
+                         TWriter Write) {
+    const QString Path = QFileDialog::getSaveFileName(Chart, Caption, DefaultName, Filter);
     if (Path.isEmpty()) {
-        return;
+        return; // the person cancelled
     }
-    if (const auto Error = WritePng(Path)) {
+    if (const auto Error = (this->*Write)(Path)) {
         Report(Path, *Error);
     }
 }

@@ -35,7 +35,11 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+    using TWriter = std::optional<QString> (TChartTools::*)(const QString&) const;
+
     bool Empty() const;
+    void SaveAs(const QString& Caption, const QString& DefaultName, const QString& Filter,
+                TWriter Write);
     void ShowMenu(const QPoint& Pos);
     void Report(const QString& Path, const QString& Error) const;
 

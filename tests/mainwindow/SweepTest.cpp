@@ -185,14 +185,10 @@ private slots:
     void errorInsideAStepIsShownAndTheCursorComesBack() {
         AtStep(*Form, 3, this, [] { throw std::runtime_error("chart failed"); });
         QString Shown;
-        QTimer Closer;
-        connect(&Closer, &QTimer::timeout, this, [&Shown] {
-            if (auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                Shown = Box->text();
-                Box->accept();
-            }
+        const auto Box = AnswerDialog<QMessageBox>([&Shown](QMessageBox* B) {
+            Shown = B->text();
+            B->accept();
         });
-        Closer.start(10);
         Click(Form->Button3);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         QCOMPARE(Form->Series2->count(), 3);

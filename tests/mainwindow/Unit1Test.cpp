@@ -240,14 +240,10 @@ private slots:
             RunGuarded(Form.get(), [] { throw std::runtime_error("out of values"); });
         });
         QString Shown;
-        QTimer Closer;
-        connect(&Closer, &QTimer::timeout, this, [&Shown] {
-            if (auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                Shown = Box->text();
-                Box->accept();
-            }
+        const auto Box = AnswerDialog<QMessageBox>([&Shown](QMessageBox* B) {
+            Shown = B->text();
+            B->accept();
         });
-        Closer.start(10);
         Click(&Failing);
         QTRY_COMPARE(Shown, QStringLiteral("out of values"));
 
