@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
-TChartTools::TChartTools(TChart* Chart, TLineSeries* Reference, TLineSeries* Moves)
-    : QObject(Chart), Chart(Chart), Reference(Reference), Moves(Moves) {
+TChartTools::TChartTools(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSeries* MovesCurve)
+    : QObject(OnChart), Chart(OnChart), Reference(ReferenceCurve), Moves(MovesCurve) {
     Chart->viewport()->installEventFilter(this);
     Chart->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Chart, &QWidget::customContextMenuRequested, this, &TChartTools::ShowMenu);

@@ -17,7 +17,9 @@ public:
     // How far from a point, in pixels, the mouse still counts as on its curve.
     static constexpr double NearPixels = 16.0;
 
-    TChartTools(TChart* Chart, TLineSeries* Reference, TLineSeries* Moves);
+    // Reads the curves ReferenceCurve (n·log2 n) and MovesCurve of OnChart,
+    // which owns the tools.
+    TChartTools(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSeries* MovesCurve);
 
     // The read-out for the mouse at Pos in the chart's viewport, if a curve is near.
     std::optional<QString> ReadoutAt(const QPoint& Pos) const;

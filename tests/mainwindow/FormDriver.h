@@ -116,10 +116,10 @@ inline std::map<QString, bool> ChooseFromContextMenu(QWidget* Target, QPoint Pos
         }
     });
     Watch.start(10);
-    // A right click, as the platform delivers it to the widget under the mouse.
+    // A right click, as the platform delivers it to the widget under the mouse;
+    // the menu runs and closes before this returns.
     QContextMenuEvent Event(QContextMenuEvent::Mouse, Pos, Target->mapToGlobal(Pos));
     QApplication::sendEvent(Target, &Event);
-    QTest::qWaitFor([&Enabled] { return !Enabled.empty(); });
     return Enabled;
 }
 
