@@ -2,8 +2,9 @@
 // the sorting work of a whole sweep (every size from 1 to 1000 in turn).
 #include "MergeSort.h"
 
-#include <algorithm>
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 #include <random>
 #include <vector>
 

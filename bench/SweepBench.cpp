@@ -7,9 +7,11 @@
 
 #include <QApplication>
 #include <QTest>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+
 #include <sys/resource.h>
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QXYSeries>
+
 #include <vector>
 
 // One size of a sweep: n, the reference n·log2 n and the measured move count.

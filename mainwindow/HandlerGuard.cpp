@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QTimer>
+
 #include <exception>
 
 namespace {

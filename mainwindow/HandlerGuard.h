@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+
 #include <functional>
 
 // Runs Handler and keeps any exception from reaching Qt's event loop: the error

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QStringList>
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>

@@ -1,6 +1,7 @@
 #include "TChart.h"
 
 #include <QGraphicsLayout>
+
 #include <algorithm>
 #include <cmath>
 

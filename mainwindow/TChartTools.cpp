@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QToolTip>
+
 #include <algorithm>
 #include <cmath>
 

@@ -3,6 +3,7 @@
 #include "TChart.h"
 
 #include <QObject>
+
 #include <optional>
 
 struct TGrowthRow;

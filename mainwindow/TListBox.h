@@ -2,6 +2,7 @@
 
 #include <QAbstractListModel>
 #include <QListView>
+
 #include <cstdint>
 #include <span>
 #include <vector>

@@ -1,13 +1,10 @@
 #include "TSpinEdit.h"
 
 #include <QLineEdit>
+
 #include <algorithm>
 
-TSpinEdit::TSpinEdit(QWidget* Parent) : QAbstractSpinBox(Parent) {
-    // Out-of-range numbers stay as typed until the focus leaves.
-    setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
-    setKeyboardTracking(true);
-}
+TSpinEdit::TSpinEdit(QWidget* Parent) : QAbstractSpinBox(Parent) {}
 
 std::optional<std::int32_t> TSpinEdit::ParseValue(const QString& Text) {
     bool Ok = false;
@@ -32,10 +29,12 @@ void TSpinEdit::SetValue(std::int32_t NewValue) {
 
 void TSpinEdit::stepBy(int Steps) {
     // 64-bit arithmetic: a value near the 32-bit limits must not wrap.
-    SetValue(Clamp(std::int64_t{Value()} + std::int64_t{Steps} * Increment));
+    lineEdit()->setText(
+        QString::number(Clamp(std::int64_t{Value()} + std::int64_t{Steps} * Increment)));
     selectAll();
 }
 
+// Any text may be typed; reading the value decides what it means.
 QValidator::State TSpinEdit::validate(QString& /*Input*/, int& /*Pos*/) const {
     return QValidator::Acceptable;
 }

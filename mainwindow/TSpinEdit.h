@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractSpinBox>
+
 #include <cstdint>
 #include <optional>
 

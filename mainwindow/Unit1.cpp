@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QTimer>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -25,6 +26,19 @@ public:
     TWaitCursor& operator=(const TWaitCursor&) = delete;
 };
 
+// The reference curve in red, the measured one in the dark green of a web-safe
+// "green" (0, 128, 0), as the chart's design has them.
+const QColor ReferenceColor(Qt::red);
+const QColor MovesColor(0, 128, 0);
+
+TLineSeries* MakeReferenceSeries(QObject* Parent) {
+    return new TLineSeries(QStringLiteral("n·log2 n"), ReferenceColor, Parent);
+}
+
+TLineSeries* MakeMovesSeries(QObject* Parent) {
+    return new TLineSeries(QStringLiteral("moves"), MovesColor, Parent);
+}
+
 QPushButton* MakeButton(QWidget* Parent, const QString& Caption, const QRect& Bounds) {
     auto* Button = new QPushButton(Caption, Parent);
     Button->setGeometry(Bounds);
@@ -37,11 +51,9 @@ TForm1::TForm1(QWidget* Parent)
     : QWidget(Parent), Button1(MakeButton(this, QStringLiteral("Button1"), {48, 72, 81, 97})),
       Button2(MakeButton(this, QStringLiteral("Button2"), {232, 72, 81, 97})),
       ListBox1(new TListBox(this)), ListBox2(new TListBox(this)), seElCount(new TSpinEdit(this)),
-      Chart1(new TChart(this)), Series1(new TLineSeries(QStringLiteral("n·log2 n"), Qt::red, this)),
-      Series2(new TLineSeries(QStringLiteral("moves"), QColor(0, 128, 0), this)),
+      Chart1(new TChart(this)), Series1(MakeReferenceSeries(this)), Series2(MakeMovesSeries(this)),
       Button3(MakeButton(this, QStringLiteral("Button3"), {880, 312, 41, 121})),
-      Chart2(new TChart(this)), Series3(new TLineSeries(QStringLiteral("n·log2 n"), Qt::red, this)),
-      Series4(new TLineSeries(QStringLiteral("moves"), QColor(0, 128, 0), this)),
+      Chart2(new TChart(this)), Series3(MakeReferenceSeries(this)), Series4(MakeMovesSeries(this)),
       Chart1Tools(new TChartTools(Chart1, Series1, Series2)) {
     if (Form1 == nullptr) {
         Form1 = this;

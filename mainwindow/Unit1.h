@@ -8,6 +8,7 @@
 
 #include <QPushButton>
 #include <QWidget>
+
 #include <cstdint>
 
 // The program's one window: the count field, the generate, sort and sweep

@@ -8,7 +8,9 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QToolTip>
+
 #include <set>
+
 #include <unistd.h>
 
 using namespace FormDriver;

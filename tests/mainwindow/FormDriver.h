@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
 #include <functional>
 #include <map>
 #include <memory>

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+
 #include <algorithm>
 #include <chrono>
 #include <random>

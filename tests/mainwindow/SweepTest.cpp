@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+
 #include <algorithm>
 #include <stdexcept>
 

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+
 #include <algorithm>
 #include <map>
 #include <stdexcept>

@@ -1,7 +1,8 @@
 #include "MergeSort.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <numeric>
 #include <random>
 

@@ -1,7 +1,8 @@
 #include "ValueArrays.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
