@@ -15,8 +15,9 @@
 #include <cmath>
 
 TChartTools::TChartTools(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSeries* MovesCurve)
-    : QObject(OnChart), Chart(OnChart), Reference(ReferenceCurve), Moves(MovesCurve) {
-    Chart->viewport()->installEventFilter(this);
+    : QObject(OnChart), Chart(OnChart), Viewport(OnChart->viewport()), Reference(ReferenceCurve),
+      Moves(MovesCurve) {
+    Viewport->installEventFilter(this);
     Chart->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Chart, &QWidget::customContextMenuRequested, this, &TChartTools::ShowMenu);
 }
@@ -55,10 +56,12 @@ std::optional<QString> TChartTools::ReadoutAt(const QPoint& Pos) const {
 }
 
 bool TChartTools::eventFilter(QObject* Watched, QEvent* Event) {
-    if (Watched == Chart->viewport() && Event->type() == QEvent::ToolTip) {
+    // The type first: while the chart is being destroyed its viewport still
+    // receives events, and the chart may no longer be asked anything.
+    if (Event->type() == QEvent::ToolTip && Watched == Viewport) {
         const auto* Help = static_cast<QHelpEvent*>(Event);
         if (const auto Text = ReadoutAt(Help->pos())) {
-            QToolTip::showText(Help->globalPos(), *Text, Chart->viewport());
+            QToolTip::showText(Help->globalPos(), *Text, Viewport);
         } else {
             QToolTip::hideText();
         }
@@ -75,7 +78,7 @@ void TChartTools::ShowMenu(const QPoint& Pos) {
         ->setEnabled(HasData);
     Menu.addAction(QStringLiteral("Save image as PNG…"), this, &TChartTools::SaveImageAsPng)
         ->setEnabled(HasData);
-    Menu.exec(Chart->viewport()->mapToGlobal(Pos));
+    Menu.exec(Viewport->mapToGlobal(Pos));
 }
 
 void TChartTools::CopyData() const {

@@ -47,6 +47,7 @@ private:
     void Report(const QString& Path, const QString& Error) const;
 
     TChart* Chart;
+    QWidget* Viewport; // the chart's, where the mouse is
     TLineSeries* Reference;
     TLineSeries* Moves;
 };
