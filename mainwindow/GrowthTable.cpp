@@ -2,9 +2,9 @@
 
 #include "MergeSort.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
-#include <cmath>
 
 std::vector<TGrowthRow> GrowthRows(const QXYSeries& Reference, const QXYSeries& Moves) {
     const QList<QPointF> Red = Reference.points();

@@ -12,7 +12,6 @@
 #include <QToolTip>
 
 #include <algorithm>
-#include <cmath>
 
 TChartTools::TChartTools(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSeries* MovesCurve)
     : QObject(OnChart), Chart(OnChart), Viewport(OnChart->viewport()), Reference(ReferenceCurve),

@@ -6,8 +6,6 @@
 
 #include <optional>
 
-struct TGrowthRow;
-
 // Reading and taking the results of a growth chart: a read-out of the nearest
 // size when the mouse rests on or near a curve, and a context menu that copies
 // the data, saves it as CSV, or saves the chart as a PNG image.
