@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: 2026 sortgrowth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times sweeps to 1000 on the real window, as a person starts it: type 1000
 // into the count field, click Button3. Reports the sweep's wall time, its
-// longest step (the time between two steps' points, which spans one round of
-// event processing), how often Chart1 was painted, and the peak memory.
+// longest step (the time between the ends of two steps' sorts, which spans one
+// round of event processing), how often Chart1 was painted and the longest
+// time without a paint of it while the sweep ran, and the peak memory.
 // Run with QT_QPA_PLATFORM=offscreen, or on a display.
 #include "Unit1.h"
 
@@ -11,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
 #include <sys/resource.h>
 
@@ -21,16 +25,28 @@ using TClock = std::chrono::steady_clock;
 class TPaintCounter : public QObject {
 public:
     using QObject::QObject;
-    int Paints = 0;
+    std::vector<TClock::time_point> Paints;
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override {
         if (Event->type() == QEvent::Paint) {
-            ++Paints;
+            Paints.push_back(TClock::now());
         }
         return QObject::eventFilter(Watched, Event);
     }
 };
+
+// The longest of the gaps between consecutive times in From, Times..., To.
+TClock::duration LongestGap(TClock::time_point From, const std::vector<TClock::time_point>& Times,
+                            TClock::time_point To) {
+    TClock::duration Longest{};
+    TClock::time_point Last = From;
+    for (const TClock::time_point T : Times) {
+        Longest = std::max(Longest, T - Last);
+        Last = T;
+    }
+    return std::max(Longest, To - Last);
+}
 
 double Ms(TClock::duration D) {
     return std::chrono::duration<double, std::milli>(D).count();
@@ -55,7 +71,7 @@ int main(int argc, char* argv[]) {
     Form.Chart1->viewport()->installEventFilter(&Counter);
 
     std::vector<TClock::time_point> Steps;
-    QObject::connect(Form.Series2, &QXYSeries::pointAdded, &Form,
+    QObject::connect(Form.Button2, &QPushButton::clicked, &Form,
                      [&Steps] { Steps.push_back(TClock::now()); });
 
     for (int Run = 1; Run <= Runs; ++Run) {
@@ -63,7 +79,7 @@ int main(int argc, char* argv[]) {
         QTest::keyClick(Form.seElCount, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(Form.seElCount, Count);
         Steps.clear();
-        Counter.Paints = 0;
+        Counter.Paints.clear();
 
         const TClock::time_point Start = TClock::now();
         QTest::mouseClick(Form.Button3, Qt::LeftButton);
@@ -73,13 +89,14 @@ int main(int argc, char* argv[]) {
         for (std::size_t K = 1; K < Steps.size(); ++K) {
             Longest = std::max(Longest, Steps[K] - Steps[K - 1]);
         }
+        const auto Paints = static_cast<int>(Counter.Paints.size());
         rusage Usage{};
         getrusage(RUSAGE_SELF, &Usage);
         std::printf("run %d: sweep to %d in %.0f ms; longest step %.2f ms; Chart1 painted %d "
-                    "times (every %.1f steps); peak memory %.1f MB\n",
-                    Run, static_cast<int>(Steps.size()), Ms(End - Start), Ms(Longest),
-                    Counter.Paints,
-                    Counter.Paints > 0 ? static_cast<double>(Steps.size()) / Counter.Paints : 0.0,
+                    "times (every %.1f steps), at most %.1f ms apart; peak memory %.1f MB\n",
+                    Run, static_cast<int>(Steps.size()), Ms(End - Start), Ms(Longest), Paints,
+                    Paints > 0 ? static_cast<double>(Steps.size()) / Paints : 0.0,
+                    Ms(LongestGap(Start, Counter.Paints, End)),
                     static_cast<double>(Usage.ru_maxrss) / 1024.0);
     }
     return 0;

@@ -1,34 +1,50 @@
+// SPDX-FileCopyrightText: 2026 sortgrowth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TChart.h"
 
 #include <QGraphicsLayout>
+#include <QSignalBlocker>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 
 TLineSeries::TLineSeries(const QString& Name, const QColor& SeriesColor, QObject* Parent)
     : QLineSeries(Parent) {
     setName(Name);
-    setColor(SeriesColor);
+    QPen Pen(SeriesColor);
+    Pen.setWidth(1);
+    setPen(Pen);
     setPointsVisible(false);
     setPointLabelsVisible(false);
 }
 
 void TLineSeries::AddXY(double X, double Y) {
-    const QPointF Point(X, Y);
-    const int N = count();
-    if (N == 0 || at(N - 1).x() <= X) {
-        append(Point);
-        return;
+    int Index = count();
+    {
+        const QSignalBlocker Quiet(this);
+        if (Index == 0 || at(Index - 1).x() <= X) {
+            append(X, Y);
+        } else {
+            // After all points with an x not above X, as an ascending order keeps them.
+            const QList<QPointF> Points = points();
+            const auto Place =
+                std::upper_bound(Points.begin(), Points.end(), X,
+                                 [](double Key, const QPointF& P) { return Key < P.x(); });
+            Index = static_cast<int>(Place - Points.begin());
+            insert(Index, QPointF(X, Y));
+        }
     }
-    // After all points with an x not above X, as an ascending order keeps them.
-    const QList<QPointF> Points = points();
-    const auto Place = std::upper_bound(Points.begin(), Points.end(), X,
-                                        [](double Key, const QPointF& P) { return Key < P.x(); });
-    insert(static_cast<int>(Place - Points.begin()), Point);
+    emit PointAdded(Index);
 }
 
 void TLineSeries::Clear() {
-    clear();
+    {
+        const QSignalBlocker Quiet(this);
+        clear();
+    }
+    emit Cleared();
 }
 
 TChart::TChart(QWidget* Parent)
@@ -42,19 +58,17 @@ TChart::TChart(QWidget* Parent)
     Chart->layout()->setContentsMargins(0, 0, 0, 0);
     Chart->legend()->setAlignment(Qt::AlignBottom);
     for (QValueAxis* Axis : {XAxis, YAxis}) {
-        Axis->setRange(0.0, InitialAxisMax);
-        Axis->setLabelFormat(QStringLiteral("%g"));
-        Axis->setTickCount(6);
+        // Ticks at whole multiples of the step, whatever range a zoom leaves;
+        // up to ten significant digits, so that no label turns into "1e+06".
+        Axis->setTickType(QValueAxis::TicksDynamic);
+        Axis->setTickAnchor(0.0);
+        Axis->setLabelFormat(QStringLiteral("%.10g"));
+        SetScale(Axis, FitScale(0.0));
+        connect(Axis, &QValueAxis::rangeChanged, this, [this, Axis] { AxisRangeChanged(Axis); });
     }
     Chart->addAxis(XAxis, Qt::AlignBottom);
     Chart->addAxis(YAxis, Qt::AlignLeft);
     setRenderHint(QPainter::Antialiasing);
-    // Repaints follow scene changes at most once a frame (see ScheduleRepaint);
-    // exposing and resizing still repaint at once.
-    setViewportUpdateMode(QGraphicsView::NoViewportUpdate);
-    RepaintTimer.setSingleShot(true);
-    connect(&RepaintTimer, &QTimer::timeout, viewport(), qOverload<>(&QWidget::update));
-    connect(scene(), &QGraphicsScene::changed, this, &TChart::ScheduleRepaint);
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -67,71 +81,130 @@ void TChart::changeEvent(QEvent* Event) {
         Chart->legend()->setFont(font());
         for (QValueAxis* Axis : {XAxis, YAxis}) {
             Axis->setLabelsFont(font());
+            Axis->setTitleFont(font());
         }
     }
-}
-
-// A sweep adds points far faster than a screen shows frames, and repainting all
-// curves for every point would cost more than the sweep's own work. So a change
-// repaints at once when the last paint is a frame old, and otherwise when that
-// frame is over: the curves still grow at the screen's pace.
-void TChart::ScheduleRepaint() {
-    if (RepaintTimer.isActive()) {
-        return;
-    }
-    const qint64 Since = SincePaint.isValid() ? SincePaint.elapsed() : FrameMs;
-    if (Since >= FrameMs) {
-        viewport()->update();
-    } else {
-        RepaintTimer.start(static_cast<int>(FrameMs - Since));
-    }
-}
-
-bool TChart::viewportEvent(QEvent* Event) {
-    if (Event->type() == QEvent::Paint) {
-        SincePaint.start();
-    }
-    return QChartView::viewportEvent(Event);
 }
 
 void TChart::AddSeries(TLineSeries* Series) {
     chart()->addSeries(Series);
     Series->attachAxis(XAxis);
     Series->attachAxis(YAxis);
-    connect(Series, &QXYSeries::pointAdded, this,
-            [this, Series](int Index) { Include(Series->at(Index)); });
-    connect(Series, &QXYSeries::pointsRemoved, this, &TChart::ResetAxesIfEmpty);
+    const auto FallBehind = [this, Series] {
+        if (std::find(Behind.begin(), Behind.end(), Series) == Behind.end()) {
+            Behind.push_back(Series);
+        }
+        viewport()->update();
+    };
+    connect(Series, &TLineSeries::PointAdded, this, FallBehind);
+    connect(Series, &TLineSeries::Cleared, this, FallBehind);
+    connect(Series, &TLineSeries::Cleared, this, &TChart::SeriesCleared);
 }
 
-double TChart::NiceCeiling(double V) {
-    if (!(V > 0.0)) {
-        return 1.0;
+TAxisScale TChart::FitScale(double Max) {
+    if (!(Max > 0.0)) {
+        return {InitialAxisMax, 2.0};
     }
-    const double Power = std::pow(10.0, std::floor(std::log10(V)));
-    for (const double Step : {1.0, 2.0, 5.0, 10.0}) {
-        if (Step * Power >= V) {
-            return Step * Power;
+    // Steps in order of preference when two give the same bound.
+    constexpr std::array<double, 4> Mantissas{1.0, 2.0, 5.0, 2.5};
+    const double Decade = std::floor(std::log10(Max));
+    TAxisScale Best{INFINITY, 0.0};
+    for (const double Exponent : {Decade - 1.0, Decade}) {
+        const double Power = std::pow(10.0, Exponent);
+        for (const double Mantissa : Mantissas) {
+            for (int Intervals = 4; Intervals <= 8; ++Intervals) {
+                // Mantissa * Intervals is exact, so the bound is rounded once.
+                const double Bound = Mantissa * Intervals * Power;
+                if (Bound >= Max && Bound < Best.Max) {
+                    Best = {Bound, Mantissa * Power};
+                }
+            }
         }
     }
-    return 10.0 * Power;
+    return Best;
 }
 
-void TChart::Include(const QPointF& Point) {
-    if (Point.x() > XAxis->max()) {
-        XAxis->setMax(NiceCeiling(Point.x()));
+double TChart::TickStep(double Span) {
+    if (!(Span > 0.0) || !std::isfinite(Span)) {
+        return 1.0;
     }
-    if (Point.y() > YAxis->max()) {
-        YAxis->setMax(NiceCeiling(Point.y()));
+    double Power = std::pow(10.0, std::floor(std::log10(Span / 8.0)));
+    for (;;) {
+        for (const double Mantissa : {1.0, 2.0, 2.5, 5.0}) {
+            if (Span / (Mantissa * Power) <= 8.0) {
+                return Mantissa * Power;
+            }
+        }
+        Power *= 10.0;
     }
 }
 
-void TChart::ResetAxesIfEmpty() {
+void TChart::CatchUp() {
+    if (Behind.empty()) {
+        return;
+    }
+    for (TLineSeries* Series : Behind) {
+        Series->replace(Series->points()); // one redraw of the whole line
+    }
+    Behind.clear();
+    if (!UserView) {
+        Fit();
+    }
+}
+
+void TChart::ResetZoom() {
+    Fitting = true;
+    // Going back to the range before the zoom with a zoomed-in tick step would
+    // make the axes lay out a label for every one of thousands of ticks.
+    for (QValueAxis* Axis : {XAxis, YAxis}) {
+        Axis->setTickInterval(std::numeric_limits<double>::max());
+    }
+    chart()->zoomReset();
+    Fitting = false;
+    UserView = false;
+    Fit();
+}
+
+void TChart::Fit() {
+    double MaxX = 0.0;
+    double MaxY = 0.0;
+    for (QAbstractSeries* Series : chart()->series()) {
+        for (const QPointF& P : static_cast<QXYSeries*>(Series)->points()) {
+            MaxX = std::max(MaxX, P.x());
+            MaxY = std::max(MaxY, P.y());
+        }
+    }
+    SetScale(XAxis, FitScale(MaxX));
+    SetScale(YAxis, FitScale(MaxY));
+}
+
+void TChart::SetScale(QValueAxis* Axis, const TAxisScale& Scale) {
+    Fitting = true;
+    // The coarser step first, so that the axis never lays out more ticks than
+    // the old or the new scale has.
+    if (Scale.Step > Axis->tickInterval()) {
+        Axis->setTickInterval(Scale.Step);
+        Axis->setRange(0.0, Scale.Max);
+    } else {
+        Axis->setRange(0.0, Scale.Max);
+        Axis->setTickInterval(Scale.Step);
+    }
+    Fitting = false;
+}
+
+// Any change of range the chart did not make itself is the user's zoom or pan.
+void TChart::AxisRangeChanged(QValueAxis* Axis) {
+    if (Fitting) {
+        return;
+    }
+    UserView = true;
+    Axis->setTickInterval(TickStep(Axis->max() - Axis->min()));
+}
+
+void TChart::SeriesCleared() {
     const QList<QAbstractSeries*> All = chart()->series();
-    const bool Empty = std::all_of(All.begin(), All.end(), [](QAbstractSeries* S) {
-        return static_cast<QXYSeries*>(S)->count() == 0;
-    });
-    if (Empty) {
-        XAxis->setRange(0.0, InitialAxisMax);
-        YAxis->setRange(0.0, InitialAxisMax);
+    if (std::all_of(All.begin(), All.end(),
+                    [](QAbstractSeries* S) { return static_cast<QXYSeries*>(S)->count() == 0; })) {
+        ResetZoom();
     }
 }

@@ -1,14 +1,20 @@
+// SPDX-FileCopyrightText: 2026 sortgrowth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QChartView>
-#include <QElapsedTimer>
 #include <QLineSeries>
-#include <QTimer>
 #include <QValueAxis>
+
+#include <vector>
 
 // A line series whose points stay in ascending order of x: a point added with an
 // x below the last one goes to its sorted place. Points carry no label and are
-// drawn in the series' own colour.
+// drawn in the series' own colour, by a 1-pixel pen.
+//
+// The series holds every point from the moment it is added, but its chart draws
+// it only when the chart next catches up (TChart::CatchUp): redrawing a whole
+// line for each point would cost more than a sweep's own work.
 class TLineSeries : public QLineSeries {
     Q_OBJECT
 
@@ -18,13 +24,25 @@ public:
     void AddXY(double X, double Y);
     // Removes all points.
     void Clear();
+
+signals:
+    // A point added by AddXY, at Index. (QXYSeries::pointAdded, which the chart
+    // would act on at once, is not emitted.)
+    void PointAdded(int Index);
+    void Cleared();
+};
+
+// The range and tick step of a value axis that starts at 0.
+struct TAxisScale {
+    double Max = 0;
+    double Step = 0;
 };
 
 // A chart titled "TChart" with its own pair of value axes shared by its series.
-// The axes start at 0 and only grow, each time a point leaves them, to the next
-// 1, 2 or 5 times a power of ten, so the chart re-lays itself a handful of times
-// in a sweep instead of at every point. Once all its series are empty, the axes
-// return to their initial range. Changes are repainted at most once a frame.
+// Each time the chart catches up with its series, the axes are fitted to the
+// data: each runs from 0 to a round bound just above its largest value; with no
+// data they show 0..10. While the user has zoomed or panned, the view stays
+// where the user put it until ResetZoom, or until the series are emptied.
 class TChart : public QChartView {
     Q_OBJECT
 
@@ -39,23 +57,32 @@ public:
     QValueAxis* AxisX() const { return XAxis; }
     QValueAxis* AxisY() const { return YAxis; }
 
-    // The smallest 1, 2 or 5 times a power of ten that is >= V (and > 0).
-    static double NiceCeiling(double V);
+    // The smallest bound >= Max that is 4 to 8 steps of 1, 2, 2.5 or 5 times a
+    // power of ten, with that step; 0..10 for Max <= 0.
+    static TAxisScale FitScale(double Max);
+    // The finest step of that family that splits Span into at most 8 intervals.
+    static double TickStep(double Span);
+
+    // Draws the points added since the last call and fits the axes to them.
+    // Meant to run once a frame, just before the chart is painted.
+    void CatchUp();
+    // Whether the user has zoomed or moved the view away from the fitted one.
+    bool Zoomed() const { return UserView; }
+    // Back to the fitted view.
+    void ResetZoom();
 
 protected:
     void changeEvent(QEvent* Event) override;
-    bool viewportEvent(QEvent* Event) override;
 
 private:
-    void Include(const QPointF& Point);
-    void ResetAxesIfEmpty();
-    void ScheduleRepaint();
+    void Fit();
+    void SetScale(QValueAxis* Axis, const TAxisScale& Scale);
+    void AxisRangeChanged(QValueAxis* Axis);
+    void SeriesCleared();
 
-    // One frame at 60 Hz.
-    static constexpr qint64 FrameMs = 16;
-    QTimer RepaintTimer;
-    QElapsedTimer SincePaint; // since the viewport was last painted
-
-    QValueAxis* XAxis; // owned by the chart
-    QValueAxis* YAxis; // owned by the chart
+    QValueAxis* XAxis;                // owned by the chart
+    QValueAxis* YAxis;                // owned by the chart
+    std::vector<TLineSeries*> Behind; // series with points not yet drawn
+    bool Fitting = false;             // the axes are being set by the chart itself
+    bool UserView = false;
 };

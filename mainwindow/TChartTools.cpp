@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 sortgrowth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TChartTools.h"
 
 #include "GrowthTable.h"
@@ -8,15 +10,22 @@
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRubberBand>
 #include <QSaveFile>
+#include <QSvgGenerator>
 #include <QToolTip>
+#include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 
 TChartTools::TChartTools(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSeries* MovesCurve)
     : QObject(OnChart), Chart(OnChart), Viewport(OnChart->viewport()), Reference(ReferenceCurve),
       Moves(MovesCurve) {
     Viewport->installEventFilter(this);
+    Chart->setRubberBand(QChartView::RectangleRubberBand);
     Chart->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Chart, &QWidget::customContextMenuRequested, this, &TChartTools::ShowMenu);
 }
@@ -30,9 +39,8 @@ std::optional<QString> TChartTools::ReadoutAt(const QPoint& Pos) const {
         return std::nullopt;
     }
     QChart* View = Chart->chart();
-    const QPointF ScenePos = Chart->mapToScene(Pos);
-    const QPointF ChartPos = View->mapFromScene(ScenePos);
-    const double X = View->mapToValue(ChartPos, Reference).x();
+    const QPointF At = ChartPos(Pos);
+    const double X = View->mapToValue(At, Reference).x();
     // The point whose n is nearest the mouse; the points are in ascending order.
     const QList<QPointF> Red = Reference->points();
     const auto After = std::lower_bound(Red.begin(), Red.end(), X,
@@ -46,17 +54,106 @@ std::optional<QString> TChartTools::ReadoutAt(const QPoint& Pos) const {
     }
     const QPointF RedAt = View->mapToPosition(Red[Index], Reference);
     const QPointF GreenAt = View->mapToPosition(Moves->at(static_cast<int>(Index)), Moves);
-    const double Distance =
-        std::min(QLineF(ChartPos, RedAt).length(), QLineF(ChartPos, GreenAt).length());
+    const double Distance = std::min(QLineF(At, RedAt).length(), QLineF(At, GreenAt).length());
     if (Distance > NearPixels) {
         return std::nullopt;
     }
     return ReadoutText({Red[Index].x(), Red[Index].y(), Moves->at(static_cast<int>(Index)).y()});
 }
 
+QPointF TChartTools::ChartPos(const QPointF& Pos) const {
+    return Chart->chart()->mapFromScene(Chart->mapToScene(Pos.toPoint()));
+}
+
+void TChartTools::ZoomAbout(const QPointF& Pos, double Factor) {
+    QChart* View = Chart->chart();
+    const QRectF Plot = View->plotArea();
+    QPointF At = ChartPos(Pos);
+    if (!Plot.contains(At)) {
+        At = Plot.center();
+    }
+    View->zoomIn(QRectF(At - (At - Plot.topLeft()) / Factor, Plot.size() / Factor));
+}
+
+// The chart view's own rubber band zooms in on a left-button drag; the rest of
+// the mouse is handled here, ahead of the view.
+bool TChartTools::MouseEvent(QEvent* Event) {
+    switch (Event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto* Mouse = static_cast<QMouseEvent*>(Event);
+        if (Mouse->button() == Qt::MiddleButton) {
+            PanFrom = Mouse->position().toPoint();
+            return true;
+        }
+        if (Mouse->button() == Qt::LeftButton) {
+            LeftPressAt = Mouse->position().toPoint();
+        }
+        return false;
+    }
+    case QEvent::MouseMove: {
+        const auto* Mouse = static_cast<QMouseEvent*>(Event);
+        if (!PanFrom) {
+            return false;
+        }
+        const QPoint Delta = Mouse->position().toPoint() - *PanFrom;
+        PanFrom = Mouse->position().toPoint();
+        Chart->chart()->scroll(-Delta.x(), Delta.y());
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        const auto* Mouse = static_cast<QMouseEvent*>(Event);
+        if (Mouse->button() == Qt::MiddleButton) {
+            PanFrom.reset();
+            return true;
+        }
+        // The view would zoom out on a right click; here it opens the menu only.
+        if (Mouse->button() == Qt::RightButton) {
+            return true;
+        }
+        const QPoint Drag = Mouse->position().toPoint() - LeftPressAt;
+        auto* Band = Chart->findChild<QRubberBand*>();
+        if (Mouse->button() == Qt::LeftButton && Band != nullptr && Band->isVisible() &&
+            (std::abs(Drag.x()) < MinZoomPixels || std::abs(Drag.y()) < MinZoomPixels)) {
+            Band->hide();
+            return true;
+        }
+        return false;
+    }
+    case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton) {
+            Chart->ResetZoom();
+            return true;
+        }
+        return false;
+    case QEvent::Wheel: {
+        const auto* Wheel = static_cast<QWheelEvent*>(Event);
+        const double Notches = Wheel->angleDelta().y() / 120.0;
+        if (Notches != 0.0) {
+            ZoomAbout(Wheel->position(), std::pow(WheelZoom, Notches));
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 bool TChartTools::eventFilter(QObject* Watched, QEvent* Event) {
     // The type first: while the chart is being destroyed its viewport still
     // receives events, and the chart may no longer be asked anything.
+    switch (Event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+        if (Watched == Viewport && MouseEvent(Event)) {
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
     if (Event->type() == QEvent::ToolTip && Watched == Viewport) {
         const auto* Help = static_cast<QHelpEvent*>(Event);
         if (const auto Text = ReadoutAt(Help->pos())) {
@@ -72,10 +169,14 @@ bool TChartTools::eventFilter(QObject* Watched, QEvent* Event) {
 void TChartTools::ShowMenu(const QPoint& Pos) {
     QMenu Menu(Chart);
     const bool HasData = !Empty();
+    Menu.addAction(tr("Reset zoom"), Chart, &TChart::ResetZoom)->setEnabled(Chart->Zoomed());
+    Menu.addSeparator();
     Menu.addAction(QStringLiteral("Copy data"), this, &TChartTools::CopyData)->setEnabled(HasData);
     Menu.addAction(QStringLiteral("Save data as CSV…"), this, &TChartTools::SaveDataAsCsv)
         ->setEnabled(HasData);
     Menu.addAction(QStringLiteral("Save image as PNG…"), this, &TChartTools::SaveImageAsPng)
+        ->setEnabled(HasData);
+    Menu.addAction(tr("Save image as SVG…"), this, &TChartTools::SaveImageAsSvg)
         ->setEnabled(HasData);
     Menu.exec(Viewport->mapToGlobal(Pos));
 }
@@ -114,6 +215,34 @@ std::optional<QString> TChartTools::WritePng(const QString& Path) const {
     return std::nullopt;
 }
 
+// Vector drawing of what the chart shows: the scene within the viewport, so
+// curves, axes and texts are paths and text, not a bitmap.
+std::optional<QString> TChartTools::WriteSvg(const QString& Path) const {
+    const QRect Shown = Chart->viewport()->rect();
+    QSaveFile File(Path);
+    if (!File.open(QIODevice::WriteOnly)) {
+        return File.errorString();
+    }
+    QSvgGenerator Svg;
+    Svg.setOutputDevice(&File);
+    Svg.setSize(Shown.size());
+    Svg.setViewBox(QRect(QPoint(0, 0), Shown.size()));
+    Svg.setTitle(QStringLiteral("sortgrowth"));
+    QPainter Painter;
+    if (!Painter.begin(&Svg)) {
+        File.cancelWriting();
+        return tr("The image could not be drawn.");
+    }
+    Painter.setRenderHint(QPainter::Antialiasing);
+    Chart->scene()->render(&Painter, QRectF(QPointF(0, 0), Shown.size()),
+                           Chart->mapToScene(Shown).boundingRect());
+    Painter.end();
+    if (!File.commit()) {
+        return File.errorString();
+    }
+    return std::nullopt;
+}
+
 void TChartTools::SaveDataAsCsv() {
     SaveAs(QStringLiteral("Save data as CSV"), QStringLiteral("sortgrowth.csv"),
            QStringLiteral("CSV files (*.csv);;All files (*)"), &TChartTools::WriteCsv);
@@ -122,6 +251,11 @@ void TChartTools::SaveDataAsCsv() {
 void TChartTools::SaveImageAsPng() {
     SaveAs(QStringLiteral("Save image as PNG"), QStringLiteral("sortgrowth.png"),
            QStringLiteral("PNG images (*.png);;All files (*)"), &TChartTools::WritePng);
+}
+
+void TChartTools::SaveImageAsSvg() {
+    SaveAs(tr("Save image as SVG"), QStringLiteral("sortgrowth.svg"),
+           tr("SVG images (*.svg);;All files (*)"), &TChartTools::WriteSvg);
 }
 
 void TChartTools::SaveAs(const QString& Caption, const QString& DefaultName, const QString& Filter,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 sortgrowth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "TChart.h"
@@ -7,14 +9,21 @@
 #include <optional>
 
 // Reading and taking the results of a growth chart: a read-out of the nearest
-// size when the mouse rests on or near a curve, and a context menu that copies
-// the data, saves it as CSV, or saves the chart as a PNG image.
+// size when the mouse rests on or near a curve; zoom and pan with the mouse
+// (drag a rectangle with the left button, the wheel, drag with the middle
+// button; a double-click returns to the fitted view); and a context menu that
+// resets the zoom, copies the data, saves it as CSV, or saves the chart as a
+// PNG or SVG image.
 class TChartTools : public QObject {
     Q_OBJECT
 
 public:
     // How far from a point, in pixels, the mouse still counts as on its curve.
     static constexpr double NearPixels = 16.0;
+    // A rubber band narrower or lower than this is a click, not a zoom.
+    static constexpr int MinZoomPixels = 4;
+    // How much one notch of the mouse wheel zooms.
+    static constexpr double WheelZoom = 1.25;
 
     // Reads the curves ReferenceCurve (n·log2 n) and MovesCurve of OnChart,
     // which owns the tools.
@@ -27,10 +36,15 @@ public:
     // Each asks where to save, then writes there in one piece; a failure is shown.
     void SaveDataAsCsv();
     void SaveImageAsPng();
+    void SaveImageAsSvg();
+    // Zooms by Factor (> 1 in, < 1 out) about Pos in the chart's viewport; the
+    // value under Pos stays under it.
+    void ZoomAbout(const QPointF& Pos, double Factor);
 
     // Writes the file in one piece, or not at all; the error text on failure.
     std::optional<QString> WriteCsv(const QString& Path) const;
     std::optional<QString> WritePng(const QString& Path) const;
+    std::optional<QString> WriteSvg(const QString& Path) const;
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
@@ -42,10 +56,15 @@ private:
     void SaveAs(const QString& Caption, const QString& DefaultName, const QString& Filter,
                 TWriter Write);
     void ShowMenu(const QPoint& Pos);
+    bool MouseEvent(QEvent* Event);
+    // Pos in the viewport, in the chart's own coordinates.
+    QPointF ChartPos(const QPointF& Pos) const;
     void Report(const QString& Path, const QString& Error) const;
 
     TChart* Chart;
     QWidget* Viewport; // the chart's, where the mouse is
     TLineSeries* Reference;
     TLineSeries* Moves;
+    QPoint LeftPressAt;
+    std::optional<QPoint> PanFrom; // while the middle button drags the view
 };

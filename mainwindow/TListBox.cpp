@@ -49,6 +49,9 @@ TListBox::TListBox(QWidget* Parent) : QListView(Parent), Lines(new TValueListMod
 
 void TListBox::SetValues(std::span<const std::int32_t> Values) {
     Lines->SetValues(Values);
+    // A reset leaves the rows to be laid out when the loop runs again; a paint
+    // before that (a sweep paints between its steps) would show an empty list.
+    executeDelayedItemsLayout();
 }
 
 int TListBox::Count() const {

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -54,7 +55,7 @@ TForm1::TForm1(QWidget* Parent)
       Chart1(new TChart(this)), Series1(MakeReferenceSeries(this)), Series2(MakeMovesSeries(this)),
       Button3(MakeButton(this, QStringLiteral("Button3"), {880, 312, 41, 121})),
       Chart2(new TChart(this)), Series3(MakeReferenceSeries(this)), Series4(MakeMovesSeries(this)),
-      Chart1Tools(new TChartTools(Chart1, Series1, Series2)) {
+      Chart1Tools(new TChartTools(Chart1, Series1, Series2)), Pacer(new TFramePacer(this)) {
     if (Form1 == nullptr) {
         Form1 = this;
     }
@@ -83,6 +84,12 @@ TForm1::TForm1(QWidget* Parent)
     Chart2->setGeometry(392, 384, 457, 289);
     Chart2->AddSeries(Series3);
     Chart2->AddSeries(Series4);
+    Chart1->AxisX()->setTitleText(tr("n"));
+    Chart1->AxisY()->setTitleText(tr("moves"));
+    // The charts draw what their series gained since the last frame just before
+    // the window paints it.
+    connect(Pacer, &TFramePacer::FrameStarting, Chart1, &TChart::CatchUp);
+    connect(Pacer, &TFramePacer::FrameStarting, Chart2, &TChart::CatchUp);
 
     const std::array<QWidget*, 8> TabOrder{Button1,   Button2, ListBox1, ListBox2,
                                            seElCount, Chart1,  Button3,  Chart2};
@@ -151,19 +158,25 @@ void TForm1::Button3Click() {
     Series2->Clear();
     // The arrays hold no more than MaxElements values, so neither can a sweep.
     const std::int32_t N = std::min(GetElCount(), MaxElements);
+    // The window may be deleted while events are processed, not only closed.
+    const QPointer<TForm1> Alive(this);
     for (std::int32_t V = 1; V <= N; ++V) {
         // Repaints and user input (including a nested sweep) happen here.
         QCoreApplication::processEvents();
-        if (Closed) {
+        if (Alive.isNull() || Closed) {
             break;
         }
         seElCount->SetValue(V);
         Button1->click();
         Button2->click();
-        const double L = LogToBase(V, 2.0);
-        Series1->AddXY(V, V * L);
-        Series2->AddXY(V, MoveCount);
+        AddSweepPoints(V);
     }
+}
+
+void TForm1::AddSweepPoints(std::int32_t V) {
+    const double L = LogToBase(V, 2.0);
+    Series1->AddXY(V, V * L);
+    Series2->AddXY(V, MoveCount);
 }
 
 void TForm1::ShowArray(TListBox* ListBox, TValueArray Values) {

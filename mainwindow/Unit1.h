@@ -2,6 +2,7 @@
 
 #include "TChart.h"
 #include "TChartTools.h"
+#include "TFramePacer.h"
 #include "TListBox.h"
 #include "TSpinEdit.h"
 #include "ValueArrays.h"
@@ -40,8 +41,10 @@ public:
     TLineSeries* Series4;
     // The move count of the last sort.
     std::int32_t MoveCount = 0;
-    // The read-out and export of Chart1, owned by the chart.
+    // The read-out, zoom and export of Chart1, owned by the chart.
     TChartTools* Chart1Tools;
+    // Paces the window's repaints to the screen's frames; owned by the window.
+    TFramePacer* Pacer;
 
     void Button1Click();
     void Button2Click();
@@ -52,6 +55,9 @@ public:
     void ShowArray(TListBox* ListBox, TValueArray Values);
 
 protected:
+    // Adds the sweep's two points for size V, from the count the sort left.
+    virtual void AddSweepPoints(std::int32_t V);
+
     void showEvent(QShowEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 sortgrowth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormDriver.h"
 #include "GrowthTable.h"
 #include "MergeSort.h"
@@ -6,12 +8,14 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRubberBand>
 #include <QTemporaryDir>
 #include <QToolTip>
+#include <QXmlStreamReader>
 
+#include <cerrno>
+#include <cstring>
 #include <set>
-
-#include <unistd.h>
 
 using namespace FormDriver;
 
@@ -38,14 +42,10 @@ void CheckTable(const QString& Text, QChar Separator, const TForm1& Form) {
     }
 }
 
-// A folder this process cannot write to. Root writes anywhere it has a normal
-// file system, so it gets sysfs, which refuses new files to everyone.
-QString UnwritableFolder(const QTemporaryDir& Scratch) {
-    if (geteuid() == 0) {
-        return QStringLiteral("/sys");
-    }
-    QFile::setPermissions(Scratch.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    return Scratch.path();
+// The shown range of both axes.
+QRectF Shown(const TChart* Chart) {
+    return QRectF(QPointF(Chart->AxisX()->min(), Chart->AxisY()->min()),
+                  QPointF(Chart->AxisX()->max(), Chart->AxisY()->max()));
 }
 
 } // namespace
@@ -58,7 +58,12 @@ class TChartToolsTest : public QObject {
     void SweepTo(const QString& Count) {
         TypeCount(*Form, Count);
         Click(Form->Button3);
-        QTest::qWait(50); // the last points are drawn once the loop runs again
+        // The last points are drawn, and the axes fitted, at the next frame.
+        QTRY_COMPARE(Form->Chart1->AxisX()->max(), TChart::FitScale(Count.toDouble()).Max);
+    }
+
+    QPoint At(const QPointF& Value) const {
+        return ViewportPos(Form->Chart1, Value, Form->Series1);
     }
 
     QPoint PlotCenter() const {
@@ -139,7 +144,7 @@ private slots:
         SweepTo("37");
         const auto Enabled = ChooseFromContextMenu(Form->Chart1->viewport(), PlotCenter(),
                                                    QStringLiteral("Copy data"));
-        QCOMPARE(Enabled.size(), 3U);
+        QCOMPARE(Enabled.size(), 5U);
         CheckTable(QGuiApplication::clipboard()->text(), QLatin1Char('\t'), *Form);
     }
 
@@ -156,28 +161,168 @@ private slots:
         CheckTable(Text, QLatin1Char(','), *Form);
     }
 
+    void failedSaveSaysWhyAndLeavesNothing_data() {
+        QTest::addColumn<QString>("Entry");
+        QTest::addColumn<QString>("Name");
+        QTest::newRow("CSV") << QStringLiteral("Save data as CSV…") << QStringLiteral("growth.csv");
+        QTest::newRow("PNG") << QStringLiteral("Save image as PNG…")
+                             << QStringLiteral("growth.png");
+        QTest::newRow("SVG") << QStringLiteral("Save image as SVG…")
+                             << QStringLiteral("growth.svg");
+    }
+    // A path below a regular file cannot be created by anyone, root included.
     void failedSaveSaysWhyAndLeavesNothing() {
+        QFETCH(QString, Entry);
+        QFETCH(QString, Name);
         SweepTo("10");
         QTemporaryDir Scratch;
-        const QString Folder = UnwritableFolder(Scratch);
-        const QString Path = Folder + QStringLiteral("/growth.csv");
+        const QString NotAFolder = Scratch.filePath(QStringLiteral("plain-file"));
+        QFile Plain(NotAFolder);
+        QVERIFY(Plain.open(QIODevice::WriteOnly));
+        Plain.close();
+        const QString Path = NotAFolder + QLatin1Char('/') + Name;
         QString Shown;
         const auto Box = AnswerDialog<QMessageBox>([&Shown](QMessageBox* B) {
             Shown = B->text();
             B->accept();
         });
-        QVERIFY(Form->Chart1Tools->WriteCsv(Path).has_value());
-        SaveThroughMenu(QStringLiteral("Save data as CSV…"), Path);
+        SaveThroughMenu(Entry, Path);
         QTRY_VERIFY(!Shown.isEmpty());
         QVERIFY2(Shown.startsWith(QStringLiteral("Could not save %1:\n").arg(Path)),
                  qPrintable(Shown));
-        QVERIFY(Shown.contains(QStringLiteral("ermission denied")));
-        QVERIFY(!QFileInfo::exists(Path));
-        if (Folder == Scratch.path()) {
-            QCOMPARE(QDir(Folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), {});
-            QFile::setPermissions(Folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                              QFileDevice::ExeOwner);
+        // The system's own words for the failure, whatever its language.
+        QVERIFY2(Shown.contains(QString::fromLocal8Bit(std::strerror(ENOTDIR))), qPrintable(Shown));
+        QCOMPARE(QDir(Scratch.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList{QStringLiteral("plain-file")});
+    }
+
+    // The curves are vector strokes in their own colours; nothing is a bitmap.
+    void svgIsVector() {
+        SweepTo("50");
+        QTemporaryDir Scratch;
+        const QString Path = Scratch.filePath("growth.svg");
+        SaveThroughMenu(QStringLiteral("Save image as SVG…"), Path);
+        QFile File(Path);
+        QVERIFY(File.open(QIODevice::ReadOnly));
+        QXmlStreamReader Svg(&File);
+        std::map<QString, int> Strokes; // vector elements by the stroke of their group
+        int Images = 0;
+        QStringList Stroke{QString()};
+        while (!Svg.atEnd()) {
+            const auto Token = Svg.readNext();
+            if (Token == QXmlStreamReader::EndElement) {
+                Stroke.removeLast();
+            }
+            if (Token != QXmlStreamReader::StartElement) {
+                continue;
+            }
+            const QString Own = Svg.attributes().value(QLatin1String("stroke")).toString();
+            Stroke.append(Own.isEmpty() ? Stroke.back() : Own);
+            const QStringView Name = Svg.name();
+            if (Name == QLatin1String("path") || Name == QLatin1String("polyline")) {
+                ++Strokes[Stroke.back()];
+            }
+            Images += Name == QLatin1String("image") ? 1 : 0;
         }
+        QVERIFY2(!Svg.hasError(), qPrintable(Svg.errorString()));
+        QVERIFY(Strokes[QStringLiteral("#ff0000")] >= 1);
+        QVERIFY(Strokes[QStringLiteral("#008000")] >= 1);
+        QCOMPARE(Images, 0);
+    }
+
+    // A rectangle dragged with the left button shows while dragged and becomes
+    // the view; a double-click and the menu's "Reset zoom" return to the fit.
+    void dragARectangleToZoomThenReset() {
+        SweepTo("300");
+        const QRectF Fitted = Shown(Form->Chart1);
+        QCOMPARE(Fitted, QRectF(0, 0, 300, 2500));
+        QWidget* Viewport = Form->Chart1->viewport();
+        const QPoint From = At({200, 2000});
+        const QPoint To = At({300, 1200});
+        QTest::mousePress(Viewport, Qt::LeftButton, Qt::NoModifier, From);
+        QTest::mouseMove(Viewport, To);
+        const auto* Band = Form->Chart1->findChild<QRubberBand*>();
+        QVERIFY(Band != nullptr && Band->isVisible());
+        QTest::mouseRelease(Viewport, Qt::LeftButton, Qt::NoModifier, To);
+        QVERIFY(!Band->isVisible());
+        QVERIFY(Form->Chart1->Zoomed());
+        const QRectF Zoomed = Shown(Form->Chart1);
+        QVERIFY2(std::abs(Zoomed.left() - 200) < 2 && std::abs(Zoomed.right() - 300) < 2 &&
+                     std::abs(Zoomed.top() - 1200) < 20 && std::abs(Zoomed.bottom() - 2000) < 20,
+                 qPrintable(QString("%1..%2 x %3..%4")
+                                .arg(Zoomed.left())
+                                .arg(Zoomed.right())
+                                .arg(Zoomed.top())
+                                .arg(Zoomed.bottom())));
+        // The read-out still finds the curve where it is now drawn.
+        QVERIFY(Form->Chart1Tools->ReadoutAt(At(Form->Series2->at(249)))->startsWith("n = 250\n"));
+
+        QTest::mouseDClick(Viewport, Qt::LeftButton, Qt::NoModifier, At({250, 1500}));
+        QCOMPARE(Shown(Form->Chart1), Fitted);
+        QVERIFY(!Form->Chart1->Zoomed());
+
+        // A click is not a zoom into a sliver.
+        QTest::mouseClick(Viewport, Qt::LeftButton, Qt::NoModifier, At({100, 1000}));
+        QCOMPARE(Shown(Form->Chart1), Fitted);
+
+        Form->Chart1Tools->ZoomAbout(At({150, 1000}), 2.0);
+        QVERIFY(Form->Chart1->Zoomed());
+        ChooseFromContextMenu(Viewport, At({150, 1000}), QStringLiteral("Reset zoom"));
+        QCOMPARE(Shown(Form->Chart1), Fitted);
+    }
+
+    // The wheel zooms about the pointer, the middle button drags the view, and
+    // a right click opens the menu without zooming out.
+    void wheelZoomsMiddleButtonPansRightClickKeeps() {
+        SweepTo("300");
+        QWidget* Viewport = Form->Chart1->viewport();
+        const QPointF Pointer = At({100, 1000});
+        QWheelEvent Wheel(Pointer, Viewport->mapToGlobal(Pointer), {}, QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Viewport, &Wheel);
+        // 0..300 zoomed about n = 100 keeps 100 where it was.
+        const QRectF View = Shown(Form->Chart1);
+        QVERIFY2(std::abs(View.width() - 300 / TChartTools::WheelZoom) < 1 &&
+                     std::abs(View.left() - (100 - 100 / TChartTools::WheelZoom)) < 1,
+                 qPrintable(QString("%1 + %2").arg(View.left()).arg(View.width())));
+
+        QTest::mousePress(Viewport, Qt::MiddleButton, Qt::NoModifier, At({100, 1000}));
+        QTest::mouseMove(Viewport, At({150, 1000}));
+        QTest::mouseRelease(Viewport, Qt::MiddleButton, Qt::NoModifier, At({150, 1000}));
+        const QRectF Panned = Shown(Form->Chart1);
+        QVERIFY2(std::abs(Panned.left() - (View.left() - 50)) < 1,
+                 qPrintable(QString::number(Panned.left())));
+        QCOMPARE(Panned.width(), View.width());
+
+        QTest::mouseClick(Viewport, Qt::RightButton, Qt::NoModifier, At({100, 1000}));
+        QCOMPARE(Shown(Form->Chart1), Panned);
+        const auto Menu = ChooseFromContextMenu(Viewport, At({100, 1000}), {});
+        QVERIFY(Menu.at(QStringLiteral("Reset zoom")));
+    }
+
+    // Zoomed in, a running sweep adds its points without moving the view; the
+    // next sweep empties the series and fits again.
+    void sweepWhileZoomedKeepsTheView() {
+        TypeCount(*Form, "600");
+        QRectF Zoomed;
+        connect(Form->Series2, &TLineSeries::PointAdded, this, [this, &Zoomed](int Index) {
+            if (Index == 299) {
+                Form->Chart1Tools->ZoomAbout(At({150, 1000}), 3.0);
+                Zoomed = Shown(Form->Chart1);
+            }
+        });
+        const QSignalSpy Frames(Form->Pacer, &TFramePacer::FrameStarting);
+        Click(Form->Button3);
+        QCOMPARE(Form->Series2->count(), 600);
+        const auto During = Frames.count();
+        QTRY_VERIFY(Frames.count() > During); // the last points are drawn
+        QVERIFY(Form->Chart1->Zoomed());
+        QCOMPARE(Shown(Form->Chart1), Zoomed);
+
+        QObject::disconnect(Form->Series2, &TLineSeries::PointAdded, this, nullptr);
+        SweepTo("300");
+        QVERIFY(!Form->Chart1->Zoomed());
+        QCOMPARE(Shown(Form->Chart1), QRectF(0, 0, 300, 2500));
     }
 
     void pngIsTheChartAtThePixelRatio() {
@@ -192,8 +337,11 @@ private slots:
 
     void menusAreDisabledWhileEmpty() {
         const auto Chart = ChooseFromContextMenu(Form->Chart1->viewport(), PlotCenter(), {});
-        const std::map<QString, bool> AllOff{
-            {"Copy data", false}, {"Save data as CSV…", false}, {"Save image as PNG…", false}};
+        const std::map<QString, bool> AllOff{{"Reset zoom", false},
+                                             {"Copy data", false},
+                                             {"Save data as CSV…", false},
+                                             {"Save image as PNG…", false},
+                                             {"Save image as SVG…", false}};
         QCOMPARE(Chart, AllOff);
         const auto List = ChooseFromContextMenu(Form->ListBox1->viewport(), {20, 20}, {});
         QCOMPARE(List, (std::map<QString, bool>{{"Copy", false}}));

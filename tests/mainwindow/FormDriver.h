@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 sortgrowth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Drives the window as a person does and reads back what a person sees.
@@ -19,10 +21,10 @@
 namespace FormDriver {
 
 // A fresh window, shown, as at program start: the value arrays zeroed as well.
-inline std::unique_ptr<TForm1> OpenForm() {
+template <typename TWindow = TForm1> std::unique_ptr<TWindow> OpenForm() {
     InputValues = TValueArray{};
     SortedValues = TValueArray{};
-    auto Form = std::make_unique<TForm1>();
+    auto Form = std::make_unique<TWindow>();
     Form->show();
     Form->activateWindow();
     if (!QTest::qWaitForWindowActive(Form.get())) {
@@ -104,6 +106,9 @@ inline std::map<QString, bool> ChooseFromContextMenu(QWidget* Target, QPoint Pos
         Watch.stop();
         QAction* Chosen = nullptr;
         for (QAction* Action : Menu->actions()) {
+            if (Action->isSeparator()) {
+                continue;
+            }
             Enabled[Action->text()] = Action->isEnabled();
             if (Action->text() == Entry) {
                 Chosen = Action;

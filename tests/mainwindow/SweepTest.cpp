@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 sortgrowth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormDriver.h"
 #include "MergeSort.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -31,13 +34,40 @@ std::vector<double> Ys(const QXYSeries* Series) {
 
 // Runs Action once, when the sweep adds its green point for size V.
 void AtStep(TForm1& Form, int V, QObject* Context, std::function<void()> Action) {
-    QObject::connect(Form.Series2, &QXYSeries::pointAdded, Context,
+    QObject::connect(Form.Series2, &TLineSeries::PointAdded, Context,
                      [&Form, V, Action = std::move(Action), Done = false](int Index) mutable {
                          if (!Done && Form.Series2->at(Index).x() == V) {
                              Done = true;
                              Action();
                          }
                      });
+}
+
+// A window whose sweep fails in its third step, where an error escapes the
+// step's own work (running out of memory, say).
+class TFailingForm : public TForm1 {
+protected:
+    void AddSweepPoints(std::int32_t V) override {
+        TForm1::AddSweepPoints(V);
+        if (V == 3) {
+            throw std::runtime_error("chart failed");
+        }
+    }
+};
+
+// The share of Image's pixels that are dark, as text is.
+double DarkShare(const QImage& Image) {
+    qsizetype Dark = 0;
+    for (int Y = 0; Y < Image.height(); ++Y) {
+        for (int X = 0; X < Image.width(); ++X) {
+            Dark += qGray(Image.pixel(X, Y)) < 128 ? 1 : 0;
+        }
+    }
+    return static_cast<double>(Dark) / static_cast<double>(Image.width() * Image.height());
+}
+
+double Largest(const std::vector<double>& Values) {
+    return Values.empty() ? 0.0 : *std::max_element(Values.begin(), Values.end());
 }
 
 } // namespace
@@ -111,16 +141,60 @@ private slots:
             }
         }
 
-        // The axes have grown to hold the points, to round bounds.
-        QCOMPARE(Form->Chart1->AxisX()->max(), 1000.0);
-        QCOMPARE(Form->Chart1->AxisY()->max(), 10000.0);
+        // Once the last points are drawn, the axes fit them, to round bounds.
+        QTRY_COMPARE(Form->Chart1->AxisX()->max(), 1000.0);
+        QTRY_COMPARE(Form->Chart1->AxisY()->max(), 10000.0);
 
         // A second, smaller sweep leaves only its own points, and the same green curve.
         TypeCount(*Form, "300");
         Click(Form->Button3);
         QCOMPARE(Form->Series2->count(), 300);
         QVERIFY(std::equal(Green.begin(), Green.begin() + 300, Ys(Form->Series2).begin()));
-        QCOMPARE(Form->Chart1->AxisX()->max(), 500.0);
+        QTRY_COMPARE(Form->Chart1->AxisX()->max(), 300.0);
+        QTRY_COMPARE(Form->Chart1->AxisY()->max(), 2500.0);
+    }
+
+    // The chart takes in the points once a frame, just before it is painted; at
+    // every frame from n = 10 on, the curves fill most of each axis.
+    void axesFollowTheCurvesFrameByFrame() {
+        int AxisChanges = 0;
+        connect(Form->Chart1->AxisX(), &QValueAxis::rangeChanged, this, [&] { ++AxisChanges; });
+        int Frames = 0;
+        QStringList Unfilled;
+        connect(Form->Pacer, &TFramePacer::FrameStarting, this, [&] {
+            ++Frames;
+            const double MaxX = Largest(Xs(Form->Series2));
+            const double MaxY = Largest(Ys(Form->Series2));
+            const QValueAxis* X = Form->Chart1->AxisX();
+            const QValueAxis* Y = Form->Chart1->AxisY();
+            if (MaxX >= 10 && (MaxX < 0.8 * X->max() || MaxY < 0.8 * Y->max())) {
+                Unfilled.append(QStringLiteral("%1 of %2, %3 of %4")
+                                    .arg(MaxX)
+                                    .arg(X->max())
+                                    .arg(MaxY)
+                                    .arg(Y->max()));
+            }
+        });
+        TypeCount(*Form, "1000");
+        Click(Form->Button3);
+        QCOMPARE(Unfilled, QStringList());
+        QVERIFY(Frames > 0);
+        QVERIFY2(AxisChanges <= Frames,
+                 qPrintable(QString("%1 > %2").arg(AxisChanges).arg(Frames)));
+    }
+
+    // Whenever a list paints during a sweep, it shows the latest step's values.
+    void listsPaintTheirLinesMidSweep() {
+        TypeCount(*Form, "300");
+        double First = 0;
+        double Second = 0;
+        AtStep(*Form, 200, this, [&] {
+            First = DarkShare(Form->ListBox1->viewport()->grab().toImage());
+            Second = DarkShare(Form->ListBox2->viewport()->grab().toImage());
+        });
+        Click(Form->Button3);
+        QVERIFY2(First > 0.01 && Second > 0.01,
+                 qPrintable(QString("%1 %2").arg(First).arg(Second)));
     }
 
     void noStepsForCountsBelowOne() {
@@ -129,12 +203,12 @@ private slots:
         Form->Button3->click(); // from code: the field keeps its text
         QCOMPARE(Form->Series1->count(), 0);
         QCOMPARE(Form->Series2->count(), 0);
-        QCOMPARE(Form->Chart1->AxisX()->max(), TChart::InitialAxisMax);
+        QTRY_COMPARE(Form->Chart1->AxisX()->max(), TChart::InitialAxisMax);
     }
 
     void waitCursorShowsDuringTheSweepOnly() {
         std::vector<int> Shapes;
-        connect(Form->Series2, &QXYSeries::pointAdded, this, [&Shapes] {
+        connect(Form->Series2, &TLineSeries::PointAdded, this, [&Shapes] {
             const QCursor* Cursor = QApplication::overrideCursor();
             Shapes.push_back(Cursor != nullptr ? Cursor->shape() : -1);
         });
@@ -183,8 +257,27 @@ private slots:
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
 
+    // Deleted, not just closed, while its sweep processes events: the sweep
+    // stops without touching the window again.
+    void deletingTheWindowEndsTheSweep() {
+        TypeCount(*Form, "1000");
+        TForm1* Window = Form.release();
+        AtStep(*Window, 5, this,
+               [Window] { QTimer::singleShot(0, Window, [Window] { Window->deleteLater(); }); });
+        int Steps = 0;
+        connect(Window->Series2, &TLineSeries::PointAdded, this, [&Steps] { ++Steps; });
+        QPointer<TForm1> Watch(Window);
+        Click(Window->Button3);
+        QVERIFY(Watch.isNull());
+        QVERIFY2(Steps <= 6, qPrintable(QString::number(Steps)));
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        Form = OpenForm();
+    }
+
     void errorInsideAStepIsShownAndTheCursorComesBack() {
-        AtStep(*Form, 3, this, [] { throw std::runtime_error("chart failed"); });
+        Form.reset();
+        Form = OpenForm<TFailingForm>();
+        QVERIFY(Form);
         QString Shown;
         const auto Box = AnswerDialog<QMessageBox>([&Shown](QMessageBox* B) {
             Shown = B->text();
@@ -198,9 +291,8 @@ private slots:
         // The sweep stopped in its third step, with the field showing 3; the
         // window goes on working.
         QCOMPARE(Form->seElCount->text(), QStringLiteral("3"));
-        Click(Form->Button3);
-        QCOMPARE(Form->Series2->count(), 3);
-        QCOMPARE(Form->MoveCount, 5);
+        Click(Form->Button1);
+        QCOMPARE(Form->ListBox1->Count(), 3);
     }
 };
 
