@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPointer>
-#include <QTimer>
+#include <QStyle>
 
 #include <algorithm>
 #include <array>
@@ -40,6 +40,25 @@ TLineSeries* MakeMovesSeries(QObject* Parent) {
     return new TLineSeries(QStringLiteral("moves"), MovesColor, Parent);
 }
 
+// Narrows, then shrinks, Button's font until its caption fits between the
+// style's frame and margins; a caption that fits already keeps the font.
+void FitCaption(QPushButton* Button) {
+    const QStyle* Style = Button->style();
+    const int Room = Button->width() - 2 * Style->pixelMetric(QStyle::PM_DefaultFrameWidth) -
+                     Style->pixelMetric(QStyle::PM_ButtonMargin);
+    QFont Font = Button->font();
+    const auto Fits = [&] { return QFontMetrics(Font).horizontalAdvance(Button->text()) <= Room; };
+    for (int Stretch = QFont::Unstretched; !Fits() && Stretch > QFont::Condensed; Stretch -= 5) {
+        Font.setStretch(Stretch - 5);
+    }
+    for (double Size = Font.pointSizeF(); !Fits() && Size > 5.0; Size -= 0.25) {
+        Font.setPointSizeF(Size - 0.25);
+    }
+    if (Font != Button->font()) {
+        Button->setFont(Font);
+    }
+}
+
 QPushButton* MakeButton(QWidget* Parent, const QString& Caption, const QRect& Bounds) {
     auto* Button = new QPushButton(Caption, Parent);
     Button->setGeometry(Bounds);
@@ -70,6 +89,8 @@ TForm1::TForm1(QWidget* Parent)
     Font.setStyleHint(QFont::SansSerif);
     Font.setPointSize(8);
     setFont(Font);
+    // Button3 is narrower than its caption in the window's font.
+    FitCaption(Button3);
 
     ListBox1->setGeometry(24, 208, 129, 417);
     ListBox2->setGeometry(216, 208, 113, 417);
@@ -90,6 +111,24 @@ TForm1::TForm1(QWidget* Parent)
     // the window paints it.
     connect(Pacer, &TFramePacer::FrameStarting, Chart1, &TChart::CatchUp);
     connect(Pacer, &TFramePacer::FrameStarting, Chart2, &TChart::CatchUp);
+
+    // Named as designed, for accessibility tools, style sheets and findChild.
+    const std::array<std::pair<QObject*, const char*>, 12> Names{{{Button1, "Button1"},
+                                                                  {Button2, "Button2"},
+                                                                  {ListBox1, "ListBox1"},
+                                                                  {ListBox2, "ListBox2"},
+                                                                  {seElCount, "seElCount"},
+                                                                  {Chart1, "Chart1"},
+                                                                  {Series1, "Series1"},
+                                                                  {Series2, "Series2"},
+                                                                  {Button3, "Button3"},
+                                                                  {Chart2, "Chart2"},
+                                                                  {Series3, "Series3"},
+                                                                  {Series4, "Series4"}}};
+    for (const auto& [Control, Name] : Names) {
+        Control->setObjectName(QLatin1String(Name));
+    }
+    setObjectName(QStringLiteral("Form1"));
 
     const std::array<QWidget*, 8> TabOrder{Button1,   Button2, ListBox1, ListBox2,
                                            seElCount, Chart1,  Button3,  Chart2};
@@ -187,11 +226,20 @@ void TForm1::ShowArray(TListBox* ListBox, TValueArray Values) {
 void TForm1::showEvent(QShowEvent* Event) {
     QWidget::showEvent(Event);
     Closed = false;
-    if (!Shown) {
-        Shown = true;
-        // The frame is known only once the window manager has framed the window.
-        QTimer::singleShot(0, this, &TForm1::FitOuterSize);
-    }
+    Shown = true;
+    FitOuterSize();
+}
+
+// The window manager frames the window after it is shown, and then moves or
+// resizes it: that is when the frame becomes known.
+void TForm1::moveEvent(QMoveEvent* Event) {
+    QWidget::moveEvent(Event);
+    FitOuterSize();
+}
+
+void TForm1::resizeEvent(QResizeEvent* Event) {
+    QWidget::resizeEvent(Event);
+    FitOuterSize();
 }
 
 void TForm1::closeEvent(QCloseEvent* Event) {
@@ -200,8 +248,13 @@ void TForm1::closeEvent(QCloseEvent* Event) {
 }
 
 void TForm1::FitOuterSize() {
+    if (!Shown || Fitted) {
+        return;
+    }
+    // A frame may have no side borders (a title bar only), so either extent counts.
     const QSize Frame = frameGeometry().size() - size();
-    if (!Frame.isEmpty()) {
+    if (Frame.width() > 0 || Frame.height() > 0) {
+        Fitted = true;
         resize(DesignOuterSize - Frame);
         move(DesignPosition);
     }

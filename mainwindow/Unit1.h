@@ -59,6 +59,8 @@ protected:
     virtual void AddSweepPoints(std::int32_t V);
 
     void showEvent(QShowEvent* Event) override;
+    void moveEvent(QMoveEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
 
 private:
@@ -66,6 +68,9 @@ private:
     void FitOuterSize();
 
     bool Shown = false;
+    // Whether the outer size has been fitted to the frame the window manager
+    // gave the window; it is fitted once, so a later resize by the user stays.
+    bool Fitted = false;
     // Set once the window has been closed; ends a sweep at its next step.
     bool Closed = false;
 };

@@ -1,23 +1,33 @@
-# Shared by run.sh and test.sh: finds the source tree and installs the Debian
-# packages the build needs when they are missing.
+# SPDX-FileCopyrightText: 2026 sortgrowth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Shared by the scripts: finds the source tree, and installs the Debian
+# packages a script needs when they are missing.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$ROOT"
 
-# Everything the build, the program and the tests need on a plain Debian 12.
-PACKAGES=(
+# What building and running the program need on a plain Debian 12 or 13.
+BUILD_PACKAGES=(
     build-essential cmake
-    libgtest-dev libbenchmark-dev
-    qt6-base-dev qt6-charts-dev libgl-dev
+    qt6-base-dev qt6-charts-dev qt6-svg-dev libgl-dev
     fontconfig fonts-dejavu-core
-    xvfb xauth xdotool imagemagick
+)
+# What the tests and benchmarks need besides: GoogleTest and Google Benchmark,
+# and an X server with two window managers for the smoke tests.
+TEST_PACKAGES=(
+    "${BUILD_PACKAGES[@]}"
+    libgtest-dev libbenchmark-dev
+    xvfb xauth xdotool x11-utils openbox metacity
 )
 
+# Installs whichever of the given packages are missing (as root), or says
+# which to install and stops.
 ensure_packages() {
     local missing=()
     local pkg
-    for pkg in "${PACKAGES[@]}"; do
+    for pkg in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
             missing+=("$pkg")
         fi
@@ -33,11 +43,10 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
 }
 
-# Configures and builds one preset. In CI, compiler warnings fail the build.
+# Configures and builds one preset. SORTGROWTH_WERROR=ON makes compiler
+# warnings fail the build (CI sets it).
 build_preset() {
     local preset="$1"
-    local werror=OFF
-    [ "${CI:-}" = "true" ] && werror=ON
-    cmake --preset "$preset" -DSORTGROWTH_WERROR="$werror"
+    cmake --preset "$preset" -DSORTGROWTH_WERROR="${SORTGROWTH_WERROR:-OFF}"
     cmake --build --preset "$preset" -j "$(nproc)"
 }

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 sortgrowth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Runs clang-tidy over the project's own sources with the default build's
 # compile commands; any warning fails.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"

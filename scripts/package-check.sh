@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 sortgrowth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Builds the Debian package, installs it with apt, checks what it put where, and
 # starts the installed program under Xvfb. Installs system-wide: run as root,
 # on a machine where that is wanted (CI does).
@@ -14,5 +17,6 @@ for f in /usr/bin/sortgrowth /usr/share/applications/sortgrowth.desktop \
          /usr/share/icons/hicolor/scalable/apps/sortgrowth.svg; do
     [ -f "$f" ] || { echo "package-check: $f was not installed"; exit 1; }
 done
-bash tests/smoke/smoke.sh /usr/bin/sortgrowth "$ROOT/build/default/artifacts/installed"
+bash tests/smoke/smoke.sh /usr/bin/sortgrowth "$ROOT/build/default/artifacts/installed" \
+    "$ROOT/build/default/tests/screen_probe"
 echo "package-check: passed"

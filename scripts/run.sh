@@ -1,11 +1,9 @@
 #!/usr/bin/env bash
-# Builds the program and starts it.
+# SPDX-FileCopyrightText: 2026 sortgrowth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Builds the program (without its tests) and starts it.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-ensure_packages
-build_preset default
-APP="$ROOT/build/default/mainwindow/sortgrowth"
-if [ ! -x "$APP" ]; then
-    echo "Built the sorting core; the window is not there yet."
-    exit 0
-fi
-exec "$APP" "$@"
+ensure_packages "${BUILD_PACKAGES[@]}"
+build_preset app
+exec "$ROOT/build/app/mainwindow/sortgrowth" "$@"

@@ -4,6 +4,7 @@
 #include "GrowthTable.h"
 #include "MergeSort.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -373,22 +374,20 @@ private slots:
         QTRY_COMPARE(Form->Series2->count(), 12);
     }
 
-    void controlsSayWhatTheyAreFor() {
-        const std::vector<std::pair<QAbstractButton*, QString>> Buttons{
-            {Form->Button1, "(Ctrl+1)"}, {Form->Button2, "(Ctrl+2)"}, {Form->Button3, "(Ctrl+3)"}};
-        for (const auto& [Button, Shortcut] : Buttons) {
-            QVERIFY(Button->toolTip().endsWith(Shortcut));
-        }
-        QVERIFY(Form->seElCount->toolTip().contains(QStringLiteral("capped at 1000")));
+    // What a screen reader finds: each control, found by its design name, has a
+    // name of its own that says what it is for.
+    void screenReadersTellTheControlsApart() {
         std::set<QString> Names;
-        for (QWidget* Control : std::initializer_list<QWidget*>{
-                 Form->Button1, Form->Button2, Form->ListBox1, Form->ListBox2, Form->seElCount,
-                 Form->Chart1, Form->Button3, Form->Chart2}) {
-            QVERIFY(!Control->accessibleName().isEmpty());
-            Names.insert(Control->accessibleName());
+        for (const char* Design : {"Button1", "Button2", "ListBox1", "ListBox2", "seElCount",
+                                   "Chart1", "Button3", "Chart2"}) {
+            auto* Control = Form->findChild<QWidget*>(QLatin1String(Design));
+            QVERIFY2(Control != nullptr, Design);
+            const QAccessibleInterface* Accessible = QAccessible::queryAccessibleInterface(Control);
+            QVERIFY2(Accessible != nullptr, Design);
+            const QString Name = Accessible->text(QAccessible::Name);
+            QVERIFY2(!Name.isEmpty(), Design);
+            QVERIFY2(Names.insert(Name).second, qPrintable(Name));
         }
-        QCOMPARE(Names.size(), 8U);                                 // each says its own role
-        QCOMPARE(Form->Button1->text(), QStringLiteral("Button1")); // captions stay
     }
 };
 

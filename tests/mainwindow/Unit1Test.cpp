@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 sortgrowth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormDriver.h"
 #include "HandlerGuard.h"
 #include "MergeSort.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -225,6 +228,39 @@ private slots:
         QTest::mouseClick(Form->seElCount, Qt::LeftButton, Qt::NoModifier,
                           QPoint(Field.right() - 4, Field.bottom() - 5));
         QCOMPARE(Form->seElCount->text(), QStringLiteral("10"));
+    }
+
+    // Each button's caption shows whole, inside the style's frame and margins,
+    // at any scale (a second run of this test has QT_SCALE_FACTOR=2).
+    void captionsShowWhole() {
+        for (QPushButton* Button : {Form->Button1, Form->Button2, Form->Button3}) {
+            const QStyle* Style = Button->style();
+            const int Inset = Style->pixelMetric(QStyle::PM_DefaultFrameWidth) +
+                              Style->pixelMetric(QStyle::PM_ButtonMargin) / 2;
+            QVERIFY(Button->fontMetrics().horizontalAdvance(Button->text()) <=
+                    Button->width() - 2 * Inset);
+            // What shows: the caption's dark pixels lie within that inset.
+            const QImage Shot = Button->grab().toImage();
+            const qreal Ratio = Shot.devicePixelRatio();
+            int Left = Shot.width();
+            int Right = -1;
+            for (int Y = 0; Y < Shot.height(); ++Y) {
+                for (int X = 0; X < Shot.width(); ++X) {
+                    if (qGray(Shot.pixel(X, Y)) < 100) {
+                        Left = std::min(Left, X);
+                        Right = std::max(Right, X);
+                    }
+                }
+            }
+            QVERIFY2(Right >= 0, "no caption drawn");
+            QVERIFY2(Left / Ratio >= Inset - 1 &&
+                         (Right + 1) / Ratio <= Button->width() - Inset + 1,
+                     qPrintable(QString("%1: caption at %2..%3 of %4")
+                                    .arg(Button->text())
+                                    .arg(Left / Ratio)
+                                    .arg((Right + 1) / Ratio)
+                                    .arg(Button->width())));
+        }
     }
 
     void listRowsAreThirteenPixelsHigh() {

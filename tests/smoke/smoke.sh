@@ -1,81 +1,121 @@
 #!/usr/bin/env bash
-# Starts the real program under Xvfb and drives it with the mouse and keyboard:
-# generate, then a sweep in an enlarged window. Checks the screenshots for list
-# text and for the red and green curves in the first chart, none in the second.
-# Usage: smoke.sh PROGRAM ARTIFACT_DIR
+# SPDX-FileCopyrightText: 2026 sortgrowth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Starts the real program under Xvfb, on its own or under a window manager, and
+# drives it with the mouse and keyboard as a person would: checks the outer
+# frame and the icon, generates, enlarges the window, sweeps, and checks the
+# screenshots for list text and for the red and green curves in the first chart
+# (none in the second); the enlarged size must stay as the user set it.
+# Usage: smoke.sh PROGRAM ARTIFACT_DIR SCREEN_PROBE [openbox|metacity]
 set -euo pipefail
 APP="$1"
 OUT="$2"
+PROBE="$3"
+WM="${4:-}"
+NAME="${WM:-bare}"
 mkdir -p "$OUT"
+say() { echo "smoke[$NAME]: $*"; }
+fail() { say "$*"; exit 1; }
 
-for tool in Xvfb xdotool convert import; do
-    command -v "$tool" >/dev/null || { echo "smoke: $tool is missing"; exit 1; }
+for tool in Xvfb xdotool xprop xwininfo $WM; do
+    command -v "$tool" >/dev/null || fail "$tool is missing"
 done
+
+# Runs the command until it succeeds; fails once SECONDS seconds have passed.
+within() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
 
 exec 3< <(Xvfb -displayfd 1 -screen 0 1400x800x24 -nolisten tcp 2>/dev/null)
 XVFB_PID=$!
-read -r -t 20 DISPLAY_NUMBER <&3 || { echo "smoke: Xvfb did not start"; exit 1; }
+read -r -t 20 DISPLAY_NUMBER <&3 || fail "Xvfb did not start"
 export DISPLAY=":$DISPLAY_NUMBER"
 APP_PID=""
+WM_PID=""
 cleanup() {
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+    [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
     kill "$XVFB_PID" 2>/dev/null || true
 }
 trap cleanup EXIT
 
+if [ -n "$WM" ]; then
+    "$WM" >"$OUT/$NAME.log" 2>&1 &
+    WM_PID=$!
+    wm_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    within 20 wm_runs || fail "$WM did not start"
+fi
+
 QT_QPA_PLATFORM=xcb "$APP" &
 APP_PID=$!
-
 WINDOW=""
-for _ in $(seq 100); do
-    WINDOW=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -n 1) && [ -n "$WINDOW" ] && break
-    sleep 0.1
-done
-[ -n "$WINDOW" ] || { echo "smoke: the window did not appear"; exit 1; }
-sleep 0.5
+find_window() { WINDOW=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -n 1); [ -n "$WINDOW" ]; }
+within 20 find_window || fail "the window did not appear"
 
-# Without a window manager the window's client area starts at its design position.
-LEFT=439
-TOP=42
-click() { xdotool mousemove $((LEFT + $1)) $((TOP + $2)) click 1; sleep 0.3; }
-
-# Fraction of pixels in a client-area rectangle (x y w h) that match an fx test.
-fraction() {
-    convert "$1" -crop "$4x$5+$((LEFT + $2))+$((TOP + $3))" +repage \
-        -fx "$6" -format '%[fx:mean]' info:
+# The client area's position and size, and the frame's extents (left, right,
+# top, bottom; none without a window manager).
+client() { xwininfo -id "$WINDOW" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+    /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'; }
+extents() { xprop -id "$WINDOW" _NET_FRAME_EXTENTS | awk -F' = ' 'NF == 2 {gsub(",", "", $2); print $2; next} {print "0 0 0 0"}'; }
+outer() {
+    read -r X Y W H <<<"$(client)"
+    read -r L R T B <<<"$(extents)"
+    echo "$((X - L)),$((Y - T)) $((W + L + R))x$((H + T + B))"
 }
+designed_frame() { [ "$(outer)" = "439,42 696x480" ]; }
+within 10 designed_frame || fail "the outer frame is $(outer), not 439,42 696x480"
+say "outer frame $(outer): client $(client), frame extents $(extents)"
+
+# The program's own icon, which comes in sizes a window manager's default lacks.
+own_icon() { grep -aq 'Icon (64 x 64)' <<<"$(xprop -id "$WINDOW" _NET_WM_ICON)"; }
+within 10 own_icon || fail "the window has no icon of its own"
+
+read -r LEFT TOP _ _ <<<"$(client)"
+click() { xdotool mousemove $((LEFT + $1)) $((TOP + $2)) click 1; }
+probe() { QT_QPA_PLATFORM=xcb "$PROBE" "$@"; }
+shot() { probe shot "$OUT/$NAME-$1.png"; }
+# share SHOT X Y W H COLOUR: of a rectangle of the client area
+share() { probe share "$OUT/$NAME-$1.png" $((LEFT + $2)) $((TOP + $3)) "$4" "$5" "$6"; }
 more_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 
-DARK='(r+g+b)/3<0.5'
-RED='r>0.7&&g<0.3&&b<0.3'
-GREEN='g>0.35&&r<0.25&&b<0.25'
-
-import -window root "$OUT/smoke-start.png"
-before=$(fraction "$OUT/smoke-start.png" 26 210 125 260 "$DARK")
+# Once the window has painted, the first list shows empty.
+empty_list() { shot start && more_than 0.001 "$(share start 26 210 125 200 dark)"; }
+within 10 empty_list || fail "the first list was not empty at start"
 
 click 88 120 # Button1
-import -window root "$OUT/smoke-generate.png"
-after=$(fraction "$OUT/smoke-generate.png" 26 210 125 260 "$DARK")
-echo "smoke: dark pixels in the first list: before $before, after generate $after"
-more_than "$after" 0.005 || { echo "smoke: no list text after Button1"; exit 1; }
-more_than 0.001 "$before" || { echo "smoke: the first list was not empty at start"; exit 1; }
+listed() { shot generate && more_than "$(share generate 26 210 125 200 dark)" 0.005; }
+within 10 listed || fail "no list text after Button1"
 
-# Enlarge the window so the sweep button and both charts are in view.
+# Enlarge the window, as a user would, so the sweep button and both charts show.
 xdotool windowsize "$WINDOW" 960 700
-sleep 0.5
+enlarged() { [ "$(client | cut -d' ' -f3,4)" = "960 700" ]; }
+within 10 enlarged || fail "the window was not enlarged: $(client)"
+read -r LEFT TOP _ _ <<<"$(client)"
+
 click 180 119 # the count field
-xdotool key ctrl+a type 200
+xdotool key ctrl+a type 300
 click 900 372 # Button3
-sleep 4
-import -window root "$OUT/smoke-sweep.png"
-red=$(fraction "$OUT/smoke-sweep.png" 392 56 457 313 "$RED")
-green=$(fraction "$OUT/smoke-sweep.png" 392 56 457 313 "$GREEN")
-red2=$(fraction "$OUT/smoke-sweep.png" 392 384 457 289 "$RED")
-green2=$(fraction "$OUT/smoke-sweep.png" 392 384 457 289 "$GREEN")
-echo "smoke: Chart1 red $red green $green; Chart2 red $red2 green $green2"
-more_than "$red" 0.001 || { echo "smoke: no red curve in Chart1"; exit 1; }
-more_than "$green" 0.001 || { echo "smoke: no green curve in Chart1"; exit 1; }
+curves() {
+    shot sweep &&
+        more_than "$(share sweep 392 56 457 313 red)" 0.001 &&
+        more_than "$(share sweep 392 56 457 313 green)" 0.001
+}
+within 20 curves || fail "no red and green curves in Chart1"
+red=$(share sweep 392 56 457 313 red)
+green=$(share sweep 392 56 457 313 green)
+red2=$(share sweep 392 384 457 289 red)
+green2=$(share sweep 392 384 457 289 green)
+say "Chart1 red $red green $green; Chart2 red $red2 green $green2"
 # Chart2's legend shows a red and a green marker; its plot shows no curve.
-more_than 0.0005 "$red2" || { echo "smoke: red in Chart2's plot"; exit 1; }
-more_than 0.0005 "$green2" || { echo "smoke: green in Chart2's plot"; exit 1; }
-echo "smoke: passed; screenshots in $OUT"
+more_than 0.0005 "$red2" || fail "red in Chart2's plot"
+more_than 0.0005 "$green2" || fail "green in Chart2's plot"
+probe crop "$OUT/$NAME-sweep.png" "$LEFT" "$TOP" 960 700 "$OUT/$NAME-window.png"
+
+enlarged || fail "the user's size was not kept: $(client)"
+say "passed; screenshots in $OUT"
