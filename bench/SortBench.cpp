@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 sortgrowth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The counting merge sort against std::stable_sort on the same 1000 values, and
 // the sorting work of a whole sweep (every size from 1 to 1000 in turn).
 #include "MergeSort.h"

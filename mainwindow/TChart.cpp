@@ -70,6 +70,7 @@ TChart::TChart(QWidget* Parent)
     Chart->addAxis(YAxis, Qt::AlignLeft);
     setRenderHint(QPainter::Antialiasing);
     setFocusPolicy(Qt::NoFocus);
+    scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
 }
 
 void TChart::changeEvent(QEvent* Event) {
@@ -143,13 +144,18 @@ void TChart::CatchUp() {
     if (Behind.empty()) {
         return;
     }
-    for (TLineSeries* Series : Behind) {
-        Series->replace(Series->points()); // one redraw of the whole line
-    }
-    Behind.clear();
+    // Axes that move redraw every line from its points; otherwise each line
+    // that fell behind is redrawn once.
+    const QPointF Before(XAxis->max(), YAxis->max());
     if (!UserView) {
         Fit();
     }
+    if (QPointF(XAxis->max(), YAxis->max()) == Before) {
+        for (TLineSeries* Series : Behind) {
+            Series->replace(Series->points());
+        }
+    }
+    Behind.clear();
 }
 
 void TChart::ResetZoom() {

@@ -113,6 +113,40 @@ private slots:
         QCOMPARE(Form->Chart1Tools->ReadoutAt(Far), std::nullopt);
     }
 
+    // Once a frame has passed, the chart draws every point added before it,
+    // whether or not the axes had to move for them.
+    void chartDrawsThePointsAtTheNextFrame() {
+        SweepTo("300");
+        const auto Drawn = [this](const QPointF& Value) {
+            const QImage Shot = Form->Chart1->viewport()->grab().toImage();
+            const QPoint Where = At(Value) * Shot.devicePixelRatio();
+            for (int Dy = -2; Dy <= 2; ++Dy) {
+                for (int Dx = -2; Dx <= 2; ++Dx) {
+                    if (Shot.pixelColor(Where + QPoint(Dx, Dy)) != Qt::white) {
+                        return true;
+                    }
+                }
+            }
+            return false;
+        };
+        QVERIFY(Drawn(Form->Series2->points().back()));
+        // A spike well inside the axes as they stand.
+        const QPointF Spike(170.5, 2200);
+        QVERIFY(!Drawn(Spike));
+        const QSignalSpy Frames(Form->Pacer, &TFramePacer::FrameStarting);
+        Form->Series2->AddXY(Spike.x(), Spike.y());
+        QTRY_VERIFY(Frames.count() > 0);
+        QCOMPARE(Shown(Form->Chart1), QRectF(0, 0, 300, 2500));
+        QVERIFY(Drawn(Spike));
+        // A point beyond them: the axes grow, and the point shows within them.
+        const QPointF Beyond(330, 2900);
+        const auto Before = Frames.count();
+        Form->Series2->AddXY(Beyond.x(), Beyond.y());
+        QTRY_VERIFY(Frames.count() > Before);
+        QCOMPARE(Shown(Form->Chart1), QRectF(0, 0, 350, 3000));
+        QVERIFY(Drawn(Beyond));
+    }
+
     void noReadoutWithoutPoints() {
         QCOMPARE(Form->Chart1Tools->ReadoutAt(PlotCenter()), std::nullopt);
         QCOMPARE(Form->Chart1Tools->ReadoutAt(QPoint(0, 0)), std::nullopt);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 sortgrowth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random user actions on the real window, seeded and bounded, with the window's
 // invariants checked after every action. Set MONKEY_SEED to replay a run and
 // MONKEY_ACTIONS to change its length.
