@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -11,12 +13,9 @@ namespace {
 // Whether Step is 1, 2, 2.5 or 5 times a power of ten.
 bool InStepFamily(double Step) {
     const double Mantissa = Step / std::pow(10.0, std::floor(std::log10(Step)));
-    for (const double Allowed : {1.0, 2.0, 2.5, 5.0}) {
-        if (std::abs(Mantissa - Allowed) < 1e-9) {
-            return true;
-        }
-    }
-    return false;
+    return std::ranges::any_of(std::array{1.0, 2.0, 2.5, 5.0}, [Mantissa](double Allowed) {
+        return std::abs(Mantissa - Allowed) < 1e-9;
+    });
 }
 
 } // namespace
@@ -57,7 +56,8 @@ private slots:
 
     // Every maximum from 1 to 100000 in small steps fills at least 80 %.
     void fitScaleAlwaysFills() {
-        for (double Max = 1; Max < 1e5; Max *= 1.0007) {
+        for (int K = 0; K < 16500; ++K) {
+            const double Max = std::pow(1.0007, K);
             const TAxisScale Scale = TChart::FitScale(Max);
             QVERIFY2(Scale.Max >= Max && Max / Scale.Max >= 0.8 - 1e-12,
                      qPrintable(QString("%1 -> %2").arg(Max).arg(Scale.Max)));

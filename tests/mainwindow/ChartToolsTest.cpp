@@ -45,8 +45,8 @@ void CheckTable(const QString& Text, QChar Separator, const TForm1& Form) {
 
 // The shown range of both axes.
 QRectF Shown(const TChart* Chart) {
-    return QRectF(QPointF(Chart->AxisX()->min(), Chart->AxisY()->min()),
-                  QPointF(Chart->AxisX()->max(), Chart->AxisY()->max()));
+    return {QPointF(Chart->AxisX()->min(), Chart->AxisY()->min()),
+            QPointF(Chart->AxisX()->max(), Chart->AxisY()->max())};
 }
 
 } // namespace
