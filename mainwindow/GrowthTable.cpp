@@ -4,9 +4,19 @@
 
 #include "MergeSort.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
+
+namespace {
+
+QString Tr(const char* Text) {
+    return QCoreApplication::translate("GrowthTable", Text);
+}
+
+} // namespace
 
 std::vector<TGrowthRow> GrowthRows(const QXYSeries& Reference, const QXYSeries& Moves) {
     const QList<QPointF> Red = Reference.points();
@@ -27,7 +37,7 @@ QString ExactText(double Value) {
 }
 
 QString GrowthTableText(const std::vector<TGrowthRow>& Rows, QChar Separator) {
-    QString Text = QStringLiteral("n%1n·log2 n%1moves\n").arg(Separator);
+    QString Text = QStringLiteral("n%1n_log2_n%1moves\n").arg(Separator);
     for (const TGrowthRow& Row : Rows) {
         Text += ExactText(Row.N) + Separator + ExactText(Row.Reference) + Separator +
                 ExactText(Row.Moves) + QLatin1Char('\n');
@@ -39,13 +49,12 @@ QString ReadoutText(const TGrowthRow& Row) {
     const auto N = static_cast<std::int64_t>(Row.N);
     const double Difference = Row.Moves - Row.Reference;
     const QString Ratio = Row.Reference > 0.0 ? QString::number(Row.Moves / Row.Reference, 'f', 3)
-                                              : QStringLiteral("none (n·log2 n is 0)");
+                                              : Tr("none (n·log2 n is 0)");
     const std::int64_t Expected = ClosedFormMoveCount(N);
-    const QString Agreement =
-        static_cast<double>(Expected) == Row.Moves
-            ? QStringLiteral("matches the closed form")
-            : QStringLiteral("differs from the closed form, %1").arg(Expected);
-    return QStringLiteral("n = %1\nmoves: %2\nn·log2 n: %3\ndifference: %4\nratio: %5\n%6")
+    const QString Agreement = static_cast<double>(Expected) == Row.Moves
+                                  ? Tr("= n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n")
+                                  : Tr("≠ n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1").arg(Expected);
+    return Tr("n = %1\nmoves: %2\nn·log2 n: %3\ndifference: %4\nratio: %5\n%6")
         .arg(N)
         .arg(ExactText(Row.Moves))
         .arg(QString::number(Row.Reference, 'f', 2))

@@ -22,10 +22,10 @@ std::vector<TGrowthRow> GrowthRows(const QXYSeries& Reference, const QXYSeries& 
 // decimal point whatever the locale.
 QString ExactText(double Value);
 
-// A header line and one line per row, the columns n, n·log2 n and moves joined
-// by Separator, every value exact.
+// A header line in plain ASCII (n, n_log2_n, moves) and one line per row, the
+// columns joined by Separator, every value exact.
 QString GrowthTableText(const std::vector<TGrowthRow>& Rows, QChar Separator);
 
 // The hover read-out of one size: the figures, their difference and ratio, and
-// whether the count agrees with the merge sort's closed form.
+// whether the count equals the merge sort's closed form n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n.
 QString ReadoutText(const TGrowthRow& Row);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HandlerGuard.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -24,6 +25,7 @@ void RunGuarded(QWidget* Context, const std::function<void()>& Handler) {
     } catch (const std::exception& Error) {
         ReportLater(Context, QString::fromLocal8Bit(Error.what()));
     } catch (...) {
-        ReportLater(Context, QStringLiteral("An unknown error occurred."));
+        ReportLater(Context,
+                    QCoreApplication::translate("RunGuarded", "An unknown error occurred."));
     }
 }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMessageBox>
@@ -169,16 +170,24 @@ bool TChartTools::eventFilter(QObject* Watched, QEvent* Event) {
 void TChartTools::ShowMenu(const QPoint& Pos) {
     QMenu Menu(Chart);
     const bool HasData = !Empty();
+    // While a sweep runs, the data and image entries take what it has so far.
+    const auto Entry = [this](const QString& Text) {
+        return SweepAtN ? tr("%1 (sweep at n = %2)").arg(Text).arg(*SweepAtN) : Text;
+    };
     Menu.addAction(tr("Reset zoom"), Chart, &TChart::ResetZoom)->setEnabled(Chart->Zoomed());
     Menu.addSeparator();
-    Menu.addAction(QStringLiteral("Copy data"), this, &TChartTools::CopyData)->setEnabled(HasData);
-    Menu.addAction(QStringLiteral("Save data as CSV…"), this, &TChartTools::SaveDataAsCsv)
+    Menu.addAction(Entry(tr("Copy data")), this, &TChartTools::CopyData)->setEnabled(HasData);
+    Menu.addAction(Entry(tr("Save data as CSV…")), this, &TChartTools::SaveDataAsCsv)
         ->setEnabled(HasData);
-    Menu.addAction(QStringLiteral("Save image as PNG…"), this, &TChartTools::SaveImageAsPng)
+    Menu.addAction(Entry(tr("Save image as PNG…")), this, &TChartTools::SaveImageAsPng)
         ->setEnabled(HasData);
-    Menu.addAction(tr("Save image as SVG…"), this, &TChartTools::SaveImageAsSvg)
+    Menu.addAction(Entry(tr("Save image as SVG…")), this, &TChartTools::SaveImageAsSvg)
         ->setEnabled(HasData);
     Menu.exec(Viewport->mapToGlobal(Pos));
+}
+
+void TChartTools::SetSweepAt(std::optional<int> N) {
+    SweepAtN = N;
 }
 
 void TChartTools::CopyData() const {
@@ -207,7 +216,7 @@ std::optional<QString> TChartTools::WritePng(const QString& Path) const {
     }
     if (!Image.save(&File, "PNG")) {
         File.cancelWriting();
-        return QStringLiteral("The image could not be encoded.");
+        return tr("The image could not be encoded.");
     }
     if (!File.commit()) {
         return File.errorString();
@@ -244,32 +253,42 @@ std::optional<QString> TChartTools::WriteSvg(const QString& Path) const {
 }
 
 void TChartTools::SaveDataAsCsv() {
-    SaveAs(QStringLiteral("Save data as CSV"), QStringLiteral("sortgrowth.csv"),
-           QStringLiteral("CSV files (*.csv);;All files (*)"), &TChartTools::WriteCsv);
+    SaveAs(tr("Save data as CSV"), QStringLiteral("csv"), tr("CSV files (*.csv);;All files (*)"),
+           &TChartTools::WriteCsv);
 }
 
 void TChartTools::SaveImageAsPng() {
-    SaveAs(QStringLiteral("Save image as PNG"), QStringLiteral("sortgrowth.png"),
-           QStringLiteral("PNG images (*.png);;All files (*)"), &TChartTools::WritePng);
+    SaveAs(tr("Save image as PNG"), QStringLiteral("png"), tr("PNG images (*.png);;All files (*)"),
+           &TChartTools::WritePng);
 }
 
 void TChartTools::SaveImageAsSvg() {
-    SaveAs(tr("Save image as SVG"), QStringLiteral("sortgrowth.svg"),
-           tr("SVG images (*.svg);;All files (*)"), &TChartTools::WriteSvg);
+    SaveAs(tr("Save image as SVG"), QStringLiteral("svg"), tr("SVG images (*.svg);;All files (*)"),
+           &TChartTools::WriteSvg);
 }
 
-void TChartTools::SaveAs(const QString& Caption, const QString& DefaultName, const QString& Filter,
+void TChartTools::SaveAs(const QString& Caption, const QString& Suffix, const QString& Filter,
                          TWriter Write) {
-    const QString Path = QFileDialog::getSaveFileName(Chart, Caption, DefaultName, Filter);
-    if (Path.isEmpty()) {
+    QFileDialog Dialog(Chart, Caption, QString(), Filter);
+    Dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without an extension gets the format's.
+    Dialog.setDefaultSuffix(Suffix);
+    if (!LastFolder.isEmpty()) {
+        Dialog.setDirectory(LastFolder);
+    }
+    Dialog.selectFile(QStringLiteral("sortgrowth.") + Suffix);
+    if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) {
         return; // the person cancelled
     }
+    const QString Path = Dialog.selectedFiles().constFirst();
     if (const auto Error = (this->*Write)(Path)) {
         Report(Path, *Error);
+        return;
     }
+    LastFolder = QFileInfo(Path).absolutePath();
 }
 
 void TChartTools::Report(const QString& Path, const QString& Error) const {
     QMessageBox::warning(Chart, QStringLiteral("sortgrowth"),
-                         QStringLiteral("Could not save %1:\n%2").arg(Path, Error));
+                         tr("Could not save %1:\n%2").arg(Path, Error));
 }

@@ -33,6 +33,8 @@ public:
     std::optional<QString> ReadoutAt(const QPoint& Pos) const;
 
     void CopyData() const;
+    // The size a running sweep is at, shown in the menu's entries, or none.
+    void SetSweepAt(std::optional<int> N);
     // Each asks where to save, then writes there in one piece; a failure is shown.
     void SaveDataAsCsv();
     void SaveImageAsPng();
@@ -53,7 +55,9 @@ private:
     using TWriter = std::optional<QString> (TChartTools::*)(const QString&) const;
 
     bool Empty() const;
-    void SaveAs(const QString& Caption, const QString& DefaultName, const QString& Filter,
+    // Asks for a path (the name gets Suffix when typed without one), in the
+    // folder last saved to during this run, and writes there with Write.
+    void SaveAs(const QString& Caption, const QString& Suffix, const QString& Filter,
                 TWriter Write);
     void ShowMenu(const QPoint& Pos);
     bool MouseEvent(QEvent* Event);
@@ -67,4 +71,6 @@ private:
     TLineSeries* Moves;
     QPoint LeftPressAt;
     std::optional<QPoint> PanFrom; // while the middle button drags the view
+    std::optional<int> SweepAtN;
+    QString LastFolder; // kept for this run only
 };

@@ -73,8 +73,17 @@ void TListBox::CopyLines() const {
     QGuiApplication::clipboard()->setText(Text.join(QLatin1Char('\n')));
 }
 
+void TListBox::CopySelection() const {
+    const QModelIndexList Selected = selectionModel()->selectedIndexes();
+    if (!Selected.isEmpty()) {
+        QGuiApplication::clipboard()->setText(Selected.first().data().toString());
+    }
+}
+
 void TListBox::contextMenuEvent(QContextMenuEvent* Event) {
     QMenu Menu(this);
-    Menu.addAction(QStringLiteral("Copy"), this, &TListBox::CopyLines)->setEnabled(Count() > 0);
+    Menu.addAction(tr("Copy"), this, &TListBox::CopySelection)
+        ->setEnabled(selectionModel()->hasSelection());
+    Menu.addAction(tr("Copy all"), this, &TListBox::CopyLines)->setEnabled(Count() > 0);
     Menu.exec(Event->globalPos());
 }

@@ -43,6 +43,8 @@ public:
     QString Line(int Row) const;
     // All lines, one a line, on the clipboard.
     void CopyLines() const;
+    // The selected line on the clipboard, as Ctrl+C does.
+    void CopySelection() const;
 
 protected:
     void contextMenuEvent(QContextMenuEvent* Event) override;

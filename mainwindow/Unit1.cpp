@@ -35,11 +35,11 @@ const QColor ReferenceColor(Qt::red);
 const QColor MovesColor(0, 128, 0);
 
 TLineSeries* MakeReferenceSeries(QObject* Parent) {
-    return new TLineSeries(QStringLiteral("n·log2 n"), ReferenceColor, Parent);
+    return new TLineSeries(TForm1::tr("n·log2 n"), ReferenceColor, Parent);
 }
 
 TLineSeries* MakeMovesSeries(QObject* Parent) {
-    return new TLineSeries(QStringLiteral("moves"), MovesColor, Parent);
+    return new TLineSeries(TForm1::tr("moves"), MovesColor, Parent);
 }
 
 // Narrows, then shrinks, Button's font until its caption fits between the
@@ -156,20 +156,20 @@ void TForm1::DescribeControls() {
     Button1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
     Button2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_2));
     Button3->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_3));
-    Button1->setToolTip(QStringLiteral("Fill with n random values (Ctrl+1)"));
-    Button2->setToolTip(QStringLiteral("Sort a copy and count its moves (Ctrl+2)"));
+    Button1->setToolTip(tr("Fill with n random values (Ctrl+1)"));
+    Button2->setToolTip(tr("Sort a copy and count its moves (Ctrl+2)"));
     Button3->setToolTip(
-        QStringLiteral("Sweep n from 1 to the count, plotting moves against n·log2 n (Ctrl+3)"));
-    seElCount->setToolTip(QStringLiteral("The count n; counts above 1000 are capped at 1000"));
+        tr("Sweep n from 1 to the count, plotting moves against n·log2 n (Ctrl+3)"));
+    seElCount->setToolTip(tr("The count n; counts above 1000 are capped at 1000"));
 
-    Button1->setAccessibleName(QStringLiteral("Generate random values"));
-    Button2->setAccessibleName(QStringLiteral("Sort and count moves"));
-    Button3->setAccessibleName(QStringLiteral("Sweep and plot growth"));
-    ListBox1->setAccessibleName(QStringLiteral("Random values"));
-    ListBox2->setAccessibleName(QStringLiteral("Sorted values"));
-    seElCount->setAccessibleName(QStringLiteral("Element count"));
-    Chart1->setAccessibleName(QStringLiteral("Growth chart: n·log2 n and moves"));
-    Chart2->setAccessibleName(QStringLiteral("Second chart, unused"));
+    Button1->setAccessibleName(tr("Generate random values"));
+    Button2->setAccessibleName(tr("Sort and count moves"));
+    Button3->setAccessibleName(tr("Sweep and plot growth"));
+    ListBox1->setAccessibleName(tr("Random values"));
+    ListBox2->setAccessibleName(tr("Sorted values"));
+    seElCount->setAccessibleName(tr("Element count"));
+    Chart1->setAccessibleName(tr("Growth chart: n·log2 n and moves"));
+    Chart2->setAccessibleName(tr("Second chart, unused"));
     for (QAbstractButton* Button : {Button1, Button2, Button3}) {
         Button->setAccessibleDescription(Button->toolTip());
     }
@@ -208,9 +208,13 @@ void TForm1::Button3Click() {
             break;
         }
         seElCount->SetValue(V);
+        Chart1Tools->SetSweepAt(V);
         Button1->click();
         Button2->click();
         AddSweepPoints(V);
+    }
+    if (!Alive.isNull()) {
+        Chart1Tools->SetSweepAt(std::nullopt);
     }
 }
 

@@ -60,7 +60,7 @@ private slots:
             const double Max = std::pow(1.0007, K);
             const TAxisScale Scale = TChart::FitScale(Max);
             QVERIFY2(Scale.Max >= Max && Max / Scale.Max >= 0.8 - 1e-12,
-                     qPrintable(QString("%1 -> %2").arg(Max).arg(Scale.Max)));
+                     qPrintable(QStringLiteral("%1 -> %2").arg(Max).arg(Scale.Max)));
         }
     }
 

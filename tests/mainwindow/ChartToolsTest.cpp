@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QRubberBand>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolTip>
 #include <QXmlStreamReader>
 
@@ -32,7 +33,7 @@ QPoint ViewportPos(const TChart* Chart, const QPointF& Value, QXYSeries* Series)
 void CheckTable(const QString& Text, QChar Separator, const TForm1& Form) {
     QStringList Lines = Text.split(QLatin1Char('\n'));
     QCOMPARE(Lines.takeLast(), QString()); // ends with a line break
-    QCOMPARE(Lines.takeFirst(), QStringLiteral("n%1n·log2 n%1moves").arg(Separator));
+    QCOMPARE(Lines.takeFirst(), QStringLiteral("n%1n_log2_n%1moves").arg(Separator));
     QCOMPARE(Lines.size(), Form.Series1->count());
     for (int K = 0; K < Lines.size(); ++K) {
         const QStringList Cells = Lines[K].split(Separator);
@@ -95,13 +96,13 @@ private slots:
     }
 
     void readoutShowsTheNearestSize() {
-        SweepTo("37");
+        SweepTo(QStringLiteral("37"));
         const QPoint OnGreen = ViewportPos(Form->Chart1, Form->Series2->at(36), Form->Series2);
         QTest::mouseMove(Form->Chart1->viewport(), OnGreen);
         QTRY_VERIFY(QToolTip::isVisible()); // after the mouse has rested
         const QString Text = QToolTip::text();
         for (const char* Line : {"n = 37", "moves: 195", "n·log2 n: 192.75", "difference: 2.25",
-                                 "ratio: 1.012", "matches the closed form"}) {
+                                 "ratio: 1.012", "= n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n"}) {
             QVERIFY2(Text.contains(QString::fromUtf8(Line)), qPrintable(Text));
         }
 
@@ -116,7 +117,7 @@ private slots:
     // Once a frame has passed, the chart draws every point added before it,
     // whether or not the axes had to move for them.
     void chartDrawsThePointsAtTheNextFrame() {
-        SweepTo("300");
+        SweepTo(QStringLiteral("300"));
         const auto Drawn = [this](const QPointF& Value) {
             const QImage Shot = Form->Chart1->viewport()->grab().toImage();
             const QPoint Where = At(Value) * Shot.devicePixelRatio();
@@ -157,13 +158,13 @@ private slots:
         QTest::addColumn<QString>("Expected");
         QTest::newRow("1") << 1
                            << "n = 1\nmoves: 0\nn·log2 n: 0.00\ndifference: 0.00\n"
-                              "ratio: none (n·log2 n is 0)\nmatches the closed form";
+                              "ratio: none (n·log2 n is 0)\n= n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n";
         QTest::newRow("8") << 8
                            << "n = 8\nmoves: 24\nn·log2 n: 24.00\ndifference: 0.00\n"
-                              "ratio: 1.000\nmatches the closed form";
+                              "ratio: 1.000\n= n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n";
         QTest::newRow("1000") << 1000
                               << "n = 1000\nmoves: 9976\nn·log2 n: 9965.78\ndifference: 10.22\n"
-                                 "ratio: 1.001\nmatches the closed form";
+                                 "ratio: 1.001\n= n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n";
     }
     void readoutText() {
         QFETCH(int, N);
@@ -172,11 +173,11 @@ private slots:
         const auto Moves = static_cast<double>(ClosedFormMoveCount(N));
         QCOMPARE(ReadoutText({static_cast<double>(N), Reference, Moves}), Expected);
         QVERIFY(ReadoutText({static_cast<double>(N), Reference, Moves + 1})
-                    .endsWith(QStringLiteral("differs from the closed form, %1").arg(Moves)));
+                    .endsWith(QStringLiteral("≠ n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1").arg(Moves)));
     }
 
     void copyDataPutsTheSeriesOnTheClipboard() {
-        SweepTo("37");
+        SweepTo(QStringLiteral("37"));
         const auto Enabled = ChooseFromContextMenu(Form->Chart1->viewport(), PlotCenter(),
                                                    QStringLiteral("Copy data"));
         QCOMPARE(Enabled.size(), 5U);
@@ -185,7 +186,7 @@ private slots:
 
     void csvUsesAPointWhateverTheLocale() {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        SweepTo("37");
+        SweepTo(QStringLiteral("37"));
         QTemporaryDir Scratch;
         const QString Path = Scratch.filePath("growth.csv");
         SaveThroughMenu(QStringLiteral("Save data as CSV…"), Path);
@@ -209,7 +210,7 @@ private slots:
     void failedSaveSaysWhyAndLeavesNothing() {
         QFETCH(QString, Entry);
         QFETCH(QString, Name);
-        SweepTo("10");
+        SweepTo(QStringLiteral("10"));
         QTemporaryDir Scratch;
         const QString NotAFolder = Scratch.filePath(QStringLiteral("plain-file"));
         QFile Plain(NotAFolder);
@@ -233,7 +234,7 @@ private slots:
 
     // The curves are vector strokes in their own colours; nothing is a bitmap.
     void svgIsVector() {
-        SweepTo("50");
+        SweepTo(QStringLiteral("50"));
         QTemporaryDir Scratch;
         const QString Path = Scratch.filePath("growth.svg");
         SaveThroughMenu(QStringLiteral("Save image as SVG…"), Path);
@@ -268,7 +269,7 @@ private slots:
     // A rectangle dragged with the left button shows while dragged and becomes
     // the view; a double-click and the menu's "Reset zoom" return to the fit.
     void dragARectangleToZoomThenReset() {
-        SweepTo("300");
+        SweepTo(QStringLiteral("300"));
         const QRectF Fitted = Shown(Form->Chart1);
         QCOMPARE(Fitted, QRectF(0, 0, 300, 2500));
         QWidget* Viewport = Form->Chart1->viewport();
@@ -284,7 +285,7 @@ private slots:
         const QRectF Zoomed = Shown(Form->Chart1);
         QVERIFY2(std::abs(Zoomed.left() - 200) < 2 && std::abs(Zoomed.right() - 300) < 2 &&
                      std::abs(Zoomed.top() - 1200) < 20 && std::abs(Zoomed.bottom() - 2000) < 20,
-                 qPrintable(QString("%1..%2 x %3..%4")
+                 qPrintable(QStringLiteral("%1..%2 x %3..%4")
                                 .arg(Zoomed.left())
                                 .arg(Zoomed.right())
                                 .arg(Zoomed.top())
@@ -309,7 +310,7 @@ private slots:
     // The wheel zooms about the pointer, the middle button drags the view, and
     // a right click opens the menu without zooming out.
     void wheelZoomsMiddleButtonPansRightClickKeeps() {
-        SweepTo("300");
+        SweepTo(QStringLiteral("300"));
         QWidget* Viewport = Form->Chart1->viewport();
         const QPointF Pointer = At({100, 1000});
         QWheelEvent Wheel(Pointer, Viewport->mapToGlobal(Pointer), {}, QPoint(0, 120), Qt::NoButton,
@@ -319,7 +320,7 @@ private slots:
         const QRectF View = Shown(Form->Chart1);
         QVERIFY2(std::abs(View.width() - 300 / TChartTools::WheelZoom) < 1 &&
                      std::abs(View.left() - (100 - 100 / TChartTools::WheelZoom)) < 1,
-                 qPrintable(QString("%1 + %2").arg(View.left()).arg(View.width())));
+                 qPrintable(QStringLiteral("%1 + %2").arg(View.left()).arg(View.width())));
 
         QTest::mousePress(Viewport, Qt::MiddleButton, Qt::NoModifier, At({100, 1000}));
         QTest::mouseMove(Viewport, At({150, 1000}));
@@ -338,7 +339,7 @@ private slots:
     // Zoomed in, a running sweep adds its points without moving the view; the
     // next sweep empties the series and fits again.
     void sweepWhileZoomedKeepsTheView() {
-        TypeCount(*Form, "600");
+        TypeCount(*Form, QStringLiteral("600"));
         QRectF Zoomed;
         connect(Form->Series2, &TLineSeries::PointAdded, this, [this, &Zoomed](int Index) {
             if (Index == 299) {
@@ -355,13 +356,60 @@ private slots:
         QCOMPARE(Shown(Form->Chart1), Zoomed);
 
         QObject::disconnect(Form->Series2, &TLineSeries::PointAdded, this, nullptr);
-        SweepTo("300");
+        SweepTo(QStringLiteral("300"));
         QVERIFY(!Form->Chart1->Zoomed());
         QCOMPARE(Shown(Form->Chart1), QRectF(0, 0, 300, 2500));
     }
 
+    // A name without an extension gets the format's; the next save starts in
+    // the folder of the last.
+    void saveAddsTheSuffixAndRemembersTheFolder() {
+        SweepTo(QStringLiteral("10"));
+        QTemporaryDir Scratch;
+        SaveThroughMenu(QStringLiteral("Save data as CSV…"), Scratch.filePath("growth"));
+        QVERIFY(QFileInfo::exists(Scratch.filePath("growth.csv")));
+        QString StartedIn;
+        const auto Dialog = AnswerDialog<QFileDialog>([&StartedIn](QFileDialog* D) {
+            StartedIn = D->directory().absolutePath();
+            auto* Name = D->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(Name != nullptr);
+            Name->setText(QStringLiteral("picture"));
+            QTest::keyClick(Name, Qt::Key_Return);
+        });
+        ChooseFromContextMenu(Form->Chart1->viewport(), PlotCenter(),
+                              QStringLiteral("Save image as PNG…"));
+        QCOMPARE(StartedIn, QDir(Scratch.path()).absolutePath());
+        QVERIFY(QFileInfo::exists(Scratch.filePath("picture.png")));
+    }
+
+    // The menu opened mid-sweep says how far the sweep is, and saves that much.
+    void menuMidSweepSavesThePointsSoFar() {
+        TypeCount(*Form, QStringLiteral("1000"));
+        QTemporaryDir Scratch;
+        const QString Path = Scratch.filePath("part.csv");
+        bool Opened = false;
+        connect(Form->Series2, &TLineSeries::PointAdded, this, [&](int Index) {
+            if (Index == 438 && !Opened) {
+                Opened = true;
+                QTimer::singleShot(0, this, [&] {
+                    SaveThroughMenu(QStringLiteral("Save data as CSV… (sweep at n = 439)"), Path);
+                });
+            }
+        });
+        Click(Form->Button3);
+        QFile File(Path);
+        QVERIFY(File.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList Lines = QString::fromUtf8(File.readAll()).trimmed().split('\n');
+        QCOMPARE(Lines.size(), 1 + 439);
+        QCOMPARE(Lines.back(), QStringLiteral("439,%1,%2")
+                                   .arg(ExactText(439 * LogToBase(439, 2.0)))
+                                   .arg(ClosedFormMoveCount(439)));
+        const auto After = ChooseFromContextMenu(Form->Chart1->viewport(), PlotCenter(), {});
+        QVERIFY(After.count(QStringLiteral("Save data as CSV…")) == 1);
+    }
+
     void pngIsTheChartAtThePixelRatio() {
-        SweepTo("50");
+        SweepTo(QStringLiteral("50"));
         QTemporaryDir Scratch;
         const QString Path = Scratch.filePath("growth.png");
         SaveThroughMenu(QStringLiteral("Save image as PNG…"), Path);
@@ -379,26 +427,37 @@ private slots:
                                              {"Save image as SVG…", false}};
         QCOMPARE(Chart, AllOff);
         const auto List = ChooseFromContextMenu(Form->ListBox1->viewport(), {20, 20}, {});
-        QCOMPARE(List, (std::map<QString, bool>{{"Copy", false}}));
+        QCOMPARE(List, (std::map<QString, bool>{{"Copy", false}, {"Copy all", false}}));
     }
 
+    // "Copy" takes the selected line, as Ctrl+C does; "Copy all" every line.
     void listCopyGivesItsLines() {
         Click(Form->Button1);
-        ChooseFromContextMenu(Form->ListBox1->viewport(), {20, 20}, QStringLiteral("Copy"));
+        ChooseFromContextMenu(Form->ListBox1->viewport(), {20, 20}, QStringLiteral("Copy all"));
         QCOMPARE(QGuiApplication::clipboard()->text().split('\n'), Lines(Form->ListBox1));
+
+        const QRect Third = Form->ListBox1->visualRect(Form->ListBox1->model()->index(2, 0));
+        QTest::mouseClick(Form->ListBox1->viewport(), Qt::LeftButton, {}, Third.center());
+        const auto Menu = ChooseFromContextMenu(Form->ListBox1->viewport(), Third.center(),
+                                                QStringLiteral("Copy"));
+        QVERIFY(Menu.at(QStringLiteral("Copy")));
+        QCOMPARE(QGuiApplication::clipboard()->text(), Form->ListBox1->Line(2));
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(Form->ListBox1, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), Form->ListBox1->Line(2));
     }
 
     // Ctrl+1..3 press the buttons: the button shows the press and runs its
     // handler, and the focus stays where it was, so a count typed out of range
     // is used as it stands (and lists nothing) rather than clamped first.
     void shortcutsPressTheButtons() {
-        TypeCount(*Form, "0");
+        TypeCount(*Form, QStringLiteral("0"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_1, Qt::ControlModifier);
         QTRY_VERIFY(Form->seElCount->hasFocus() && !Form->Button1->isDown());
         QCOMPARE(Form->ListBox1->Count(), 0);
         QCOMPARE(Form->seElCount->text(), QStringLiteral("0"));
 
-        TypeCount(*Form, "12");
+        TypeCount(*Form, QStringLiteral("12"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_1, Qt::ControlModifier);
         QTRY_COMPARE(Form->ListBox1->Count(), 12);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_2, Qt::ControlModifier);

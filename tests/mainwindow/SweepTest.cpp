@@ -116,7 +116,7 @@ private slots:
 
     // The field admits counts up to 1000000; the arrays hold 1000 values.
     void sweepIsBoundedByTheArrays() {
-        TypeCount(*Form, "1000000");
+        TypeCount(*Form, QStringLiteral("1000000"));
         Click(Form->Button3);
 
         QCOMPARE(Form->Series1->count(), 1000);
@@ -137,7 +137,7 @@ private slots:
             if ((V & (V - 1)) == 0) {
                 QCOMPARE(Green[K], Red[K]);
             } else if (V >= 3) {
-                QVERIFY2(Green[K] > Red[K], qPrintable(QString("n = %1").arg(V)));
+                QVERIFY2(Green[K] > Red[K], qPrintable(QStringLiteral("n = %1").arg(V)));
             }
         }
 
@@ -146,7 +146,7 @@ private slots:
         QTRY_COMPARE(Form->Chart1->AxisY()->max(), 10000.0);
 
         // A second, smaller sweep leaves only its own points, and the same green curve.
-        TypeCount(*Form, "300");
+        TypeCount(*Form, QStringLiteral("300"));
         Click(Form->Button3);
         QCOMPARE(Form->Series2->count(), 300);
         QVERIFY(std::equal(Green.begin(), Green.begin() + 300, Ys(Form->Series2).begin()));
@@ -175,17 +175,17 @@ private slots:
                                     .arg(Y->max()));
             }
         });
-        TypeCount(*Form, "1000");
+        TypeCount(*Form, QStringLiteral("1000"));
         Click(Form->Button3);
         QCOMPARE(Unfilled, QStringList());
         QVERIFY(Frames > 0);
         QVERIFY2(AxisChanges <= Frames,
-                 qPrintable(QString("%1 > %2").arg(AxisChanges).arg(Frames)));
+                 qPrintable(QStringLiteral("%1 > %2").arg(AxisChanges).arg(Frames)));
     }
 
     // Whenever a list paints during a sweep, it shows the latest step's values.
     void listsPaintTheirLinesMidSweep() {
-        TypeCount(*Form, "300");
+        TypeCount(*Form, QStringLiteral("300"));
         double First = 0;
         double Second = 0;
         AtStep(*Form, 200, this, [&] {
@@ -194,12 +194,12 @@ private slots:
         });
         Click(Form->Button3);
         QVERIFY2(First > 0.01 && Second > 0.01,
-                 qPrintable(QString("%1 %2").arg(First).arg(Second)));
+                 qPrintable(QStringLiteral("%1 %2").arg(First).arg(Second)));
     }
 
     void noStepsForCountsBelowOne() {
         Click(Form->Button3);
-        TypeCount(*Form, "0");
+        TypeCount(*Form, QStringLiteral("0"));
         Form->Button3->click(); // from code: the field keeps its text
         QCOMPARE(Form->Series1->count(), 0);
         QCOMPARE(Form->Series2->count(), 0);
@@ -224,7 +224,7 @@ private slots:
         std::vector<int> CursorDepth;
         AtStep(*Form, 4, this, [this, &CursorDepth] {
             QTimer::singleShot(0, Form.get(), [this, &CursorDepth] {
-                TypeCount(*Form, "8");
+                TypeCount(*Form, QStringLiteral("8"));
                 AtStep(*Form, 8, this, [&CursorDepth] {
                     // The inner sweep's cursor sits on the outer one's.
                     QApplication::restoreOverrideCursor();
@@ -248,7 +248,7 @@ private slots:
     }
 
     void closingTheWindowEndsTheSweep() {
-        TypeCount(*Form, "1000");
+        TypeCount(*Form, QStringLiteral("1000"));
         AtStep(*Form, 5, this,
                [this] { QTimer::singleShot(0, Form.get(), [this] { Form->close(); }); });
         Click(Form->Button3);
@@ -260,7 +260,7 @@ private slots:
     // Deleted, not just closed, while its sweep processes events: the sweep
     // stops without touching the window again.
     void deletingTheWindowEndsTheSweep() {
-        TypeCount(*Form, "1000");
+        TypeCount(*Form, QStringLiteral("1000"));
         TForm1* Window = Form.release();
         AtStep(*Window, 5, this,
                [Window] { QTimer::singleShot(0, Window, [Window] { Window->deleteLater(); }); });

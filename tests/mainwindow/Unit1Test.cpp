@@ -67,11 +67,14 @@ private slots:
     void controlsSitWhereDesigned() {
         QFETCH(QString, Name);
         QFETCH(QRect, Bounds);
-        const std::map<QString, QWidget*> Controls{
-            {"Button1", Form->Button1},     {"Button2", Form->Button2},
-            {"ListBox1", Form->ListBox1},   {"ListBox2", Form->ListBox2},
-            {"seElCount", Form->seElCount}, {"Chart1", Form->Chart1},
-            {"Button3", Form->Button3},     {"Chart2", Form->Chart2}};
+        const std::map<QString, QWidget*> Controls{{QStringLiteral("Button1"), Form->Button1},
+                                                   {QStringLiteral("Button2"), Form->Button2},
+                                                   {QStringLiteral("ListBox1"), Form->ListBox1},
+                                                   {QStringLiteral("ListBox2"), Form->ListBox2},
+                                                   {QStringLiteral("seElCount"), Form->seElCount},
+                                                   {QStringLiteral("Chart1"), Form->Chart1},
+                                                   {QStringLiteral("Button3"), Form->Button3},
+                                                   {QStringLiteral("Chart2"), Form->Chart2}};
         QCOMPARE(Controls.at(Name)->geometry(), Bounds);
     }
 
@@ -112,7 +115,7 @@ private slots:
     void sortTakesTheInputAsItStands() {
         Click(Form->Button1);
         const std::vector<int> Fresh = Numbers(Form->ListBox1);
-        TypeCount(*Form, "20");
+        TypeCount(*Form, QStringLiteral("20"));
         Click(Form->Button2);
         std::vector<int> Expected = Fresh;
         Expected.insert(Expected.end(), 10, 0);
@@ -122,14 +125,14 @@ private slots:
     }
 
     void shorterGenerateKeepsTheOlderTail() {
-        TypeCount(*Form, "20");
+        TypeCount(*Form, QStringLiteral("20"));
         Click(Form->Button1);
         const std::vector<int> Long = Numbers(Form->ListBox1);
-        TypeCount(*Form, "5");
+        TypeCount(*Form, QStringLiteral("5"));
         Click(Form->Button1);
         std::vector<int> Expected = Numbers(Form->ListBox1);
         QCOMPARE(Expected.size(), 5U);
-        TypeCount(*Form, "20");
+        TypeCount(*Form, QStringLiteral("20"));
         Click(Form->Button2);
         Expected.insert(Expected.end(), Long.begin() + 5, Long.end());
         std::sort(Expected.begin(), Expected.end());
@@ -137,7 +140,7 @@ private slots:
     }
 
     void generatingTwiceGivesNewValues() {
-        TypeCount(*Form, "50");
+        TypeCount(*Form, QStringLiteral("50"));
         Click(Form->Button1);
         const QStringList First = Lines(Form->ListBox1);
         Click(Form->Button1);
@@ -255,7 +258,7 @@ private slots:
             QVERIFY2(Right >= 0, "no caption drawn");
             QVERIFY2(Left / Ratio >= Inset - 1 &&
                          (Right + 1) / Ratio <= Button->width() - Inset + 1,
-                     qPrintable(QString("%1: caption at %2..%3 of %4")
+                     qPrintable(QStringLiteral("%1: caption at %2..%3 of %4")
                                     .arg(Button->text())
                                     .arg(Left / Ratio)
                                     .arg((Right + 1) / Ratio)
