@@ -3,6 +3,8 @@
 #include "TSpinEdit.h"
 
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 
 #include <algorithm>
 
@@ -15,6 +17,16 @@ std::optional<std::int32_t> TSpinEdit::ParseValue(const QString& Text) {
         return std::nullopt;
     }
     return static_cast<std::int32_t>(Parsed);
+}
+
+int TSpinEdit::TextRoom() const {
+    // The edit field beside the arrows, less the 2 pixels a line edit keeps
+    // clear on either side of its text.
+    QStyleOptionSpinBox Option;
+    initStyleOption(&Option);
+    const QRect Field =
+        style()->subControlRect(QStyle::CC_SpinBox, &Option, QStyle::SC_SpinBoxEditField, this);
+    return Field.width() - 2 * 2;
 }
 
 std::int32_t TSpinEdit::Value() const {

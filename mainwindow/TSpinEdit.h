@@ -27,6 +27,9 @@ public:
     // Shows Value clamped into MinValue..MaxValue as decimal text.
     void SetValue(std::int32_t NewValue);
 
+    // How wide a text the field shows whole, in pixels.
+    int TextRoom() const;
+
     // The text as a signed 32-bit integer, surrounding white space allowed.
     static std::optional<std::int32_t> ParseValue(const QString& Text);
 

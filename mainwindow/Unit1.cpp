@@ -42,23 +42,27 @@ TLineSeries* MakeMovesSeries(QObject* Parent) {
     return new TLineSeries(TForm1::tr("moves"), MovesColor, Parent);
 }
 
-// Narrows, then shrinks, Button's font until its caption fits between the
-// style's frame and margins; a caption that fits already keeps the font.
-void FitCaption(QPushButton* Button) {
-    const QStyle* Style = Button->style();
-    const int Room = Button->width() - 2 * Style->pixelMetric(QStyle::PM_DefaultFrameWidth) -
-                     Style->pixelMetric(QStyle::PM_ButtonMargin);
-    QFont Font = Button->font();
-    const auto Fits = [&] { return QFontMetrics(Font).horizontalAdvance(Button->text()) <= Room; };
+// Narrows, then shrinks, Control's font until Text is at most Room pixels
+// wide; text that fits already keeps the font.
+void FitFont(QWidget* Control, const QString& Text, int Room) {
+    QFont Font = Control->font();
+    const auto Fits = [&] { return QFontMetrics(Font).horizontalAdvance(Text) <= Room; };
     for (int Stretch = QFont::Unstretched; !Fits() && Stretch > QFont::Condensed; Stretch -= 5) {
         Font.setStretch(Stretch - 5);
     }
     for (double Size = Font.pointSizeF(); !Fits() && Size > 5.0; Size -= 0.25) {
         Font.setPointSizeF(Size - 0.25);
     }
-    if (Font != Button->font()) {
-        Button->setFont(Font);
+    if (Font != Control->font()) {
+        Control->setFont(Font);
     }
+}
+
+// Room for a button's caption between the style's frame and margins.
+int CaptionRoom(const QPushButton* Button) {
+    const QStyle* Style = Button->style();
+    return Button->width() - 2 * Style->pixelMetric(QStyle::PM_DefaultFrameWidth) -
+           Style->pixelMetric(QStyle::PM_ButtonMargin);
 }
 
 QPushButton* MakeButton(QWidget* Parent, const QString& Caption, const QRect& Bounds) {
@@ -91,8 +95,6 @@ TForm1::TForm1(QWidget* Parent)
     Font.setStyleHint(QFont::SansSerif);
     Font.setPointSize(8);
     setFont(Font);
-    // Button3 is narrower than its caption in the window's font.
-    FitCaption(Button3);
 
     ListBox1->setGeometry(24, 208, 129, 417);
     ListBox2->setGeometry(216, 208, 113, 417);
@@ -101,6 +103,10 @@ TForm1::TForm1(QWidget* Parent)
     seElCount->MaxValue = 1000000;
     seElCount->Increment = 1;
     seElCount->SetValue(10);
+    // Button3 is narrower than its caption in the window's font, and the count
+    // field than its largest count.
+    FitFont(Button3, Button3->text(), CaptionRoom(Button3));
+    FitFont(seElCount, QString::number(seElCount->MaxValue), seElCount->TextRoom());
     Chart1->setGeometry(392, 56, 457, 313);
     Chart1->AddSeries(Series1);
     Chart1->AddSeries(Series2);

@@ -5,6 +5,7 @@
 #include "MergeSort.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QStyle>
 #include <QTest>
@@ -264,6 +265,34 @@ private slots:
                                     .arg((Right + 1) / Ratio)
                                     .arg(Button->width())));
         }
+    }
+
+    // The count field's largest count shows whole in its designed width.
+    void largestCountShowsWhole() {
+        TypeCount(*Form, QStringLiteral("1000000"));
+        auto* Edit = Form->seElCount->findChild<QLineEdit*>();
+        QVERIFY(Edit != nullptr);
+        QVERIFY(Edit->fontMetrics().horizontalAdvance(Edit->text()) <= Edit->width() - 4);
+        // What shows: with the cursor at the end, no digit is scrolled or cut
+        // off at either edge.
+        QTest::keyClick(Edit, Qt::Key_End);
+        const QImage Shot = Edit->grab().toImage();
+        const qreal Ratio = Shot.devicePixelRatio();
+        int Left = Shot.width();
+        int Right = -1;
+        for (int Y = 0; Y < Shot.height(); ++Y) {
+            for (int X = 0; X < Shot.width(); ++X) {
+                if (qGray(Shot.pixel(X, Y)) < 100) {
+                    Left = std::min(Left, X);
+                    Right = std::max(Right, X);
+                }
+            }
+        }
+        QVERIFY2(Left / Ratio >= 1.5 && (Right + 1) / Ratio <= Edit->width() - 1.5,
+                 qPrintable(QStringLiteral("digits at %1..%2 of %3")
+                                .arg(Left / Ratio)
+                                .arg((Right + 1) / Ratio)
+                                .arg(Edit->width())));
     }
 
     void listRowsAreThirteenPixelsHigh() {
