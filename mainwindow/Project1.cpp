@@ -19,7 +19,8 @@ namespace {
 
 // Qt's messages while the application connects to the display. They are held
 // back, so that a start-up that fails is reported in our words (and, unless the
-// display is simply missing, Qt's first line) instead of Qt's lines and an abort.
+// display is simply missing, Qt's line on the cause) instead of Qt's lines and
+// an abort.
 QStringList StartupMessages;
 
 void StartupMessageHandler(QtMsgType Type, const QMessageLogContext& /*Context*/,
@@ -33,9 +34,11 @@ void StartupMessageHandler(QtMsgType Type, const QMessageLogContext& /*Context*/
             std::fprintf(stderr, "sortgrowth: cannot open a display, so the window cannot be "
                                  "shown (is DISPLAY set?)\n");
         } else {
-            const QString First = StartupMessages.isEmpty() ? Message : StartupMessages.first();
+            // What Qt said last before it gave up names the cause (a plugin that
+            // would not load, say); its own fatal message is generic.
+            const QString Cause = StartupMessages.isEmpty() ? Message : StartupMessages.last();
             std::fprintf(stderr, "sortgrowth: the window system could not be started\n%s\n",
-                         qPrintable(First.section(QLatin1Char('\n'), 0, 0)));
+                         qPrintable(Cause.section(QLatin1Char('\n'), 0, 0)));
         }
         std::fflush(stderr);
         std::_Exit(1);

@@ -4,6 +4,8 @@
 
 #include <QGraphicsLayout>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 #include <array>
@@ -85,6 +87,30 @@ void TChart::changeEvent(QEvent* Event) {
             Axis->setTitleFont(font());
         }
     }
+}
+
+void TChart::drawForeground(QPainter* Painter, const QRectF& Rect) {
+    QChartView::drawForeground(Painter, Rect);
+    if (!hasFocus()) {
+        return;
+    }
+    Painter->save();
+    Painter->resetTransform(); // from the scene's coordinates to the viewport's
+    QStyleOptionFocusRect Option;
+    Option.initFrom(this);
+    Option.rect = viewport()->rect().adjusted(1, 1, -1, -1);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &Option, Painter, this);
+    Painter->restore();
+}
+
+void TChart::focusInEvent(QFocusEvent* Event) {
+    QChartView::focusInEvent(Event);
+    viewport()->update();
+}
+
+void TChart::focusOutEvent(QFocusEvent* Event) {
+    QChartView::focusOutEvent(Event);
+    viewport()->update();
 }
 
 void TChart::AddSeries(TLineSeries* Series) {

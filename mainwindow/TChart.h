@@ -73,6 +73,10 @@ public:
 
 protected:
     void changeEvent(QEvent* Event) override;
+    // A focus frame round the plot while the chart has the keyboard focus.
+    void drawForeground(QPainter* Painter, const QRectF& Rect) override;
+    void focusInEvent(QFocusEvent* Event) override;
+    void focusOutEvent(QFocusEvent* Event) override;
 
 private:
     void Fit();

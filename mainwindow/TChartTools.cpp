@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -26,7 +27,20 @@ TChartTools::TChartTools(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSeri
     : QObject(OnChart), Chart(OnChart), Viewport(OnChart->viewport()), Reference(ReferenceCurve),
       Moves(MovesCurve) {
     Viewport->installEventFilter(this);
+    Chart->installEventFilter(this); // the keys go to the view itself
+    Chart->setFocusPolicy(Qt::StrongFocus);
     Chart->setRubberBand(QChartView::RectangleRubberBand);
+    MarkerDot = new QGraphicsEllipseItem(-4.0, -4.0, 8.0, 8.0, Chart->chart());
+    MarkerDot->setPen(QPen(Chart->palette().color(QPalette::WindowText), 1.5));
+    MarkerDot->setZValue(1000.0); // above the curves
+    MarkerDot->hide();
+    connect(Chart->AxisX(), &QValueAxis::rangeChanged, this, &TChartTools::PlaceMarker);
+    connect(Chart->AxisY(), &QValueAxis::rangeChanged, this, &TChartTools::PlaceMarker);
+    connect(Chart->chart(), &QChart::plotAreaChanged, this, &TChartTools::PlaceMarker);
+    connect(Moves, &TLineSeries::Cleared, this, [this] {
+        MarkerAt.reset();
+        PlaceMarker();
+    });
     Chart->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Chart, &QWidget::customContextMenuRequested, this, &TChartTools::ShowMenu);
 }
@@ -70,7 +84,8 @@ void TChartTools::ZoomAbout(const QPointF& Pos, double Factor) {
     QChart* View = Chart->chart();
     const QRectF Plot = View->plotArea();
     QPointF At = ChartPos(Pos);
-    if (!Plot.contains(At)) {
+    // A point on the plot's edge (the last n is on the right one) is inside.
+    if (!Plot.adjusted(-1.0, -1.0, 1.0, 1.0).contains(At)) {
         At = Plot.center();
     }
     View->zoomIn(QRectF(At - (At - Plot.topLeft()) / Factor, Plot.size() / Factor));
@@ -139,9 +154,74 @@ bool TChartTools::MouseEvent(QEvent* Event) {
     }
 }
 
+QPointF TChartTools::MarkerPos() const {
+    QChart* View = Chart->chart();
+    const QPointF InChart = MarkerAt && *MarkerAt < Moves->count()
+                                ? View->mapToPosition(Moves->at(*MarkerAt), Moves)
+                                : View->plotArea().center();
+    return Chart->mapFromScene(View->mapToScene(InChart));
+}
+
+void TChartTools::PlaceMarker() {
+    QChart* View = Chart->chart();
+    if (!MarkerAt || *MarkerAt >= Moves->count()) {
+        MarkerDot->hide();
+        return;
+    }
+    const QPointF At = View->mapToPosition(Moves->at(*MarkerAt), Moves);
+    MarkerDot->setPos(At);
+    MarkerDot->setVisible(View->plotArea().adjusted(-1, -1, 1, 1).contains(At));
+}
+
+void TChartTools::MoveMarker(int Index) {
+    MarkerAt = Index;
+    PlaceMarker();
+    const TGrowthRow Row{Reference->at(Index).x(), Reference->at(Index).y(), Moves->at(Index).y()};
+    QToolTip::showText(Viewport->mapToGlobal(MarkerPos().toPoint()), ReadoutText(Row), Viewport);
+}
+
+bool TChartTools::KeyEvent(const QKeyEvent* Key) {
+    const bool Shift = (Key->modifiers() & Qt::ShiftModifier) != 0;
+    if (Key->key() == Qt::Key_Menu || (Key->key() == Qt::Key_F10 && Shift)) {
+        ShowMenu(MarkerPos().toPoint());
+        return true;
+    }
+    const int Last = static_cast<int>(std::min(Reference->count(), Moves->count())) - 1;
+    switch (Key->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (Last >= 0) {
+            const int From = std::min(MarkerAt.value_or(0), Last);
+            const int Step = Key->key() == Qt::Key_Left ? -1 : 1;
+            const bool Ends = Key->key() == Qt::Key_Home || Key->key() == Qt::Key_End;
+            MoveMarker(Ends ? (Key->key() == Qt::Key_Home ? 0 : Last)
+                            : (MarkerAt ? std::clamp(From + Step, 0, Last) : 0));
+        }
+        return true;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        ZoomAbout(MarkerPos(), WheelZoom);
+        return true;
+    case Qt::Key_Minus:
+        ZoomAbout(MarkerPos(), 1.0 / WheelZoom);
+        return true;
+    case Qt::Key_0:
+        Chart->ResetZoom();
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool TChartTools::eventFilter(QObject* Watched, QEvent* Event) {
     // The type first: while the chart is being destroyed its viewport still
     // receives events, and the chart may no longer be asked anything.
+    if (Event->type() == QEvent::KeyPress && Watched == Chart &&
+        KeyEvent(static_cast<QKeyEvent*>(Event))) {
+        return true;
+    }
     switch (Event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:

@@ -4,16 +4,21 @@
 
 #include "TChart.h"
 
+#include <QGraphicsEllipseItem>
 #include <QObject>
+
+class QKeyEvent;
 
 #include <optional>
 
 // Reading and taking the results of a growth chart: a read-out of the nearest
-// size when the mouse rests on or near a curve; zoom and pan with the mouse
+// size when the mouse rests on or near a curve, or for the size a keyboard
+// marker is on (Left, Right, Home, End); zoom and pan with the mouse
 // (drag a rectangle with the left button, the wheel, drag with the middle
 // button; a double-click returns to the fitted view); and a context menu that
 // resets the zoom, copies the data, saves it as CSV, or saves the chart as a
-// PNG or SVG image.
+// PNG or SVG image. With the chart focused, + and - zoom about the marker, 0
+// resets the zoom, and the Menu key or Shift+F10 opens the menu.
 class TChartTools : public QObject {
     Q_OBJECT
 
@@ -42,6 +47,8 @@ public:
     // Zooms by Factor (> 1 in, < 1 out) about Pos in the chart's viewport; the
     // value under Pos stays under it.
     void ZoomAbout(const QPointF& Pos, double Factor);
+    // The point of the curves the keyboard marker is on, by index, or none.
+    std::optional<int> Marker() const { return MarkerAt; }
 
     // Writes the file in one piece, or not at all; the error text on failure.
     std::optional<QString> WriteCsv(const QString& Path) const;
@@ -61,6 +68,12 @@ private:
                 TWriter Write);
     void ShowMenu(const QPoint& Pos);
     bool MouseEvent(QEvent* Event);
+    bool KeyEvent(const QKeyEvent* Key);
+    void MoveMarker(int Index);
+    // Puts the marker's dot where its point is drawn now, or hides it.
+    void PlaceMarker();
+    // Where the marker's point, or else the plot's centre, is in the viewport.
+    QPointF MarkerPos() const;
     // Pos in the viewport, in the chart's own coordinates.
     QPointF ChartPos(const QPointF& Pos) const;
     void Report(const QString& Path, const QString& Error) const;
@@ -72,5 +85,7 @@ private:
     QPoint LeftPressAt;
     std::optional<QPoint> PanFrom; // while the middle button drags the view
     std::optional<int> SweepAtN;
-    QString LastFolder; // kept for this run only
+    std::optional<int> MarkerAt;
+    QGraphicsEllipseItem* MarkerDot; // owned by the chart
+    QString LastFolder;              // kept for this run only
 };

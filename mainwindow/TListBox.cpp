@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QStyledItemDelegate>
 
@@ -78,6 +79,19 @@ void TListBox::CopySelection() const {
     if (!Selected.isEmpty()) {
         QGuiApplication::clipboard()->setText(Selected.first().data().toString());
     }
+}
+
+void TListBox::keyPressEvent(QKeyEvent* Event) {
+    if (Event->key() == Qt::Key_Menu ||
+        (Event->key() == Qt::Key_F10 && (Event->modifiers() & Qt::ShiftModifier) != 0)) {
+        // The menu opens at the current line, or at the top of an empty list.
+        const QRect Line = visualRect(currentIndex());
+        const QPoint At = Line.isValid() ? Line.center() : QPoint(8, 8);
+        QContextMenuEvent Menu(QContextMenuEvent::Keyboard, At, viewport()->mapToGlobal(At));
+        contextMenuEvent(&Menu);
+        return;
+    }
+    QListView::keyPressEvent(Event);
 }
 
 void TListBox::contextMenuEvent(QContextMenuEvent* Event) {

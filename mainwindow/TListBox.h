@@ -47,6 +47,8 @@ public:
     void CopySelection() const;
 
 protected:
+    // The Menu key and Shift+F10 open the context menu, as a right click does.
+    void keyPressEvent(QKeyEvent* Event) override;
     void contextMenuEvent(QContextMenuEvent* Event) override;
 
 private:

@@ -418,6 +418,58 @@ private slots:
         QCOMPARE(Image.size(), Form->Chart1->size() * Form->Chart1->devicePixelRatio());
     }
 
+    // Everything the chart offers, by keyboard alone: Tab to it, step through n,
+    // zoom, open the menu and save.
+    void chartByKeyboardAlone() {
+        TypeCount(*Form, QStringLiteral("300"));
+        QTest::keyClick(Form->seElCount, Qt::Key_3, Qt::ControlModifier);
+        QTRY_COMPARE(Form->Chart1->AxisX()->max(), 300.0);
+        QTest::keyClick(Form->seElCount, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Form->Chart1);
+        QWidget* Chart = Form->Chart1;
+
+        const auto ReadOut = [] { return QToolTip::text().section(QLatin1Char('\n'), 0, 0); };
+        QTest::keyClick(Chart, Qt::Key_End);
+        QCOMPARE(Form->Chart1Tools->Marker(), 299);
+        QTRY_COMPARE(ReadOut(), QStringLiteral("n = 300"));
+        QTest::keyClick(Chart, Qt::Key_Left);
+        QTRY_COMPARE(ReadOut(), QStringLiteral("n = 299"));
+        QTest::keyClick(Chart, Qt::Key_Home);
+        QTest::keyClick(Chart, Qt::Key_Left); // stays at the first
+        QTRY_COMPARE(ReadOut(), QStringLiteral("n = 1"));
+        QTest::keyClick(Chart, Qt::Key_End);
+
+        // + zooms about the marker, which stays where it was drawn; 0 resets.
+        const QPoint Before = At(Form->Series2->at(299));
+        QTest::keyClick(Chart, Qt::Key_Plus);
+        QVERIFY(Form->Chart1->Zoomed());
+        QVERIFY((At(Form->Series2->at(299)) - Before).manhattanLength() <= 2);
+        QTest::keyClick(Chart, Qt::Key_Minus);
+        QTest::keyClick(Chart, Qt::Key_0);
+        QVERIFY(!Form->Chart1->Zoomed());
+        QCOMPARE(Shown(Form->Chart1), QRectF(0, 0, 300, 2500));
+
+        QTemporaryDir Scratch;
+        const QString Path = Scratch.filePath("keyboard.csv");
+        const auto Dialog = AnswerDialog<QFileDialog>([Path](QFileDialog* D) {
+            auto* Name = D->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(Name != nullptr);
+            Name->setText(Path);
+            QTest::keyClick(Name, Qt::Key_Return);
+        });
+        ChooseFromMenu([Chart] { QTest::keyClick(Chart, Qt::Key_F10, Qt::ShiftModifier); },
+                       QStringLiteral("Save data as CSV…"));
+        QVERIFY(QFileInfo::exists(Path));
+        const auto ByMenuKey =
+            ChooseFromMenu([Chart] { QTest::keyClick(Chart, Qt::Key_Menu); }, {});
+        QCOMPARE(ByMenuKey.size(), 5U);
+
+        // The lists' menus open by keyboard too.
+        const auto List = ChooseFromMenu(
+            [this] { QTest::keyClick(Form->ListBox1, Qt::Key_F10, Qt::ShiftModifier); }, {});
+        QCOMPARE(List.size(), 2U);
+    }
+
     void menusAreDisabledWhileEmpty() {
         const auto Chart = ChooseFromContextMenu(Form->Chart1->viewport(), PlotCenter(), {});
         const std::map<QString, bool> AllOff{{"Reset zoom", false},

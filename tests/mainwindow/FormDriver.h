@@ -92,10 +92,11 @@ template <typename T> std::unique_ptr<QTimer> AnswerDialog(std::function<void(T*
     return Watch;
 }
 
-// Right-clicks Target at Pos, notes which entries of the menu that opens are
-// enabled, and chooses Entry (or closes the menu when Entry is empty).
-inline std::map<QString, bool> ChooseFromContextMenu(QWidget* Target, QPoint Pos,
-                                                     const QString& Entry) {
+// Runs Open, which opens a menu (and returns once it has closed), notes which
+// entries of the menu are enabled, and chooses Entry (or closes the menu when
+// Entry is empty).
+inline std::map<QString, bool> ChooseFromMenu(const std::function<void()>& Open,
+                                              const QString& Entry) {
     std::map<QString, bool> Enabled;
     QTimer Watch;
     QObject::connect(&Watch, &QTimer::timeout, &Watch, [&] {
@@ -122,11 +123,20 @@ inline std::map<QString, bool> ChooseFromContextMenu(QWidget* Target, QPoint Pos
         }
     });
     Watch.start(10);
-    // A right click, as the platform delivers it to the widget under the mouse;
-    // the menu runs and closes before this returns.
-    QContextMenuEvent Event(QContextMenuEvent::Mouse, Pos, Target->mapToGlobal(Pos));
-    QApplication::sendEvent(Target, &Event);
+    Open();
     return Enabled;
+}
+
+// Right-clicks Target at Pos, as the platform delivers it to the widget under
+// the mouse, and chooses Entry from the menu that opens (see ChooseFromMenu).
+inline std::map<QString, bool> ChooseFromContextMenu(QWidget* Target, QPoint Pos,
+                                                     const QString& Entry) {
+    return ChooseFromMenu(
+        [&] {
+            QContextMenuEvent Event(QContextMenuEvent::Mouse, Pos, Target->mapToGlobal(Pos));
+            QApplication::sendEvent(Target, &Event);
+        },
+        Entry);
 }
 
 } // namespace FormDriver

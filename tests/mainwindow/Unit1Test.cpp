@@ -79,11 +79,12 @@ private slots:
         QCOMPARE(Controls.at(Name)->geometry(), Bounds);
     }
 
-    // The charts take no keyboard focus, so Tab passes over them.
+    // Chart2, which stays empty, takes no keyboard focus, so Tab passes over it.
     void tabVisitsControlsInDesignOrder() {
         Form->Button1->setFocus();
         const std::vector<QWidget*> Expected{Form->Button2,   Form->ListBox1, Form->ListBox2,
-                                             Form->seElCount, Form->Button3,  Form->Button1};
+                                             Form->seElCount, Form->Chart1,   Form->Button3,
+                                             Form->Button1};
         for (QWidget* Next : Expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), Next);

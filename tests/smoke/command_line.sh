@@ -18,7 +18,8 @@ check() {
     shift 5
     local out got lines
     # Qt's note on a missing runtime folder (as root in CI) is not ours to check.
-    out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$@" 2>&1)
+    # A UTF-8 locale, so that Qt has no reason to say more than is checked here.
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 "$@" 2>&1)
     got=$?
     out=$(printf '%s\n' "$out" | grep -v '^QStandardPaths:')
     lines=$(printf '%s' "$out" | grep -c '' || true)
