@@ -117,5 +117,15 @@ more_than 0.0005 "$red2" || fail "red in Chart2's plot"
 more_than 0.0005 "$green2" || fail "green in Chart2's plot"
 probe crop "$OUT/$NAME-sweep.png" "$LEFT" "$TOP" 960 700 "$OUT/$NAME-window.png"
 
+# A rectangle dragged over the curves' upper end zooms into it: the gap between
+# them, and so the red, shows more.
+xdotool mousemove $((LEFT + 392 + 370)) $((TOP + 56 + 30)) mousedown 1 \
+    mousemove $((LEFT + 392 + 400)) $((TOP + 56 + 50)) mousemove $((LEFT + 392 + 440)) $((TOP + 56 + 85)) \
+    mouseup 1
+zoomed() { shot zoom && more_than "$(share zoom 392 56 457 313 red)" "$(awk -v r="$red" 'BEGIN { print 1.2 * r }')"; }
+within 10 zoomed || fail "no more of the gap after zooming into the curves' upper end"
+say "zoomed into the upper end: Chart1 red $(share zoom 392 56 457 313 red)"
+probe crop "$OUT/$NAME-zoom.png" "$LEFT" "$TOP" 960 700 "$OUT/$NAME-zoom-window.png"
+
 enlarged || fail "the user's size was not kept: $(client)"
 say "passed; screenshots in $OUT"
