@@ -42,20 +42,22 @@ TLineSeries* MakeMovesSeries(QObject* Parent) {
     return new TLineSeries(TForm1::tr("moves"), MovesColor, Parent);
 }
 
-// Narrows, then shrinks, Control's font until Text is at most Room pixels
-// wide; text that fits already keeps the font.
+// Shrinks Control's font until Text is at most Room pixels wide; text that
+// fits already keeps the font. Advances scale with the size, so each try aims
+// at the width at once. (A narrower stretch would look better, but matching
+// one makes fontconfig load half a megabyte more.)
 void FitFont(QWidget* Control, const QString& Text, int Room) {
     QFont Font = Control->font();
-    const auto Fits = [&] { return QFontMetrics(Font).horizontalAdvance(Text) <= Room; };
-    for (int Stretch = QFont::Unstretched; !Fits() && Stretch > QFont::Condensed; Stretch -= 5) {
-        Font.setStretch(Stretch - 5);
+    const auto Width = [&] { return QFontMetrics(Font).horizontalAdvance(Text); };
+    int Wide = Width();
+    if (Wide <= Room || Room <= 0) {
+        return;
     }
-    for (double Size = Font.pointSizeF(); !Fits() && Size > 5.0; Size -= 0.25) {
-        Font.setPointSizeF(Size - 0.25);
+    for (int Try = 0; Try < 4 && Wide > Room; ++Try) {
+        Font.setPointSizeF(Font.pointSizeF() * (Room - 0.5) / Wide);
+        Wide = Width();
     }
-    if (Font != Control->font()) {
-        Control->setFont(Font);
-    }
+    Control->setFont(Font);
 }
 
 // Room for a button's caption between the style's frame and margins.
