@@ -13,9 +13,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace FormDriver {
@@ -66,6 +69,26 @@ inline std::vector<int> Numbers(const TListBox* List) {
         Result.push_back(Line.toInt());
     }
     return Result;
+}
+
+// The columns, in logical pixels, from the first to just past the last one of
+// Shot's pixels that are as dark as text; none when no pixel is.
+inline std::optional<std::pair<double, double>> DarkColumns(const QImage& Shot) {
+    int Left = Shot.width();
+    int Right = -1;
+    for (int Y = 0; Y < Shot.height(); ++Y) {
+        for (int X = 0; X < Shot.width(); ++X) {
+            if (qGray(Shot.pixel(X, Y)) < 100) {
+                Left = std::min(Left, X);
+                Right = std::max(Right, X);
+            }
+        }
+    }
+    if (Right < 0) {
+        return std::nullopt;
+    }
+    const qreal Ratio = Shot.devicePixelRatio();
+    return std::pair{Left / Ratio, (Right + 1) / Ratio};
 }
 
 inline std::vector<QPointF> Points(const QXYSeries* Series) {

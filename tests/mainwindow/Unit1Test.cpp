@@ -245,25 +245,13 @@ private slots:
             QVERIFY(Button->fontMetrics().horizontalAdvance(Button->text()) <=
                     Button->width() - 2 * Inset);
             // What shows: the caption's dark pixels lie within that inset.
-            const QImage Shot = Button->grab().toImage();
-            const qreal Ratio = Shot.devicePixelRatio();
-            int Left = Shot.width();
-            int Right = -1;
-            for (int Y = 0; Y < Shot.height(); ++Y) {
-                for (int X = 0; X < Shot.width(); ++X) {
-                    if (qGray(Shot.pixel(X, Y)) < 100) {
-                        Left = std::min(Left, X);
-                        Right = std::max(Right, X);
-                    }
-                }
-            }
-            QVERIFY2(Right >= 0, "no caption drawn");
-            QVERIFY2(Left / Ratio >= Inset - 1 &&
-                         (Right + 1) / Ratio <= Button->width() - Inset + 1,
+            const auto Caption = DarkColumns(Button->grab().toImage());
+            QVERIFY2(Caption, "no caption drawn");
+            QVERIFY2(Caption->first >= Inset - 1 && Caption->second <= Button->width() - Inset + 1,
                      qPrintable(QStringLiteral("%1: caption at %2..%3 of %4")
                                     .arg(Button->text())
-                                    .arg(Left / Ratio)
-                                    .arg((Right + 1) / Ratio)
+                                    .arg(Caption->first)
+                                    .arg(Caption->second)
                                     .arg(Button->width())));
         }
     }
@@ -277,22 +265,12 @@ private slots:
         // What shows: with the cursor at the end, no digit is scrolled or cut
         // off at either edge.
         QTest::keyClick(Edit, Qt::Key_End);
-        const QImage Shot = Edit->grab().toImage();
-        const qreal Ratio = Shot.devicePixelRatio();
-        int Left = Shot.width();
-        int Right = -1;
-        for (int Y = 0; Y < Shot.height(); ++Y) {
-            for (int X = 0; X < Shot.width(); ++X) {
-                if (qGray(Shot.pixel(X, Y)) < 100) {
-                    Left = std::min(Left, X);
-                    Right = std::max(Right, X);
-                }
-            }
-        }
-        QVERIFY2(Left / Ratio >= 1.5 && (Right + 1) / Ratio <= Edit->width() - 1.5,
+        const auto Digits = DarkColumns(Edit->grab().toImage());
+        QVERIFY2(Digits, "no digits drawn");
+        QVERIFY2(Digits->first >= 1.5 && Digits->second <= Edit->width() - 1.5,
                  qPrintable(QStringLiteral("digits at %1..%2 of %3")
-                                .arg(Left / Ratio)
-                                .arg((Right + 1) / Ratio)
+                                .arg(Digits->first)
+                                .arg(Digits->second)
                                 .arg(Edit->width())));
     }
 
