@@ -2,17 +2,19 @@
 # SPDX-FileCopyrightText: 2026 sortgrowth developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Runs the README's test command in a fresh Debian 13 (trixie) minbase chroot,
-# as a new user's machine would have it: nothing but the base system, /proc
-# and /dev mounted, /sys not, the source tree copied in from git. Run as root
-# from a clone, with debootstrap installed and a Debian mirror reachable
+# Runs the README's test command in a fresh Debian minbase chroot, as a new
+# user's machine would have it: nothing but the base system, /proc and /dev
+# mounted, /sys not, the source tree copied in from git. Run as root from a
+# clone, with debootstrap installed and a Debian mirror reachable
 # (DEBIAN_MIRROR, deb.debian.org unless told otherwise).
+# Usage: chroot-test.sh [SUITE]    trixie (Debian 13) unless told otherwise
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-[ "$(id -u)" -eq 0 ] || { echo "debian13-chroot: run as root" >&2; exit 1; }
-command -v debootstrap >/dev/null || { echo "debian13-chroot: debootstrap is missing" >&2; exit 1; }
+[ "$(id -u)" -eq 0 ] || { echo "chroot-test: run as root" >&2; exit 1; }
+command -v debootstrap >/dev/null || { echo "chroot-test: debootstrap is missing" >&2; exit 1; }
 MIRROR="${DEBIAN_MIRROR:-http://deb.debian.org/debian}"
+SUITE="${1:-trixie}"
 
-WORK=$(mktemp -d /var/tmp/sortgrowth-trixie.XXXXXX)
+WORK=$(mktemp -d /var/tmp/sortgrowth-chroot.XXXXXX)
 TARGET="$WORK/root"
 cleanup() {
     umount -R "$TARGET/dev" 2>/dev/null || umount -l "$TARGET/dev" 2>/dev/null || true
@@ -24,15 +26,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
-echo "debian13-chroot: bootstrapping trixie from $MIRROR"
-debootstrap --variant=minbase trixie "$TARGET" "$MIRROR" >"$WORK/debootstrap.log" 2>&1 ||
+echo "chroot-test: bootstrapping $SUITE from $MIRROR"
+debootstrap --variant=minbase "$SUITE" "$TARGET" "$MIRROR" >"$WORK/debootstrap.log" 2>&1 ||
     { tail -n 20 "$WORK/debootstrap.log"; exit 1; }
 mount -t proc proc "$TARGET/proc"
 mount --rbind /dev "$TARGET/dev"
 mkdir -p "$TARGET/src"
 git -C "$ROOT" archive --format=tar HEAD | tar -x -C "$TARGET/src"
 
-echo "debian13-chroot: running the test command"
+echo "chroot-test: running the test command"
 chroot "$TARGET" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin \
     SORTGROWTH_WERROR="${SORTGROWTH_WERROR:-OFF}" /bin/bash -c 'cd /src && bash scripts/test.sh'
-echo "debian13-chroot: passed"
+echo "chroot-test: passed on $SUITE"
