@@ -101,12 +101,19 @@ read -r LEFT TOP _ _ <<<"$(client)"
 click 180 119 # the count field
 xdotool key ctrl+a type 300
 click 900 372 # Button3
-curves() {
-    shot sweep &&
-        more_than "$(share sweep 392 56 457 313 red)" 0.001 &&
-        more_than "$(share sweep 392 56 457 313 green)" 0.001
+# The sweep has ended once both curves show and Chart1 looks the same in two
+# screenshots in a row (while it runs, the curves grow at every frame).
+LAST=""
+curves_done() {
+    shot sweep || return 1
+    local now
+    now="$(share sweep 392 56 457 313 red) $(share sweep 392 56 457 313 green)"
+    read -r r g <<<"$now"
+    more_than "$r" 0.001 && more_than "$g" 0.001 && [ "$now" = "$LAST" ] && return 0
+    LAST="$now"
+    return 1
 }
-within 20 curves || fail "no red and green curves in Chart1"
+within 60 curves_done || fail "no finished red and green curves in Chart1 (last: $LAST)"
 red=$(share sweep 392 56 457 313 red)
 green=$(share sweep 392 56 457 313 green)
 red2=$(share sweep 392 384 457 289 red)
