@@ -109,7 +109,7 @@ private slots:
         // Beside a curve, a little off it, still reads; far from both, nothing.
         const QPoint Near =
             ViewportPos(Form->Chart1, Form->Series1->at(9), Form->Series1) + QPoint(2, -6);
-        QVERIFY(Form->Chart1Tools->ReadoutAt(Near)->startsWith("n = 10\n"));
+        QVERIFY(Form->Chart1Tools->ReadoutAt(Near)->startsWith(QStringLiteral("n = 10\n")));
         const QPoint Far = ViewportPos(Form->Chart1, QPointF(5, 190), Form->Series1);
         QCOMPARE(Form->Chart1Tools->ReadoutAt(Far), std::nullopt);
     }
@@ -157,13 +157,13 @@ private slots:
         QTest::addColumn<int>("N");
         QTest::addColumn<QString>("Expected");
         QTest::newRow("1") << 1
-                           << "n = 1\nmoves: 0\nn·log2 n: 0.00\ndifference: 0.00\n"
+                           << QStringLiteral("n = 1\nmoves: 0\nn·log2 n: 0.00\ndifference: 0.00\n")
                               "ratio: none (n·log2 n is 0)\n= n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n";
         QTest::newRow("8") << 8
-                           << "n = 8\nmoves: 24\nn·log2 n: 24.00\ndifference: 0.00\n"
+                           << QStringLiteral("n = 8\nmoves: 24\nn·log2 n: 24.00\ndifference: 0.00\n")
                               "ratio: 1.000\n= n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n";
         QTest::newRow("1000") << 1000
-                              << "n = 1000\nmoves: 9976\nn·log2 n: 9965.78\ndifference: 10.22\n"
+                              << QStringLiteral("n = 1000\nmoves: 9976\nn·log2 n: 9965.78\ndifference: 10.22\n")
                                  "ratio: 1.001\n= n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n";
     }
     void readoutText() {
@@ -188,7 +188,7 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         SweepTo(QStringLiteral("37"));
         QTemporaryDir Scratch;
-        const QString Path = Scratch.filePath("growth.csv");
+        const QString Path = Scratch.filePath(QStringLiteral("growth.csv"));
         SaveThroughMenu(QStringLiteral("Save data as CSV…"), Path);
         QFile File(Path);
         QVERIFY(File.open(QIODevice::ReadOnly | QIODevice::Text));
@@ -236,7 +236,7 @@ private slots:
     void svgIsVector() {
         SweepTo(QStringLiteral("50"));
         QTemporaryDir Scratch;
-        const QString Path = Scratch.filePath("growth.svg");
+        const QString Path = Scratch.filePath(QStringLiteral("growth.svg"));
         SaveThroughMenu(QStringLiteral("Save image as SVG…"), Path);
         QFile File(Path);
         QVERIFY(File.open(QIODevice::ReadOnly));
@@ -291,7 +291,7 @@ private slots:
                                 .arg(Zoomed.top())
                                 .arg(Zoomed.bottom())));
         // The read-out still finds the curve where it is now drawn.
-        QVERIFY(Form->Chart1Tools->ReadoutAt(At(Form->Series2->at(249)))->startsWith("n = 250\n"));
+        QVERIFY(Form->Chart1Tools->ReadoutAt(At(Form->Series2->at(249)))->startsWith(QStringLiteral("n = 250\n")));
 
         QTest::mouseDClick(Viewport, Qt::LeftButton, Qt::NoModifier, At({250, 1500}));
         QCOMPARE(Shown(Form->Chart1), Fitted);
@@ -366,8 +366,8 @@ private slots:
     void saveAddsTheSuffixAndRemembersTheFolder() {
         SweepTo(QStringLiteral("10"));
         QTemporaryDir Scratch;
-        SaveThroughMenu(QStringLiteral("Save data as CSV…"), Scratch.filePath("growth"));
-        QVERIFY(QFileInfo::exists(Scratch.filePath("growth.csv")));
+        SaveThroughMenu(QStringLiteral("Save data as CSV…"), Scratch.filePath(QStringLiteral("growth")));
+        QVERIFY(QFileInfo::exists(Scratch.filePath(QStringLiteral("growth.csv"))));
         QString StartedIn;
         const auto Dialog = AnswerDialog<QFileDialog>([&StartedIn](QFileDialog* D) {
             StartedIn = D->directory().absolutePath();
@@ -379,14 +379,14 @@ private slots:
         ChooseFromContextMenu(Form->Chart1->viewport(), PlotCenter(),
                               QStringLiteral("Save image as PNG…"));
         QCOMPARE(StartedIn, QDir(Scratch.path()).absolutePath());
-        QVERIFY(QFileInfo::exists(Scratch.filePath("picture.png")));
+        QVERIFY(QFileInfo::exists(Scratch.filePath(QStringLiteral("picture.png"))));
     }
 
     // The menu opened mid-sweep says how far the sweep is, and saves that much.
     void menuMidSweepSavesThePointsSoFar() {
         TypeCount(*Form, QStringLiteral("1000"));
         QTemporaryDir Scratch;
-        const QString Path = Scratch.filePath("part.csv");
+        const QString Path = Scratch.filePath(QStringLiteral("part.csv"));
         bool Opened = false;
         connect(Form->Series2, &TLineSeries::PointAdded, this, [&](int Index) {
             if (Index == 438 && !Opened) {
@@ -411,7 +411,7 @@ private slots:
     void pngIsTheChartAtThePixelRatio() {
         SweepTo(QStringLiteral("50"));
         QTemporaryDir Scratch;
-        const QString Path = Scratch.filePath("growth.png");
+        const QString Path = Scratch.filePath(QStringLiteral("growth.png"));
         SaveThroughMenu(QStringLiteral("Save image as PNG…"), Path);
         QImage Image;
         QVERIFY(Image.load(Path, "PNG"));
@@ -450,7 +450,7 @@ private slots:
         QCOMPARE(Shown(Form->Chart1), QRectF(0, 0, 300, 2500));
 
         QTemporaryDir Scratch;
-        const QString Path = Scratch.filePath("keyboard.csv");
+        const QString Path = Scratch.filePath(QStringLiteral("keyboard.csv"));
         const auto Dialog = AnswerDialog<QFileDialog>([Path](QFileDialog* D) {
             auto* Name = D->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             QVERIFY(Name != nullptr);
@@ -472,14 +472,14 @@ private slots:
 
     void menusAreDisabledWhileEmpty() {
         const auto Chart = ChooseFromContextMenu(Form->Chart1->viewport(), PlotCenter(), {});
-        const std::map<QString, bool> AllOff{{"Reset zoom", false},
-                                             {"Copy data", false},
-                                             {"Save data as CSV…", false},
-                                             {"Save image as PNG…", false},
-                                             {"Save image as SVG…", false}};
+        const std::map<QString, bool> AllOff{{QStringLiteral("Reset zoom"), false},
+                                             {QStringLiteral("Copy data"), false},
+                                             {QStringLiteral("Save data as CSV…"), false},
+                                             {QStringLiteral("Save image as PNG…"), false},
+                                             {QStringLiteral("Save image as SVG…"), false}};
         QCOMPARE(Chart, AllOff);
         const auto List = ChooseFromContextMenu(Form->ListBox1->viewport(), {20, 20}, {});
-        QCOMPARE(List, (std::map<QString, bool>{{"Copy", false}, {"Copy all", false}}));
+        QCOMPARE(List, (std::map<QString, bool>{{QStringLiteral("Copy"), false}, {QStringLiteral("Copy all"), false}}));
     }
 
     // "Copy" takes the selected line, as Ctrl+C does; "Copy all" every line.

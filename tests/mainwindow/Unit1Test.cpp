@@ -56,14 +56,14 @@ private slots:
     void controlsSitWhereDesigned_data() {
         QTest::addColumn<QString>("Name");
         QTest::addColumn<QRect>("Bounds");
-        QTest::newRow("Button1") << "Button1" << QRect(48, 72, 81, 97);
-        QTest::newRow("Button2") << "Button2" << QRect(232, 72, 81, 97);
-        QTest::newRow("ListBox1") << "ListBox1" << QRect(24, 208, 129, 417);
-        QTest::newRow("ListBox2") << "ListBox2" << QRect(216, 208, 113, 417);
-        QTest::newRow("seElCount") << "seElCount" << QRect(149, 108, 68, 22);
-        QTest::newRow("Chart1") << "Chart1" << QRect(392, 56, 457, 313);
-        QTest::newRow("Button3") << "Button3" << QRect(880, 312, 41, 121);
-        QTest::newRow("Chart2") << "Chart2" << QRect(392, 384, 457, 289);
+        QTest::newRow("Button1") << QStringLiteral("Button1") << QRect(48, 72, 81, 97);
+        QTest::newRow("Button2") << QStringLiteral("Button2") << QRect(232, 72, 81, 97);
+        QTest::newRow("ListBox1") << QStringLiteral("ListBox1") << QRect(24, 208, 129, 417);
+        QTest::newRow("ListBox2") << QStringLiteral("ListBox2") << QRect(216, 208, 113, 417);
+        QTest::newRow("seElCount") << QStringLiteral("seElCount") << QRect(149, 108, 68, 22);
+        QTest::newRow("Chart1") << QStringLiteral("Chart1") << QRect(392, 56, 457, 313);
+        QTest::newRow("Button3") << QStringLiteral("Button3") << QRect(880, 312, 41, 121);
+        QTest::newRow("Chart2") << QStringLiteral("Chart2") << QRect(392, 384, 457, 289);
     }
     void controlsSitWhereDesigned() {
         QFETCH(QString, Name);
@@ -152,12 +152,12 @@ private slots:
     void countsOutsideTheArraysListWhatFits_data() {
         QTest::addColumn<QString>("Typed");
         QTest::addColumn<int>("Lines");
-        QTest::newRow("1000") << "1000" << 1000;
-        QTest::newRow("1001") << "1001" << 1000;
-        QTest::newRow("2000000") << "2000000" << 1000;
-        QTest::newRow("0") << "0" << 0;
-        QTest::newRow("-5") << "-5" << 0;
-        QTest::newRow("junk") << "abc" << 1;
+        QTest::newRow("1000") << QStringLiteral("1000") << 1000;
+        QTest::newRow("1001") << QStringLiteral("1001") << 1000;
+        QTest::newRow("2000000") << QStringLiteral("2000000") << 1000;
+        QTest::newRow("0") << QStringLiteral("0") << 0;
+        QTest::newRow("-5") << QStringLiteral("-5") << 0;
+        QTest::newRow("junk") << QStringLiteral("abc") << 1;
     }
     // Clicked from code, so the field keeps the focus and its text unclamped: a
     // mouse click would move the focus and clamp the count into 1..1000000 first.
@@ -184,19 +184,19 @@ private slots:
         QTest::addColumn<QString>("AfterDown");
         QTest::addColumn<QString>("AfterFocusOut");
         // clang-format off
-        QTest::newRow("empty")          << ""            << 1        << "2"       << "1"      << "";
-        QTest::newRow("junk")           << "abc"         << 1        << "2"       << "1"      << "abc";
-        QTest::newRow("zero")           << "0"           << 0        << "1"       << "1"      << "1";
-        QTest::newRow("negative")       << "-5"          << -5       << "1"       << "1"      << "1";
-        QTest::newRow("in range")       << "1000"        << 1000     << "1001"    << "999"    << "1000";
-        QTest::newRow("maximum")        << "1000000"     << 1000000  << "1000000" << "999999" << "1000000";
-        QTest::newRow("above maximum")  << "2000000"     << 2000000  << "1000000" << "1000000" << "1000000";
-        QTest::newRow("beyond 32 bits") << "99999999999" << 1        << "2"       << "1"      << "99999999999";
-        QTest::newRow("32-bit minimum") << "-2147483648" << INT32_MIN << "1"      << "1"      << "1";
-        QTest::newRow("leading space")  << " 7"          << 7        << "8"       << "6"      << " 7";
-        QTest::newRow("plus sign")      << "+12"         << 12       << "13"      << "11"     << "+12";
+        QTest::newRow("empty")          << QStringLiteral("")            << 1        << QStringLiteral("2")       << QStringLiteral("1")      << QStringLiteral("");
+        QTest::newRow("junk")           << QStringLiteral("abc")         << 1        << QStringLiteral("2")       << QStringLiteral("1")      << QStringLiteral("abc");
+        QTest::newRow("zero")           << QStringLiteral("0")           << 0        << QStringLiteral("1")       << QStringLiteral("1")      << QStringLiteral("1");
+        QTest::newRow("negative")       << QStringLiteral("-5")          << -5       << QStringLiteral("1")       << QStringLiteral("1")      << QStringLiteral("1");
+        QTest::newRow("in range")       << QStringLiteral("1000")        << 1000     << QStringLiteral("1001")    << QStringLiteral("999")    << QStringLiteral("1000");
+        QTest::newRow("maximum")        << QStringLiteral("1000000")     << 1000000  << QStringLiteral("1000000") << QStringLiteral("999999") << QStringLiteral("1000000");
+        QTest::newRow("above maximum")  << QStringLiteral("2000000")     << 2000000  << QStringLiteral("1000000") << QStringLiteral("1000000") << QStringLiteral("1000000");
+        QTest::newRow("beyond 32 bits") << QStringLiteral("99999999999") << 1        << QStringLiteral("2")       << QStringLiteral("1")      << QStringLiteral("99999999999");
+        QTest::newRow("32-bit minimum") << QStringLiteral("-2147483648") << INT32_MIN << QStringLiteral("1")      << QStringLiteral("1")      << QStringLiteral("1");
+        QTest::newRow("leading space")  << QStringLiteral(" 7")          << 7        << QStringLiteral("8")       << QStringLiteral("6")      << QStringLiteral(" 7");
+        QTest::newRow("plus sign")      << QStringLiteral("+12")         << 12       << QStringLiteral("13")      << QStringLiteral("11")     << QStringLiteral("+12");
         // Only ASCII digits make a number.
-        QTest::newRow("Arabic-Indic digit") << QString::fromUtf8("\u0663") << 1 << "2" << "1"
+        QTest::newRow("Arabic-Indic digit") << QString::fromUtf8("\u0663") << 1 << QStringLiteral("2") << QStringLiteral("1")
                                             << QString::fromUtf8("\u0663");
         // clang-format on
     }

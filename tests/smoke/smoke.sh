@@ -78,7 +78,10 @@ within 10 own_icon || fail "the window has no icon of its own"
 
 read -r LEFT TOP _ _ <<<"$(client)"
 click() { xdotool mousemove $((LEFT + $1)) $((TOP + $2)) click 1; }
-probe() { QT_QPA_PLATFORM=xcb "$PROBE" "$@"; }
+# The probe is a tool of the tests, not the program: in a sanitizer build,
+# LeakSanitizer would fail it for what Qt's xcb start-up (its D-Bus services,
+# from Qt 6.8 on) leaves allocated at exit.
+probe() { ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" QT_QPA_PLATFORM=xcb "$PROBE" "$@"; }
 shot() { probe shot "$OUT/$NAME-$1.png"; }
 # share SHOT X Y W H COLOUR: of a rectangle of the client area
 share() { probe share "$OUT/$NAME-$1.png" $((LEFT + $2)) $((TOP + $3)) "$4" "$5" "$6"; }
