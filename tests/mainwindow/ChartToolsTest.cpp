@@ -157,14 +157,16 @@ private slots:
         QTest::addColumn<int>("N");
         QTest::addColumn<QString>("Expected");
         QTest::newRow("1") << 1
-                           << QStringLiteral("n = 1\nmoves: 0\nn·log2 n: 0.00\ndifference: 0.00\n")
-                              "ratio: none (n·log2 n is 0)\n= n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n";
+                           << QStringLiteral(
+                                  "n = 1\nmoves: 0\nn·log2 n: 0.00\ndifference: 0.00\n"
+                                  "ratio: none (n·log2 n is 0)\n= n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n");
         QTest::newRow("8") << 8
-                           << QStringLiteral("n = 8\nmoves: 24\nn·log2 n: 24.00\ndifference: 0.00\n")
-                              "ratio: 1.000\n= n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n";
+                           << QStringLiteral("n = 8\nmoves: 24\nn·log2 n: 24.00\ndifference: 0.00\n"
+                                             "ratio: 1.000\n= n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n");
         QTest::newRow("1000") << 1000
-                              << QStringLiteral("n = 1000\nmoves: 9976\nn·log2 n: 9965.78\ndifference: 10.22\n")
-                                 "ratio: 1.001\n= n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n";
+                              << QStringLiteral(
+                                     "n = 1000\nmoves: 9976\nn·log2 n: 9965.78\ndifference: 10.22\n"
+                                     "ratio: 1.001\n= n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n");
     }
     void readoutText() {
         QFETCH(int, N);
@@ -291,7 +293,8 @@ private slots:
                                 .arg(Zoomed.top())
                                 .arg(Zoomed.bottom())));
         // The read-out still finds the curve where it is now drawn.
-        QVERIFY(Form->Chart1Tools->ReadoutAt(At(Form->Series2->at(249)))->startsWith(QStringLiteral("n = 250\n")));
+        QVERIFY(Form->Chart1Tools->ReadoutAt(At(Form->Series2->at(249)))
+                    ->startsWith(QStringLiteral("n = 250\n")));
 
         QTest::mouseDClick(Viewport, Qt::LeftButton, Qt::NoModifier, At({250, 1500}));
         QCOMPARE(Shown(Form->Chart1), Fitted);
@@ -366,7 +369,8 @@ private slots:
     void saveAddsTheSuffixAndRemembersTheFolder() {
         SweepTo(QStringLiteral("10"));
         QTemporaryDir Scratch;
-        SaveThroughMenu(QStringLiteral("Save data as CSV…"), Scratch.filePath(QStringLiteral("growth")));
+        SaveThroughMenu(QStringLiteral("Save data as CSV…"),
+                        Scratch.filePath(QStringLiteral("growth")));
         QVERIFY(QFileInfo::exists(Scratch.filePath(QStringLiteral("growth.csv"))));
         QString StartedIn;
         const auto Dialog = AnswerDialog<QFileDialog>([&StartedIn](QFileDialog* D) {
@@ -399,7 +403,8 @@ private slots:
         Click(Form->Button3);
         QFile File(Path);
         QVERIFY(File.open(QIODevice::ReadOnly | QIODevice::Text));
-        const QStringList Lines = QString::fromUtf8(File.readAll()).trimmed().split('\n');
+        const QStringList Lines =
+            QString::fromUtf8(File.readAll()).trimmed().split(QLatin1Char('\n'));
         QCOMPARE(Lines.size(), 1 + 439);
         QCOMPARE(Lines.back(), QStringLiteral("439,%1,%2")
                                    .arg(ExactText(439 * LogToBase(439, 2.0)))
@@ -479,14 +484,16 @@ private slots:
                                              {QStringLiteral("Save image as SVG…"), false}};
         QCOMPARE(Chart, AllOff);
         const auto List = ChooseFromContextMenu(Form->ListBox1->viewport(), {20, 20}, {});
-        QCOMPARE(List, (std::map<QString, bool>{{QStringLiteral("Copy"), false}, {QStringLiteral("Copy all"), false}}));
+        QCOMPARE(List, (std::map<QString, bool>{{QStringLiteral("Copy"), false},
+                                                {QStringLiteral("Copy all"), false}}));
     }
 
     // "Copy" takes the selected line, as Ctrl+C does; "Copy all" every line.
     void listCopyGivesItsLines() {
         Click(Form->Button1);
         ChooseFromContextMenu(Form->ListBox1->viewport(), {20, 20}, QStringLiteral("Copy all"));
-        QCOMPARE(QGuiApplication::clipboard()->text().split('\n'), Lines(Form->ListBox1));
+        QCOMPARE(QGuiApplication::clipboard()->text().split(QLatin1Char('\n')),
+                 Lines(Form->ListBox1));
 
         const QRect Third = Form->ListBox1->visualRect(Form->ListBox1->model()->index(2, 0));
         QTest::mouseClick(Form->ListBox1->viewport(), Qt::LeftButton, {}, Third.center());
