@@ -4,8 +4,6 @@
 
 #include <QGraphicsLayout>
 #include <QSignalBlocker>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 #include <array>
@@ -94,12 +92,14 @@ void TChart::drawForeground(QPainter* Painter, const QRectF& Rect) {
     if (!hasFocus()) {
         return;
     }
+    // An outline in the highlight colour; the style's own focus rectangle would
+    // tint the whole plot.
     Painter->save();
     Painter->resetTransform(); // from the scene's coordinates to the viewport's
-    QStyleOptionFocusRect Option;
-    Option.initFrom(this);
-    Option.rect = viewport()->rect().adjusted(1, 1, -1, -1);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &Option, Painter, this);
+    Painter->setRenderHint(QPainter::Antialiasing, false);
+    Painter->setPen(QPen(palette().color(QPalette::Highlight), 2));
+    Painter->setBrush(Qt::NoBrush);
+    Painter->drawRect(viewport()->rect().adjusted(1, 1, -1, -1));
     Painter->restore();
 }
 

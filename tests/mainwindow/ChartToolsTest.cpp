@@ -429,8 +429,16 @@ private slots:
         TypeCount(*Form, QStringLiteral("300"));
         QTest::keyClick(Form->seElCount, Qt::Key_3, Qt::ControlModifier);
         QTRY_COMPARE(Form->Chart1->AxisX()->max(), 300.0);
+        const auto Frame = [this] {
+            const QImage Shot = Form->Chart1->viewport()->grab().toImage();
+            const auto Ratio = Shot.devicePixelRatio();
+            return Shot.pixelColor(QPoint(1, Form->Chart1->viewport()->height() / 2) * Ratio);
+        };
+        const QColor Highlight = Form->Chart1->palette().color(QPalette::Highlight);
+        QVERIFY(Frame() != Highlight);
         QTest::keyClick(Form->seElCount, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), Form->Chart1);
+        QCOMPARE(Frame(), Highlight); // focused, the chart shows a focus frame
         QWidget* Chart = Form->Chart1;
 
         const auto ReadOut = [] { return QToolTip::text().section(QLatin1Char('\n'), 0, 0); };
