@@ -117,11 +117,13 @@ void TChart::AddSeries(TLineSeries* Series) {
     chart()->addSeries(Series);
     Series->attachAxis(XAxis);
     Series->attachAxis(YAxis);
+    // The first change since the last frame asks for a repaint; the frame
+    // then draws them all.
     const auto FallBehind = [this, Series] {
         if (std::find(Behind.begin(), Behind.end(), Series) == Behind.end()) {
             Behind.push_back(Series);
+            viewport()->update();
         }
-        viewport()->update();
     };
     connect(Series, &TLineSeries::PointAdded, this, FallBehind);
     connect(Series, &TLineSeries::Cleared, this, FallBehind);
