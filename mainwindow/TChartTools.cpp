@@ -45,6 +45,10 @@ TChartTools::TChartTools(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSeri
     connect(Chart, &QWidget::customContextMenuRequested, this, &TChartTools::ShowMenu);
 }
 
+TGrowthRow TChartTools::RowAt(int Index) const {
+    return {Reference->at(Index).x(), Reference->at(Index).y(), Moves->at(Index).y()};
+}
+
 bool TChartTools::Empty() const {
     return Reference->count() == 0 || Moves->count() == 0;
 }
@@ -73,7 +77,7 @@ std::optional<QString> TChartTools::ReadoutAt(const QPoint& Pos) const {
     if (Distance > NearPixels) {
         return std::nullopt;
     }
-    return ReadoutText({Red[Index].x(), Red[Index].y(), Moves->at(static_cast<int>(Index)).y()});
+    return ReadoutText(RowAt(static_cast<int>(Index)));
 }
 
 QPointF TChartTools::ChartPos(const QPointF& Pos) const {
@@ -92,7 +96,8 @@ void TChartTools::ZoomAbout(const QPointF& Pos, double Factor) {
 }
 
 // The chart view's own rubber band zooms in on a left-button drag; the rest of
-// the mouse is handled here, ahead of the view.
+// the mouse is handled here, ahead of the view. True when the event was taken;
+// false for the view to handle, and for anything that is not the mouse.
 bool TChartTools::MouseEvent(QEvent* Event) {
     switch (Event->type()) {
     case QEvent::MouseButtonPress: {
@@ -176,8 +181,8 @@ void TChartTools::PlaceMarker() {
 void TChartTools::MoveMarker(int Index) {
     MarkerAt = Index;
     PlaceMarker();
-    const TGrowthRow Row{Reference->at(Index).x(), Reference->at(Index).y(), Moves->at(Index).y()};
-    QToolTip::showText(Viewport->mapToGlobal(MarkerPos().toPoint()), ReadoutText(Row), Viewport);
+    QToolTip::showText(Viewport->mapToGlobal(MarkerPos().toPoint()), ReadoutText(RowAt(Index)),
+                       Viewport);
 }
 
 bool TChartTools::KeyEvent(const QKeyEvent* Key) {
@@ -222,18 +227,8 @@ bool TChartTools::eventFilter(QObject* Watched, QEvent* Event) {
         KeyEvent(static_cast<QKeyEvent*>(Event))) {
         return true;
     }
-    switch (Event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseMove:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-        if (Watched == Viewport && MouseEvent(Event)) {
-            return true;
-        }
-        break;
-    default:
-        break;
+    if (Watched == Viewport && MouseEvent(Event)) {
+        return true;
     }
     if (Event->type() == QEvent::ToolTip && Watched == Viewport) {
         const auto* Help = static_cast<QHelpEvent*>(Event);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "GrowthTable.h"
 #include "TChart.h"
 
 #include <QGraphicsEllipseItem>
@@ -62,6 +63,8 @@ private:
     using TWriter = std::optional<QString> (TChartTools::*)(const QString&) const;
 
     bool Empty() const;
+    // Size Index of the curves, both figures.
+    TGrowthRow RowAt(int Index) const;
     // Asks for a path (the name gets Suffix when typed without one), in the
     // folder last saved to during this run, and writes there with Write.
     void SaveAs(const QString& Caption, const QString& Suffix, const QString& Filter,
