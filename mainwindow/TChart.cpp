@@ -65,12 +65,14 @@ TChart::TChart(QWidget* Parent)
         Axis->setLabelFormat(QStringLiteral("%.10g"));
         SetScale(Axis, FitScale(0.0));
         connect(Axis, &QValueAxis::rangeChanged, this, [this, Axis] { AxisRangeChanged(Axis); });
+        connect(Axis, &QValueAxis::rangeChanged, this, &TChart::MarkerMoved);
     }
     Chart->addAxis(XAxis, Qt::AlignBottom);
     Chart->addAxis(YAxis, Qt::AlignLeft);
     setRenderHint(QPainter::Antialiasing);
     setFocusPolicy(Qt::NoFocus);
     scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
+    connect(Chart, &QChart::plotAreaChanged, this, &TChart::MarkerMoved);
 }
 
 void TChart::changeEvent(QEvent* Event) {
@@ -87,8 +89,32 @@ void TChart::changeEvent(QEvent* Event) {
     }
 }
 
+void TChart::SetMarker(QXYSeries* Series, std::optional<int> Index) {
+    MarkedSeries = Series;
+    MarkedIndex = Index;
+    viewport()->update();
+}
+
+// The marker moves with its point when the axes or the plot area change.
+void TChart::MarkerMoved() {
+    if (MarkedIndex) {
+        viewport()->update();
+    }
+}
+
 void TChart::drawForeground(QPainter* Painter, const QRectF& Rect) {
     QChartView::drawForeground(Painter, Rect);
+    QChart* Chart = chart();
+    if (MarkedSeries != nullptr && MarkedIndex && *MarkedIndex < MarkedSeries->count()) {
+        const QPointF At = Chart->mapToPosition(MarkedSeries->at(*MarkedIndex), MarkedSeries);
+        if (Chart->plotArea().adjusted(-1, -1, 1, 1).contains(At)) {
+            Painter->save();
+            Painter->setPen(QPen(palette().color(QPalette::WindowText), 1.5));
+            Painter->setBrush(Qt::NoBrush);
+            Painter->drawEllipse(Chart->mapToScene(At), 4.0, 4.0);
+            Painter->restore();
+        }
+    }
     if (!hasFocus()) {
         return;
     }

@@ -6,6 +6,7 @@
 #include <QLineSeries>
 #include <QValueAxis>
 
+#include <optional>
 #include <vector>
 
 // A line series whose points stay in ascending order of x: a point added with an
@@ -70,6 +71,9 @@ public:
     bool Zoomed() const { return UserView; }
     // Back to the fitted view.
     void ResetZoom();
+    // Rings point Index of Series, or nothing for none. Like the focus frame,
+    // the ring is the view's, drawn over the chart, and no part of its picture.
+    void SetMarker(QXYSeries* Series, std::optional<int> Index);
 
 protected:
     void changeEvent(QEvent* Event) override;
@@ -83,10 +87,13 @@ private:
     void SetScale(QValueAxis* Axis, const TAxisScale& Scale);
     void AxisRangeChanged(QValueAxis* Axis);
     void SeriesCleared();
+    void MarkerMoved();
 
     QValueAxis* XAxis;                // owned by the chart
     QValueAxis* YAxis;                // owned by the chart
     std::vector<TLineSeries*> Behind; // series with points not yet drawn
     bool Fitting = false;             // the axes are being set by the chart itself
     bool UserView = false;
+    QXYSeries* MarkedSeries = nullptr;
+    std::optional<int> MarkedIndex;
 };

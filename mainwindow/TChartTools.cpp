@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TChartTools.h"
 
+#include "ChartExport.h"
 #include "GrowthTable.h"
 
 #include <QApplication>
@@ -13,10 +14,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QRubberBand>
-#include <QSaveFile>
-#include <QSvgGenerator>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -30,16 +28,9 @@ TChartTools::TChartTools(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSeri
     Chart->installEventFilter(this); // the keys go to the view itself
     Chart->setFocusPolicy(Qt::StrongFocus);
     Chart->setRubberBand(QChartView::RectangleRubberBand);
-    MarkerDot = new QGraphicsEllipseItem(-4.0, -4.0, 8.0, 8.0, Chart->chart());
-    MarkerDot->setPen(QPen(Chart->palette().color(QPalette::WindowText), 1.5));
-    MarkerDot->setZValue(1000.0); // above the curves
-    MarkerDot->hide();
-    connect(Chart->AxisX(), &QValueAxis::rangeChanged, this, &TChartTools::PlaceMarker);
-    connect(Chart->AxisY(), &QValueAxis::rangeChanged, this, &TChartTools::PlaceMarker);
-    connect(Chart->chart(), &QChart::plotAreaChanged, this, &TChartTools::PlaceMarker);
     connect(Moves, &TLineSeries::Cleared, this, [this] {
         MarkerAt.reset();
-        PlaceMarker();
+        Chart->SetMarker(Moves, MarkerAt);
     });
     Chart->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Chart, &QWidget::customContextMenuRequested, this, &TChartTools::ShowMenu);
@@ -167,20 +158,9 @@ QPointF TChartTools::MarkerPos() const {
     return Chart->mapFromScene(View->mapToScene(InChart));
 }
 
-void TChartTools::PlaceMarker() {
-    QChart* View = Chart->chart();
-    if (!MarkerAt || *MarkerAt >= Moves->count()) {
-        MarkerDot->hide();
-        return;
-    }
-    const QPointF At = View->mapToPosition(Moves->at(*MarkerAt), Moves);
-    MarkerDot->setPos(At);
-    MarkerDot->setVisible(View->plotArea().adjusted(-1, -1, 1, 1).contains(At));
-}
-
 void TChartTools::MoveMarker(int Index) {
     MarkerAt = Index;
-    PlaceMarker();
+    Chart->SetMarker(Moves, MarkerAt);
     QToolTip::showText(Viewport->mapToGlobal(MarkerPos().toPoint()), ReadoutText(RowAt(Index)),
                        Viewport);
 }
@@ -270,80 +250,23 @@ void TChartTools::CopyData() const {
         GrowthTableText(GrowthRows(*Reference, *Moves), QLatin1Char('\t')));
 }
 
-std::optional<QString> TChartTools::WriteCsv(const QString& Path) const {
-    QSaveFile File(Path);
-    if (!File.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        return File.errorString();
-    }
-    File.write(GrowthTableText(GrowthRows(*Reference, *Moves), QLatin1Char(',')).toUtf8());
-    if (!File.commit()) {
-        return File.errorString();
-    }
-    return std::nullopt;
-}
-
-std::optional<QString> TChartTools::WritePng(const QString& Path) const {
-    // Drawn at the screen's pixel ratio, as the chart shows on it.
-    const QPixmap Image = Chart->grab();
-    QSaveFile File(Path);
-    if (!File.open(QIODevice::WriteOnly)) {
-        return File.errorString();
-    }
-    if (!Image.save(&File, "PNG")) {
-        File.cancelWriting();
-        return tr("The image could not be encoded.");
-    }
-    if (!File.commit()) {
-        return File.errorString();
-    }
-    return std::nullopt;
-}
-
-// Vector drawing of what the chart shows: the scene within the viewport, so
-// curves, axes and texts are paths and text, not a bitmap.
-std::optional<QString> TChartTools::WriteSvg(const QString& Path) const {
-    const QRect Shown = Chart->viewport()->rect();
-    QSaveFile File(Path);
-    if (!File.open(QIODevice::WriteOnly)) {
-        return File.errorString();
-    }
-    QSvgGenerator Svg;
-    Svg.setOutputDevice(&File);
-    Svg.setSize(Shown.size());
-    Svg.setViewBox(QRect(QPoint(0, 0), Shown.size()));
-    Svg.setTitle(QStringLiteral("sortgrowth"));
-    QPainter Painter;
-    if (!Painter.begin(&Svg)) {
-        File.cancelWriting();
-        return tr("The image could not be drawn.");
-    }
-    Painter.setRenderHint(QPainter::Antialiasing);
-    Chart->scene()->render(&Painter, QRectF(QPointF(0, 0), Shown.size()),
-                           Chart->mapToScene(Shown).boundingRect());
-    Painter.end();
-    if (!File.commit()) {
-        return File.errorString();
-    }
-    return std::nullopt;
-}
-
 void TChartTools::SaveDataAsCsv() {
     SaveAs(tr("Save data as CSV"), QStringLiteral("csv"), tr("CSV files (*.csv);;All files (*)"),
-           &TChartTools::WriteCsv);
+           [this](const QString& Path) { return SaveCsv(Path, *Reference, *Moves); });
 }
 
 void TChartTools::SaveImageAsPng() {
     SaveAs(tr("Save image as PNG"), QStringLiteral("png"), tr("PNG images (*.png);;All files (*)"),
-           &TChartTools::WritePng);
+           [this](const QString& Path) { return SavePng(Path, *Chart); });
 }
 
 void TChartTools::SaveImageAsSvg() {
     SaveAs(tr("Save image as SVG"), QStringLiteral("svg"), tr("SVG images (*.svg);;All files (*)"),
-           &TChartTools::WriteSvg);
+           [this](const QString& Path) { return SaveSvg(Path, *Chart); });
 }
 
 void TChartTools::SaveAs(const QString& Caption, const QString& Suffix, const QString& Filter,
-                         TWriter Write) {
+                         const TWriter& Write) {
     QFileDialog Dialog(Chart, Caption, QString(), Filter);
     Dialog.setAcceptMode(QFileDialog::AcceptSave);
     // A name typed without an extension gets the format's.
@@ -356,7 +279,7 @@ void TChartTools::SaveAs(const QString& Caption, const QString& Suffix, const QS
         return; // the person cancelled
     }
     const QString Path = Dialog.selectedFiles().constFirst();
-    if (const auto Error = (this->*Write)(Path)) {
+    if (const auto Error = Write(Path)) {
         Report(Path, *Error);
         return;
     }

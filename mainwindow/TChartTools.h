@@ -5,12 +5,12 @@
 #include "GrowthTable.h"
 #include "TChart.h"
 
-#include <QGraphicsEllipseItem>
 #include <QObject>
 
-class QKeyEvent;
-
+#include <functional>
 #include <optional>
+
+class QKeyEvent;
 
 // Reading and taking the results of a growth chart: a read-out of the nearest
 // size when the mouse rests on or near a curve, or for the size a keyboard
@@ -41,7 +41,8 @@ public:
     void CopyData() const;
     // The size a running sweep is at, shown in the menu's entries, or none.
     void SetSweepAt(std::optional<int> N);
-    // Each asks where to save, then writes there in one piece; a failure is shown.
+    // Each asks where to save, then writes there in one piece; a failure is
+    // shown, and leaves any file that was there as it was.
     void SaveDataAsCsv();
     void SaveImageAsPng();
     void SaveImageAsSvg();
@@ -51,16 +52,12 @@ public:
     // The point of the curves the keyboard marker is on, by index, or none.
     std::optional<int> Marker() const { return MarkerAt; }
 
-    // Writes the file in one piece, or not at all; the error text on failure.
-    std::optional<QString> WriteCsv(const QString& Path) const;
-    std::optional<QString> WritePng(const QString& Path) const;
-    std::optional<QString> WriteSvg(const QString& Path) const;
-
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
-    using TWriter = std::optional<QString> (TChartTools::*)(const QString&) const;
+    // Writes the file at a path; none on success, or why it failed.
+    using TWriter = std::function<std::optional<QString>(const QString&)>;
 
     bool Empty() const;
     // Size Index of the curves, both figures.
@@ -68,13 +65,11 @@ private:
     // Asks for a path (the name gets Suffix when typed without one), in the
     // folder last saved to during this run, and writes there with Write.
     void SaveAs(const QString& Caption, const QString& Suffix, const QString& Filter,
-                TWriter Write);
+                const TWriter& Write);
     void ShowMenu(const QPoint& Pos);
     bool MouseEvent(QEvent* Event);
     bool KeyEvent(const QKeyEvent* Key);
     void MoveMarker(int Index);
-    // Puts the marker's dot where its point is drawn now, or hides it.
-    void PlaceMarker();
     // Where the marker's point, or else the plot's centre, is in the viewport.
     QPointF MarkerPos() const;
     // Pos in the viewport, in the chart's own coordinates.
@@ -89,6 +84,5 @@ private:
     std::optional<QPoint> PanFrom; // while the middle button drags the view
     std::optional<int> SweepAtN;
     std::optional<int> MarkerAt;
-    QGraphicsEllipseItem* MarkerDot; // owned by the chart
-    QString LastFolder;              // kept for this run only
+    QString LastFolder; // kept for this run only
 };

@@ -15,11 +15,12 @@ BUILD_PACKAGES=(
     fontconfig fonts-dejavu-core
 )
 # What the tests and benchmarks need besides: GoogleTest and Google Benchmark,
-# and an X server with two window managers for the smoke tests.
+# an X server with two window managers for the smoke tests, and an SVG
+# renderer of its own to check the SVG export against.
 TEST_PACKAGES=(
     "${BUILD_PACKAGES[@]}"
     libgtest-dev libbenchmark-dev
-    xvfb xauth xdotool x11-utils openbox metacity
+    xvfb xauth xdotool x11-utils openbox metacity librsvg2-bin
 )
 
 # Installs whichever of the given packages are missing (as root), or says
