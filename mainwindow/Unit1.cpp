@@ -82,7 +82,8 @@ TForm1::TForm1(QWidget* Parent)
       Chart1(new TChart(this)), Series1(MakeReferenceSeries(this)), Series2(MakeMovesSeries(this)),
       Button3(MakeButton(this, QStringLiteral("Button3"), {880, 312, 41, 121})),
       Chart2(new TChart(this)), Series3(MakeReferenceSeries(this)), Series4(MakeMovesSeries(this)),
-      Chart1Tools(new TChartTools(Chart1, Series1, Series2)), Pacer(new TFramePacer(this)) {
+      Chart1Readout(new TChartReadout(Chart1, Series1, Series2)),
+      Chart1Actions(new TChartActions(Chart1, Series1, Series2)), Pacer(new TFramePacer(this)) {
     if (Form1 == nullptr) {
         Form1 = this;
     }
@@ -221,13 +222,13 @@ void TForm1::Button3Click() {
             break;
         }
         seElCount->SetValue(V);
-        Chart1Tools->SetSweepAt(V);
+        Chart1Actions->SetSweepAt(V);
         Button1->click();
         Button2->click();
         AddSweepPoints(V);
     }
     if (!Alive.isNull()) {
-        Chart1Tools->SetSweepAt(std::nullopt);
+        Chart1Actions->SetSweepAt(std::nullopt);
     }
 }
 

@@ -3,7 +3,8 @@
 #pragma once
 
 #include "TChart.h"
-#include "TChartTools.h"
+#include "TChartActions.h"
+#include "TChartReadout.h"
 #include "TFramePacer.h"
 #include "TListBox.h"
 #include "TSpinEdit.h"
@@ -43,8 +44,9 @@ public:
     TLineSeries* Series4;
     // The move count of the last sort.
     std::int32_t MoveCount = 0;
-    // The read-out, zoom and export of Chart1, owned by the chart.
-    TChartTools* Chart1Tools;
+    // The read-out and marker of Chart1, and its menu's actions; owned by the chart.
+    TChartReadout* Chart1Readout;
+    TChartActions* Chart1Actions;
     // Paces the window's repaints to the screen's frames; owned by the window.
     TFramePacer* Pacer;
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HandlerGuard.h"
 
+#include "Modal.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -13,7 +15,8 @@ namespace {
 void ReportLater(QWidget* Context, const QString& Text) {
     // Queued, so the box's own event loop does not run inside the handler's event.
     QTimer::singleShot(0, Context, [Context, Text] {
-        QMessageBox::critical(Context, QStringLiteral("sortgrowth"), Text);
+        ExecAndDelete(new QMessageBox(QMessageBox::Critical, QStringLiteral("sortgrowth"), Text,
+                                      QMessageBox::Ok, Context));
     });
 }
 

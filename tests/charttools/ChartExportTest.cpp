@@ -266,7 +266,7 @@ private slots:
         }
         SweepTo(QStringLiteral("300"));
         // Zoomed in, the curves run past every edge of the plot.
-        Form->Chart1Tools->ZoomAbout(InViewport(Form->Chart1->chart()->plotArea().center()), 3.0);
+        Form->Chart1->ZoomAbout(InViewport(Form->Chart1->chart()->plotArea().center()), 3.0);
         QTemporaryDir Scratch;
         const QString Svg = Scratch.filePath(QStringLiteral("chart.svg"));
         const QString Drawn = Scratch.filePath(QStringLiteral("drawn.png"));

@@ -109,9 +109,9 @@ private slots:
         // Beside a curve, a little off it, still reads; far from both, nothing.
         const QPoint Near =
             ViewportPos(Form->Chart1, Form->Series1->at(9), Form->Series1) + QPoint(2, -6);
-        QVERIFY(Form->Chart1Tools->ReadoutAt(Near)->startsWith(QStringLiteral("n = 10\n")));
+        QVERIFY(Form->Chart1Readout->ReadoutAt(Near)->startsWith(QStringLiteral("n = 10\n")));
         const QPoint Far = ViewportPos(Form->Chart1, QPointF(5, 190), Form->Series1);
-        QCOMPARE(Form->Chart1Tools->ReadoutAt(Far), std::nullopt);
+        QCOMPARE(Form->Chart1Readout->ReadoutAt(Far), std::nullopt);
     }
 
     // Once a frame has passed, the chart draws every point added before it,
@@ -149,8 +149,8 @@ private slots:
     }
 
     void noReadoutWithoutPoints() {
-        QCOMPARE(Form->Chart1Tools->ReadoutAt(PlotCenter()), std::nullopt);
-        QCOMPARE(Form->Chart1Tools->ReadoutAt(QPoint(0, 0)), std::nullopt);
+        QCOMPARE(Form->Chart1Readout->ReadoutAt(PlotCenter()), std::nullopt);
+        QCOMPARE(Form->Chart1Readout->ReadoutAt(QPoint(0, 0)), std::nullopt);
     }
 
     void readoutText_data() {
@@ -293,7 +293,7 @@ private slots:
                                 .arg(Zoomed.top())
                                 .arg(Zoomed.bottom())));
         // The read-out still finds the curve where it is now drawn.
-        QVERIFY(Form->Chart1Tools->ReadoutAt(At(Form->Series2->at(249)))
+        QVERIFY(Form->Chart1Readout->ReadoutAt(At(Form->Series2->at(249)))
                     ->startsWith(QStringLiteral("n = 250\n")));
 
         QTest::mouseDClick(Viewport, Qt::LeftButton, Qt::NoModifier, At({250, 1500}));
@@ -304,7 +304,7 @@ private slots:
         QTest::mouseClick(Viewport, Qt::LeftButton, Qt::NoModifier, At({100, 1000}));
         QCOMPARE(Shown(Form->Chart1), Fitted);
 
-        Form->Chart1Tools->ZoomAbout(At({150, 1000}), 2.0);
+        Form->Chart1->ZoomAbout(At({150, 1000}), 2.0);
         QVERIFY(Form->Chart1->Zoomed());
         ChooseFromContextMenu(Viewport, At({150, 1000}), QStringLiteral("Reset zoom"));
         QCOMPARE(Shown(Form->Chart1), Fitted);
@@ -321,8 +321,8 @@ private slots:
         QApplication::sendEvent(Viewport, &Wheel);
         // 0..300 zoomed about n = 100 keeps 100 where it was.
         const QRectF View = Shown(Form->Chart1);
-        QVERIFY2(std::abs(View.width() - 300 / TChartTools::WheelZoom) < 1 &&
-                     std::abs(View.left() - (100 - 100 / TChartTools::WheelZoom)) < 1,
+        QVERIFY2(std::abs(View.width() - 300 / TChart::WheelZoom) < 1 &&
+                     std::abs(View.left() - (100 - 100 / TChart::WheelZoom)) < 1,
                  qPrintable(QStringLiteral("%1 + %2").arg(View.left()).arg(View.width())));
 
         QTest::mousePress(Viewport, Qt::MiddleButton, Qt::NoModifier, At({100, 1000}));
@@ -346,7 +346,7 @@ private slots:
         QRectF Zoomed;
         connect(Form->Series2, &TLineSeries::PointAdded, this, [this, &Zoomed](int Index) {
             if (Index == 299) {
-                Form->Chart1Tools->ZoomAbout(At({150, 1000}), 3.0);
+                Form->Chart1->ZoomAbout(At({150, 1000}), 3.0);
                 Zoomed = Shown(Form->Chart1);
             }
         });
@@ -413,6 +413,22 @@ private slots:
         QVERIFY(After.count(QStringLiteral("Save data as CSV…")) == 1);
     }
 
+    // The window may be deleted while a save dialog, opened from its menu, is
+    // up: the dialog and the menu go with it, and nothing is left running.
+    void deletingTheWindowDuringASaveDialog() {
+        SweepTo(QStringLiteral("10"));
+        bool Deleted = false;
+        const auto Dialog = AnswerDialog<QFileDialog>([this, &Deleted](QFileDialog* /*Open*/) {
+            Form.reset();
+            Deleted = true;
+        });
+        ChooseFromContextMenu(Form->Chart1->viewport(), PlotCenter(),
+                              QStringLiteral("Save data as CSV…"));
+        QVERIFY(Deleted);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    }
+
     void pngIsTheChartAtThePixelRatio() {
         SweepTo(QStringLiteral("50"));
         QTemporaryDir Scratch;
@@ -443,7 +459,7 @@ private slots:
 
         const auto ReadOut = [] { return QToolTip::text().section(QLatin1Char('\n'), 0, 0); };
         QTest::keyClick(Chart, Qt::Key_End);
-        QCOMPARE(Form->Chart1Tools->Marker(), 299);
+        QCOMPARE(Form->Chart1Readout->Marker(), 299);
         QTRY_COMPARE(ReadOut(), QStringLiteral("n = 300"));
         QTest::keyClick(Chart, Qt::Key_Left);
         QTRY_COMPARE(ReadOut(), QStringLiteral("n = 299"));

@@ -2,36 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "TLineSeries.h"
+
+#include <QAction>
 #include <QChartView>
-#include <QLineSeries>
+#include <QRubberBand>
 #include <QValueAxis>
 
 #include <optional>
 #include <vector>
-
-// A line series whose points stay in ascending order of x: a point added with an
-// x below the last one goes to its sorted place. Points carry no label and are
-// drawn in the series' own colour, by a 1-pixel pen.
-//
-// The series holds every point from the moment it is added, but its chart draws
-// it only when the chart next catches up (TChart::CatchUp): redrawing a whole
-// line for each point would cost more than a sweep's own work.
-class TLineSeries : public QLineSeries {
-    Q_OBJECT
-
-public:
-    TLineSeries(const QString& Name, const QColor& SeriesColor, QObject* Parent);
-
-    void AddXY(double X, double Y);
-    // Removes all points.
-    void Clear();
-
-signals:
-    // A point added by AddXY, at Index. (QXYSeries::pointAdded, which the chart
-    // would act on at once, is not emitted.)
-    void PointAdded(int Index);
-    void Cleared();
-};
 
 // The range and tick step of a value axis that starts at 0.
 struct TAxisScale {
@@ -44,11 +23,20 @@ struct TAxisScale {
 // data: each runs from 0 to a round bound just above its largest value; with no
 // data they show 0..10. While the user has zoomed or panned, the view stays
 // where the user put it until ResetZoom, or until the series are emptied.
+//
+// Navigation, with the mouse: drag a rectangle with the left button to zoom
+// into it, the wheel zooms about the pointer, drag with the middle button to
+// pan, a double-click resets. With the chart focused: + and - zoom about the
+// marker, 0 resets, the Menu key or Shift+F10 opens the context menu there.
 class TChart : public QChartView {
     Q_OBJECT
 
 public:
     static constexpr double InitialAxisMax = 10.0;
+    // A rubber band narrower or lower than this is a click, not a zoom.
+    static constexpr int MinZoomPixels = 4;
+    // How much one notch of the mouse wheel, or + and -, zoom.
+    static constexpr double WheelZoom = 1.25;
 
     explicit TChart(QWidget* Parent);
 
@@ -71,9 +59,28 @@ public:
     bool Zoomed() const { return UserView; }
     // Back to the fitted view.
     void ResetZoom();
+    // "Reset zoom": enabled while zoomed; triggered by 0 on the focused chart
+    // and by a double-click, as by a menu that holds it.
+    QAction* ResetZoomAction() const { return ResetZoomEntry; }
+    // Zooms by Factor (> 1 in, < 1 out) about Pos in the viewport; the value
+    // under Pos stays under it.
+    void ZoomAbout(const QPointF& Pos, double Factor);
+
     // Rings point Index of Series, or nothing for none. Like the focus frame,
     // the ring is the view's, drawn over the chart, and no part of its picture.
     void SetMarker(QXYSeries* Series, std::optional<int> Index);
+    // Where the marker's point, or else the plot's centre, is in the viewport.
+    QPointF MarkerPos() const;
+
+    // The entries of the context menu, in order; none shows no menu.
+    void SetMenuActions(const QList<QAction*>& Actions) { MenuActions = Actions; }
+
+signals:
+    // The menu is about to open: the moment to bring its entries up to date.
+    void MenuAboutToShow();
+    // The mouse rests at Pos in the viewport (GlobalPos on screen), and a tooltip
+    // may be shown for it.
+    void ToolTipWanted(const QPoint& Pos, const QPoint& GlobalPos);
 
 protected:
     void changeEvent(QEvent* Event) override;
@@ -82,12 +89,26 @@ protected:
     void focusInEvent(QFocusEvent* Event) override;
     void focusOutEvent(QFocusEvent* Event) override;
 
+    void mousePressEvent(QMouseEvent* Event) override;
+    void mouseMoveEvent(QMouseEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
+    void mouseDoubleClickEvent(QMouseEvent* Event) override;
+    void wheelEvent(QWheelEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+    void contextMenuEvent(QContextMenuEvent* Event) override;
+    bool viewportEvent(QEvent* Event) override;
+
 private:
     void Fit();
     void SetScale(QValueAxis* Axis, const TAxisScale& Scale);
     void AxisRangeChanged(QValueAxis* Axis);
     void SeriesCleared();
     void MarkerMoved();
+    void SetUserView(bool On);
+    // Opens the context menu at Pos in the viewport.
+    void ShowMenu(const QPoint& Pos);
+    // Pos in the viewport, in the chart's own coordinates.
+    QPointF ChartPos(const QPointF& Pos) const;
 
     QValueAxis* XAxis;                // owned by the chart
     QValueAxis* YAxis;                // owned by the chart
@@ -96,4 +117,10 @@ private:
     bool UserView = false;
     QXYSeries* MarkedSeries = nullptr;
     std::optional<int> MarkedIndex;
+
+    QAction* ResetZoomEntry; // owned by the chart
+    QList<QAction*> MenuActions;
+    QRubberBand* Band; // owned by the viewport; shown while the left button drags
+    QPoint BandFrom;
+    std::optional<QPoint> PanFrom; // while the middle button drags the view
 };

@@ -3,52 +3,16 @@
 #include "TChart.h"
 
 #include <QGraphicsLayout>
-#include <QSignalBlocker>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 
-TLineSeries::TLineSeries(const QString& Name, const QColor& SeriesColor, QObject* Parent)
-    : QLineSeries(Parent) {
-    setName(Name);
-    QPen Pen(SeriesColor);
-    Pen.setWidth(1);
-    setPen(Pen);
-    setPointsVisible(false);
-    setPointLabelsVisible(false);
-}
-
-void TLineSeries::AddXY(double X, double Y) {
-    int Index = count();
-    {
-        const QSignalBlocker Quiet(this);
-        if (Index == 0 || at(Index - 1).x() <= X) {
-            append(X, Y);
-        } else {
-            // After all points with an x not above X, as an ascending order keeps them.
-            const QList<QPointF> Points = points();
-            const auto Place =
-                std::upper_bound(Points.begin(), Points.end(), X,
-                                 [](double Key, const QPointF& P) { return Key < P.x(); });
-            Index = static_cast<int>(Place - Points.begin());
-            insert(Index, QPointF(X, Y));
-        }
-    }
-    emit PointAdded(Index);
-}
-
-void TLineSeries::Clear() {
-    {
-        const QSignalBlocker Quiet(this);
-        clear();
-    }
-    emit Cleared();
-}
-
 TChart::TChart(QWidget* Parent)
-    : QChartView(Parent), XAxis(new QValueAxis(this)), YAxis(new QValueAxis(this)) {
+    : QChartView(Parent), XAxis(new QValueAxis(this)), YAxis(new QValueAxis(this)),
+      ResetZoomEntry(new QAction(tr("Reset zoom"), this)),
+      Band(new QRubberBand(QRubberBand::Rectangle, viewport())) {
     QChart* Chart = chart();
     Chart->setTitle(QStringLiteral("TChart"));
     Chart->setPlotAreaBackgroundVisible(false);
@@ -73,6 +37,12 @@ TChart::TChart(QWidget* Parent)
     setFocusPolicy(Qt::NoFocus);
     scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
     connect(Chart, &QChart::plotAreaChanged, this, &TChart::MarkerMoved);
+
+    ResetZoomEntry->setEnabled(false);
+    ResetZoomEntry->setShortcut(QKeySequence(Qt::Key_0));
+    ResetZoomEntry->setShortcutContext(Qt::WidgetShortcut);
+    addAction(ResetZoomEntry);
+    connect(ResetZoomEntry, &QAction::triggered, this, &TChart::ResetZoom);
 }
 
 void TChart::changeEvent(QEvent* Event) {
@@ -156,44 +126,6 @@ void TChart::AddSeries(TLineSeries* Series) {
     connect(Series, &TLineSeries::Cleared, this, &TChart::SeriesCleared);
 }
 
-TAxisScale TChart::FitScale(double Max) {
-    if (!(Max > 0.0)) {
-        return {InitialAxisMax, 2.0};
-    }
-    // Steps in order of preference when two give the same bound.
-    constexpr std::array<double, 4> Mantissas{1.0, 2.0, 5.0, 2.5};
-    const double Decade = std::floor(std::log10(Max));
-    TAxisScale Best{INFINITY, 0.0};
-    for (const double Exponent : {Decade - 1.0, Decade}) {
-        const double Power = std::pow(10.0, Exponent);
-        for (const double Mantissa : Mantissas) {
-            for (int Intervals = 4; Intervals <= 8; ++Intervals) {
-                // Mantissa * Intervals is exact, so the bound is rounded once.
-                const double Bound = Mantissa * Intervals * Power;
-                if (Bound >= Max && Bound < Best.Max) {
-                    Best = {Bound, Mantissa * Power};
-                }
-            }
-        }
-    }
-    return Best;
-}
-
-double TChart::TickStep(double Span) {
-    if (!(Span > 0.0) || !std::isfinite(Span)) {
-        return 1.0;
-    }
-    double Power = std::pow(10.0, std::floor(std::log10(Span / 8.0)));
-    for (;;) {
-        for (const double Mantissa : {1.0, 2.0, 2.5, 5.0}) {
-            if (Span / (Mantissa * Power) <= 8.0) {
-                return Mantissa * Power;
-            }
-        }
-        Power *= 10.0;
-    }
-}
-
 void TChart::CatchUp() {
     if (Behind.empty()) {
         return;
@@ -221,7 +153,7 @@ void TChart::ResetZoom() {
     }
     chart()->zoomReset();
     Fitting = false;
-    UserView = false;
+    SetUserView(false);
     Fit();
 }
 
@@ -257,7 +189,7 @@ void TChart::AxisRangeChanged(QValueAxis* Axis) {
     if (Fitting) {
         return;
     }
-    UserView = true;
+    SetUserView(true);
     Axis->setTickInterval(TickStep(Axis->max() - Axis->min()));
 }
 
@@ -267,4 +199,9 @@ void TChart::SeriesCleared() {
                     [](QAbstractSeries* S) { return static_cast<QXYSeries*>(S)->count() == 0; })) {
         ResetZoom();
     }
+}
+
+void TChart::SetUserView(bool On) {
+    UserView = On;
+    ResetZoomEntry->setEnabled(On);
 }

@@ -100,10 +100,9 @@ void DrawCurve(QPainter& Painter, QChart& View, QXYSeries& Series, const QPointF
 // family the screen really used, with a generic one after it.
 QByteArray Finished(const QByteArray& Generated, QChart& View, const QSize& Shown) {
     QString Svg = QString::fromUtf8(Generated);
-    Svg.replace(QRegularExpression(QStringLiteral("<svg width=\"[^\"]*\" height=\"[^\"]*\"")),
-                QStringLiteral("<svg width=\"%1\" height=\"%2\"")
-                    .arg(Shown.width())
-                    .arg(Shown.height()));
+    Svg.replace(
+        QRegularExpression(QStringLiteral("<svg width=\"[^\"]*\" height=\"[^\"]*\"")),
+        QStringLiteral("<svg width=\"%1\" height=\"%2\"").arg(Shown.width()).arg(Shown.height()));
     std::vector<QFont> Fonts{View.titleFont(), View.legend()->font()};
     for (const QAbstractAxis* Axis : View.axes()) {
         Fonts.push_back(Axis->labelsFont());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QAction>
 #include <QListView>
 
 #include <cstdint>
@@ -47,10 +48,16 @@ public:
     void CopySelection() const;
 
 protected:
-    // The Menu key and Shift+F10 open the context menu, as a right click does.
+    // The Menu key and Shift+F10 open the context menu, as a right click does;
+    // Ctrl+C is the menu's "Copy".
     void keyPressEvent(QKeyEvent* Event) override;
     void contextMenuEvent(QContextMenuEvent* Event) override;
 
 private:
+    // Opens the context menu at Pos on the screen.
+    void ShowMenu(const QPoint& Pos);
+
     TValueListModel* Lines; // owned through the Qt parent
+    QAction* CopyEntry;     // the menu's entries, owned by the list
+    QAction* CopyAllEntry;
 };

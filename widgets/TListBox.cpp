@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TListBox.h"
 
+#include "Modal.h"
+
+#include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -42,7 +44,11 @@ QVariant TValueListModel::data(const QModelIndex& Index, int Role) const {
     return QString::number(Values[static_cast<std::size_t>(Index.row())]);
 }
 
-TListBox::TListBox(QWidget* Parent) : QListView(Parent), Lines(new TValueListModel(this)) {
+TListBox::TListBox(QWidget* Parent)
+    : QListView(Parent), Lines(new TValueListModel(this)), CopyEntry(new QAction(tr("Copy"), this)),
+      CopyAllEntry(new QAction(tr("Copy all"), this)) {
+    connect(CopyEntry, &QAction::triggered, this, &TListBox::CopySelection);
+    connect(CopyAllEntry, &QAction::triggered, this, &TListBox::CopyLines);
     setModel(Lines);
     setItemDelegate(new TFixedHeightDelegate(this));
     setUniformItemSizes(true);
@@ -82,22 +88,27 @@ void TListBox::CopySelection() const {
 }
 
 void TListBox::keyPressEvent(QKeyEvent* Event) {
+    if (Event->matches(QKeySequence::Copy)) {
+        CopyEntry->setEnabled(selectionModel()->hasSelection());
+        CopyEntry->trigger();
+        return;
+    }
     if (Event->key() == Qt::Key_Menu ||
         (Event->key() == Qt::Key_F10 && (Event->modifiers() & Qt::ShiftModifier) != 0)) {
         // The menu opens at the current line, or at the top of an empty list.
         const QRect Line = visualRect(currentIndex());
-        const QPoint At = Line.isValid() ? Line.center() : QPoint(8, 8);
-        QContextMenuEvent Menu(QContextMenuEvent::Keyboard, At, viewport()->mapToGlobal(At));
-        contextMenuEvent(&Menu);
+        ShowMenu(viewport()->mapToGlobal(Line.isValid() ? Line.center() : QPoint(8, 8)));
         return;
     }
     QListView::keyPressEvent(Event);
 }
 
 void TListBox::contextMenuEvent(QContextMenuEvent* Event) {
-    QMenu Menu(this);
-    Menu.addAction(tr("Copy"), this, &TListBox::CopySelection)
-        ->setEnabled(selectionModel()->hasSelection());
-    Menu.addAction(tr("Copy all"), this, &TListBox::CopyLines)->setEnabled(Count() > 0);
-    Menu.exec(Event->globalPos());
+    ShowMenu(Event->globalPos());
+}
+
+void TListBox::ShowMenu(const QPoint& Pos) {
+    CopyEntry->setEnabled(selectionModel()->hasSelection());
+    CopyAllEntry->setEnabled(Count() > 0);
+    ExecMenu({CopyEntry, CopyAllEntry}, Pos);
 }

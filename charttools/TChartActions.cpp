@@ -1,0 +1,96 @@
+// SPDX-FileCopyrightText: 2026 sortgrowth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TChartActions.h"
+
+#include "ChartExport.h"
+#include "GrowthTable.h"
+#include "SaveDialog.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPointer>
+
+namespace {
+
+// A menu entry of Owner's that runs Slot; its text is set with the others.
+template <typename TSlot> QAction* NewEntry(TChartActions* Owner, TSlot Slot) {
+    auto* Entry = new QAction(Owner);
+    QObject::connect(Entry, &QAction::triggered, Owner, Slot);
+    return Entry;
+}
+
+} // namespace
+
+TChartActions::TChartActions(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSeries* MovesCurve)
+    : QObject(OnChart), Chart(OnChart), Reference(ReferenceCurve), Moves(MovesCurve),
+      CopyDataEntry(NewEntry(this, &TChartActions::CopyData)),
+      SaveCsvEntry(NewEntry(this, &TChartActions::SaveDataAsCsv)),
+      SavePngEntry(NewEntry(this, &TChartActions::SaveImageAsPng)),
+      SaveSvgEntry(NewEntry(this, &TChartActions::SaveImageAsSvg)) {
+    auto* Separator = new QAction(this);
+    Separator->setSeparator(true);
+    Chart->SetMenuActions({Chart->ResetZoomAction(), Separator, CopyDataEntry, SaveCsvEntry,
+                           SavePngEntry, SaveSvgEntry});
+    connect(Chart, &TChart::MenuAboutToShow, this, &TChartActions::Refresh);
+    Refresh();
+}
+
+void TChartActions::Refresh() {
+    const bool HasData = Reference->count() > 0 && Moves->count() > 0;
+    // While a sweep runs, the data and image entries take what it has so far.
+    const auto Entry = [this](const QString& Text) {
+        return SweepAtN ? tr("%1 (sweep at n = %2)").arg(Text).arg(*SweepAtN) : Text;
+    };
+    CopyDataEntry->setText(Entry(tr("Copy data")));
+    SaveCsvEntry->setText(Entry(tr("Save data as CSV…")));
+    SavePngEntry->setText(Entry(tr("Save image as PNG…")));
+    SaveSvgEntry->setText(Entry(tr("Save image as SVG…")));
+    for (QAction* Action : {CopyDataEntry, SaveCsvEntry, SavePngEntry, SaveSvgEntry}) {
+        Action->setEnabled(HasData);
+    }
+}
+
+void TChartActions::SetSweepAt(std::optional<int> N) {
+    SweepAtN = N;
+}
+
+void TChartActions::CopyData() const {
+    QGuiApplication::clipboard()->setText(
+        GrowthTableText(GrowthRows(*Reference, *Moves), QLatin1Char('\t')));
+}
+
+namespace {
+
+// Saves through the dialog over Chart and remembers the folder in Folder,
+// unless the window, and with it Folder, went away meanwhile.
+void SaveAndRemember(TChart* Chart, const TSaveFormat& Format, QString& Folder,
+                     const TFileWriter& Write) {
+    const QPointer<TChart> Alive(Chart);
+    const auto SavedIn = SaveThroughDialog(Chart, Format, Folder, Write);
+    if (SavedIn && !Alive.isNull()) {
+        Folder = *SavedIn;
+    }
+}
+
+} // namespace
+
+void TChartActions::SaveDataAsCsv() {
+    SaveAndRemember(
+        Chart,
+        {tr("Save data as CSV"), QStringLiteral("csv"), tr("CSV files (*.csv);;All files (*)")},
+        LastFolder, [this](const QString& Path) { return SaveCsv(Path, *Reference, *Moves); });
+}
+
+void TChartActions::SaveImageAsPng() {
+    SaveAndRemember(
+        Chart,
+        {tr("Save image as PNG"), QStringLiteral("png"), tr("PNG images (*.png);;All files (*)")},
+        LastFolder, [this](const QString& Path) { return SavePng(Path, *Chart); });
+}
+
+void TChartActions::SaveImageAsSvg() {
+    SaveAndRemember(
+        Chart,
+        {tr("Save image as SVG"), QStringLiteral("svg"), tr("SVG images (*.svg);;All files (*)")},
+        LastFolder, [this](const QString& Path) { return SaveSvg(Path, *Chart); });
+}

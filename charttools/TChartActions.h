@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 sortgrowth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "TChart.h"
+
+#include <QAction>
+#include <QObject>
+
+#include <optional>
+
+// The context menu of a growth chart: reset the zoom, copy the data, save it as
+// CSV, or save the chart as a PNG or SVG image. Each entry is an action made
+// once; while a sweep runs, the data and image entries say how far it is.
+class TChartActions : public QObject {
+    Q_OBJECT
+
+public:
+    // Acts on the curves ReferenceCurve (n·log2 n) and MovesCurve of OnChart,
+    // which owns the actions and shows them as its menu.
+    TChartActions(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSeries* MovesCurve);
+
+    // The size a running sweep is at, shown in the menu's entries, or none.
+    void SetSweepAt(std::optional<int> N);
+
+    void CopyData() const;
+    // Each asks where to save, then writes there in one piece; a failure is
+    // shown, and leaves any file that was there as it was.
+    void SaveDataAsCsv();
+    void SaveImageAsPng();
+    void SaveImageAsSvg();
+
+private:
+    // The entries' texts and enabling, as the data and the sweep stand.
+    void Refresh();
+
+    TChart* Chart;
+    TLineSeries* Reference;
+    TLineSeries* Moves;
+    std::optional<int> SweepAtN;
+    QAction* CopyDataEntry; // the entries, owned by this
+    QAction* SaveCsvEntry;
+    QAction* SavePngEntry;
+    QAction* SaveSvgEntry;
+    QString LastFolder; // saved to last, kept for this run only
+};

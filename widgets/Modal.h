@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 sortgrowth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+
+class QAction;
+class QDialog;
+class QPoint;
+
+// Runs Dialog, made on the heap with a parent, modally, and deletes it
+// afterwards unless it went with its parent meanwhile: the window may be
+// deleted while a dialog runs. Returns the dialog's result, Rejected when it
+// was deleted; the caller must then not touch anything the window owned.
+int ExecAndDelete(QDialog* Dialog);
+
+// Runs a menu of Actions at GlobalPos until it closes. The menu belongs to
+// this call, not to a widget, so an entry may delete the widget that opened
+// it (and the window) while the menu is still handling the key or click.
+// After it returns, the caller must not touch anything such an entry may
+// have deleted.
+void ExecMenu(const QList<QAction*>& Actions, const QPoint& GlobalPos);
