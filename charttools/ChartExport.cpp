@@ -221,8 +221,8 @@ std::optional<QString> SaveExported(const QString& Path, const TExported& File) 
 
 } // namespace
 
-std::optional<QString> SaveCsv(const QString& Path, const QXYSeries& Reference,
-                               const QXYSeries& Moves) {
+std::optional<QString> SaveCsv(const QString& Path, const TLineSeries& Reference,
+                               const TLineSeries& Moves) {
     return SaveWhole(Path,
                      GrowthTableText(GrowthRows(Reference, Moves), QLatin1Char(',')).toUtf8());
 }

@@ -39,7 +39,7 @@ TExported ChartPng(TChart& Chart);
 TExported ChartSvg(TChart& Chart);
 
 // Each makes the file and saves it whole; none on success, or why it failed.
-std::optional<QString> SaveCsv(const QString& Path, const QXYSeries& Reference,
-                               const QXYSeries& Moves);
+std::optional<QString> SaveCsv(const QString& Path, const TLineSeries& Reference,
+                               const TLineSeries& Moves);
 std::optional<QString> SavePng(const QString& Path, TChart& Chart);
 std::optional<QString> SaveSvg(const QString& Path, TChart& Chart);

@@ -18,9 +18,9 @@ QString Tr(const char* Text) {
 
 } // namespace
 
-std::vector<TGrowthRow> GrowthRows(const QXYSeries& Reference, const QXYSeries& Moves) {
-    const QList<QPointF> Red = Reference.points();
-    const QList<QPointF> Green = Moves.points();
+std::vector<TGrowthRow> GrowthRows(const TLineSeries& Reference, const TLineSeries& Moves) {
+    const QList<QPointF>& Red = Reference.Points();
+    const QList<QPointF>& Green = Moves.Points();
     const qsizetype Count = std::min(Red.size(), Green.size());
     std::vector<TGrowthRow> Rows;
     Rows.reserve(static_cast<std::size_t>(Count));

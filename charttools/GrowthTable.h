@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "TLineSeries.h"
+
 #include <QString>
-#include <QXYSeries>
 
 #include <vector>
 
@@ -16,7 +17,7 @@ struct TGrowthRow {
 
 // Pairs the reference and measured points by position; both series of a sweep
 // hold the same sizes in the same order.
-std::vector<TGrowthRow> GrowthRows(const QXYSeries& Reference, const QXYSeries& Moves);
+std::vector<TGrowthRow> GrowthRows(const TLineSeries& Reference, const TLineSeries& Moves);
 
 // The shortest decimal text that reads back as exactly Value, with a '.' as the
 // decimal point whatever the locale.

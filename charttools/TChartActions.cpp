@@ -36,7 +36,7 @@ TChartActions::TChartActions(TChart* OnChart, TLineSeries* ReferenceCurve, TLine
 }
 
 void TChartActions::Refresh() {
-    const bool HasData = Reference->count() > 0 && Moves->count() > 0;
+    const bool HasData = Reference->Count() > 0 && Moves->Count() > 0;
     // While a sweep runs, the data and image entries take what it has so far.
     const auto Entry = [this](const QString& Text) {
         return SweepAtN ? tr("%1 (sweep at n = %2)").arg(Text).arg(*SweepAtN) : Text;

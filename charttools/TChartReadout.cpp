@@ -32,11 +32,11 @@ TChartReadout::TChartReadout(TChart* OnChart, TLineSeries* ReferenceCurve, TLine
 }
 
 TGrowthRow TChartReadout::RowAt(int Index) const {
-    return {Reference->at(Index).x(), Reference->at(Index).y(), Moves->at(Index).y()};
+    return {Reference->Point(Index).x(), Reference->Point(Index).y(), Moves->Point(Index).y()};
 }
 
 bool TChartReadout::Empty() const {
-    return Reference->count() == 0 || Moves->count() == 0;
+    return Reference->Count() == 0 || Moves->Count() == 0;
 }
 
 std::optional<QString> TChartReadout::ReadoutAt(const QPoint& Pos) const {
@@ -45,20 +45,21 @@ std::optional<QString> TChartReadout::ReadoutAt(const QPoint& Pos) const {
     }
     QChart* View = Chart->chart();
     const QPointF At = View->mapFromScene(Chart->mapToScene(Pos));
-    const double X = View->mapToValue(At, Reference).x();
+    const double X = View->mapToValue(At, Reference->View()).x();
     // The point whose n is nearest the mouse; the points are in ascending order.
-    const QList<QPointF> Red = Reference->points();
+    const QList<QPointF>& Red = Reference->Points();
     const auto After = std::lower_bound(Red.begin(), Red.end(), X,
                                         [](const QPointF& P, double V) { return P.x() < V; });
     qsizetype Index = After - Red.begin();
     if (Index == Red.size() || (Index > 0 && X - Red[Index - 1].x() < After->x() - X)) {
         --Index;
     }
-    if (Index >= Moves->count()) {
+    if (Index >= Moves->Count()) {
         return std::nullopt;
     }
-    const QPointF RedAt = View->mapToPosition(Red[Index], Reference);
-    const QPointF GreenAt = View->mapToPosition(Moves->at(static_cast<int>(Index)), Moves);
+    const QPointF RedAt = View->mapToPosition(Red[Index], Reference->View());
+    const QPointF GreenAt =
+        View->mapToPosition(Moves->Point(static_cast<int>(Index)), Moves->View());
     const double Distance = std::min(QLineF(At, RedAt).length(), QLineF(At, GreenAt).length());
     if (Distance > NearPixels) {
         return std::nullopt;
@@ -75,7 +76,7 @@ void TChartReadout::ShowToolTip(const QPoint& Pos, const QPoint& GlobalPos) cons
 }
 
 void TChartReadout::StepMarker(TMarkerStep Step) {
-    const int Last = static_cast<int>(std::min(Reference->count(), Moves->count())) - 1;
+    const int Last = static_cast<int>(std::min(Reference->Count(), Moves->Count())) - 1;
     if (Last < 0) {
         return;
     }

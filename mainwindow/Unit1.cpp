@@ -83,7 +83,7 @@ TForm1::TForm1(QWidget* Parent)
       Button3(MakeButton(this, QStringLiteral("Button3"), {880, 312, 41, 121})),
       Chart2(new TChart(this)), Series3(MakeReferenceSeries(this)), Series4(MakeMovesSeries(this)),
       Chart1Readout(new TChartReadout(Chart1, Series1, Series2)),
-      Chart1Actions(new TChartActions(Chart1, Series1, Series2)), Pacer(new TFramePacer(this)) {
+      Chart1Actions(new TChartActions(Chart1, Series1, Series2)) {
     if (Form1 == nullptr) {
         Form1 = this;
     }
@@ -118,10 +118,6 @@ TForm1::TForm1(QWidget* Parent)
     Chart2->AddSeries(Series4);
     Chart1->AxisX()->setTitleText(tr("n"));
     Chart1->AxisY()->setTitleText(tr("moves"));
-    // The charts draw what their series gained since the last frame just before
-    // the window paints it.
-    connect(Pacer, &TFramePacer::FrameStarting, Chart1, &TChart::CatchUp);
-    connect(Pacer, &TFramePacer::FrameStarting, Chart2, &TChart::CatchUp);
 
     // Named as designed, for accessibility tools, style sheets and findChild.
     const std::array<std::pair<QObject*, const char*>, 12> Names{{{Button1, "Button1"},

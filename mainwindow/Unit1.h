@@ -5,7 +5,6 @@
 #include "TChart.h"
 #include "TChartActions.h"
 #include "TChartReadout.h"
-#include "TFramePacer.h"
 #include "TListBox.h"
 #include "TSpinEdit.h"
 #include "ValueArrays.h"
@@ -47,8 +46,6 @@ public:
     // The read-out and marker of Chart1, and its menu's actions; owned by the chart.
     TChartReadout* Chart1Readout;
     TChartActions* Chart1Actions;
-    // Paces the window's repaints to the screen's frames; owned by the window.
-    TFramePacer* Pacer;
 
     void Button1Click();
     void Button2Click();

@@ -59,7 +59,7 @@ void TChart::changeEvent(QEvent* Event) {
     }
 }
 
-void TChart::SetMarker(QXYSeries* Series, std::optional<int> Index) {
+void TChart::SetMarker(const TLineSeries* Series, std::optional<int> Index) {
     MarkedSeries = Series;
     MarkedIndex = Index;
     viewport()->update();
@@ -75,8 +75,9 @@ void TChart::MarkerMoved() {
 void TChart::drawForeground(QPainter* Painter, const QRectF& Rect) {
     QChartView::drawForeground(Painter, Rect);
     QChart* Chart = chart();
-    if (MarkedSeries != nullptr && MarkedIndex && *MarkedIndex < MarkedSeries->count()) {
-        const QPointF At = Chart->mapToPosition(MarkedSeries->at(*MarkedIndex), MarkedSeries);
+    if (MarkedSeries != nullptr && MarkedIndex && *MarkedIndex < MarkedSeries->Count()) {
+        const QPointF At =
+            Chart->mapToPosition(MarkedSeries->Point(*MarkedIndex), MarkedSeries->View());
         if (Chart->plotArea().adjusted(-1, -1, 1, 1).contains(At)) {
             Painter->save();
             Painter->setPen(QPen(palette().color(QPalette::WindowText), 1.5));
@@ -110,38 +111,25 @@ void TChart::focusOutEvent(QFocusEvent* Event) {
 }
 
 void TChart::AddSeries(TLineSeries* Series) {
-    chart()->addSeries(Series);
-    Series->attachAxis(XAxis);
-    Series->attachAxis(YAxis);
-    // The first change since the last frame asks for a repaint; the frame
-    // then draws them all.
-    const auto FallBehind = [this, Series] {
-        if (std::find(Behind.begin(), Behind.end(), Series) == Behind.end()) {
-            Behind.push_back(Series);
-            viewport()->update();
-        }
-    };
-    connect(Series, &TLineSeries::PointAdded, this, FallBehind);
-    connect(Series, &TLineSeries::Cleared, this, FallBehind);
+    Series->setParent(this);
+    Lines.push_back(Series);
+    QLineSeries* Drawing = Series->View();
+    chart()->addSeries(Drawing);
+    Drawing->attachAxis(XAxis);
+    Drawing->attachAxis(YAxis);
+    connect(Series, &TLineSeries::PointAdded, this, [this] { StateChanged(); });
     connect(Series, &TLineSeries::Cleared, this, &TChart::SeriesCleared);
 }
 
-void TChart::CatchUp() {
-    if (Behind.empty()) {
-        return;
+void TChart::ShowState() {
+    // The lines first: axes that change redraw every line, and lines just
+    // emptied are the cheaper to redraw.
+    for (TLineSeries* Series : Lines) {
+        Series->ShowPoints();
     }
-    // Axes that move redraw every line from its points; otherwise each line
-    // that fell behind is redrawn once.
-    const QPointF Before(XAxis->max(), YAxis->max());
     if (!UserView) {
         Fit();
     }
-    if (QPointF(XAxis->max(), YAxis->max()) == Before) {
-        for (TLineSeries* Series : Behind) {
-            Series->replace(Series->points());
-        }
-    }
-    Behind.clear();
 }
 
 void TChart::ResetZoom() {
@@ -160,8 +148,8 @@ void TChart::ResetZoom() {
 void TChart::Fit() {
     double MaxX = 0.0;
     double MaxY = 0.0;
-    for (QAbstractSeries* Series : chart()->series()) {
-        for (const QPointF& P : static_cast<QXYSeries*>(Series)->points()) {
+    for (const TLineSeries* Series : Lines) {
+        for (const QPointF& P : Series->Points()) {
             MaxX = std::max(MaxX, P.x());
             MaxY = std::max(MaxY, P.y());
         }
@@ -194,10 +182,14 @@ void TChart::AxisRangeChanged(QValueAxis* Axis) {
 }
 
 void TChart::SeriesCleared() {
-    const QList<QAbstractSeries*> All = chart()->series();
-    if (std::all_of(All.begin(), All.end(),
-                    [](QAbstractSeries* S) { return static_cast<QXYSeries*>(S)->count() == 0; })) {
+    // Points are added after a clear, and a series cleared in turn with others
+    // should not make the chart draw the others as they were.
+    if (std::all_of(Lines.begin(), Lines.end(),
+                    [](const TLineSeries* Series) { return Series->Count() == 0; })) {
+        CatchUp();
         ResetZoom();
+    } else {
+        MarkBehind();
     }
 }
 

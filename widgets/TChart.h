@@ -3,6 +3,7 @@
 #pragma once
 
 #include "TLineSeries.h"
+#include "TPacedView.h"
 
 #include <QAction>
 #include <QChartView>
@@ -19,16 +20,17 @@ struct TAxisScale {
 };
 
 // A chart titled "TChart" with its own pair of value axes shared by its series.
-// Each time the chart catches up with its series, the axes are fitted to the
-// data: each runs from 0 to a round bound just above its largest value; with no
-// data they show 0..10. While the user has zoomed or panned, the view stays
+// Its series' drawings catch up with their points together, at most once a
+// frame (see TPacedView), and each time the axes are fitted to the data: each
+// runs from 0 to a round bound just above its largest value; with no data they
+// show 0..10. While the user has zoomed or panned, the view stays
 // where the user put it until ResetZoom, or until the series are emptied.
 //
 // Navigation, with the mouse: drag a rectangle with the left button to zoom
 // into it, the wheel zooms about the pointer, drag with the middle button to
 // pan, a double-click resets. With the chart focused: + and - zoom about the
 // marker, 0 resets, the Menu key or Shift+F10 opens the context menu there.
-class TChart : public QChartView {
+class TChart : public QChartView, private TPacedView {
     Q_OBJECT
 
 public:
@@ -42,6 +44,7 @@ public:
 
     // Draws Series in this chart, against its axes; the chart takes ownership.
     void AddSeries(TLineSeries* Series);
+    const std::vector<TLineSeries*>& Series() const { return Lines; }
 
     QValueAxis* AxisX() const { return XAxis; }
     QValueAxis* AxisY() const { return YAxis; }
@@ -52,9 +55,6 @@ public:
     // The finest step of that family that splits Span into at most 8 intervals.
     static double TickStep(double Span);
 
-    // Draws the points added since the last call and fits the axes to them.
-    // Meant to run once a frame, just before the chart is painted.
-    void CatchUp();
     // Whether the user has zoomed or moved the view away from the fitted one.
     bool Zoomed() const { return UserView; }
     // Back to the fitted view.
@@ -68,7 +68,7 @@ public:
 
     // Rings point Index of Series, or nothing for none. Like the focus frame,
     // the ring is the view's, drawn over the chart, and no part of its picture.
-    void SetMarker(QXYSeries* Series, std::optional<int> Index);
+    void SetMarker(const TLineSeries* Series, std::optional<int> Index);
     // Where the marker's point, or else the plot's centre, is in the viewport.
     QPointF MarkerPos() const;
 
@@ -99,6 +99,8 @@ protected:
     bool viewportEvent(QEvent* Event) override;
 
 private:
+    // Fits the axes, then brings each series' drawing up to date.
+    void ShowState() override;
     void Fit();
     void SetScale(QValueAxis* Axis, const TAxisScale& Scale);
     void AxisRangeChanged(QValueAxis* Axis);
@@ -110,12 +112,12 @@ private:
     // Pos in the viewport, in the chart's own coordinates.
     QPointF ChartPos(const QPointF& Pos) const;
 
-    QValueAxis* XAxis;                // owned by the chart
-    QValueAxis* YAxis;                // owned by the chart
-    std::vector<TLineSeries*> Behind; // series with points not yet drawn
-    bool Fitting = false;             // the axes are being set by the chart itself
+    QValueAxis* XAxis;               // owned by the chart
+    QValueAxis* YAxis;               // owned by the chart
+    std::vector<TLineSeries*> Lines; // owned by the chart
+    bool Fitting = false;            // the axes are being set by the chart itself
     bool UserView = false;
-    QXYSeries* MarkedSeries = nullptr;
+    const TLineSeries* MarkedSeries = nullptr;
     std::optional<int> MarkedIndex;
 
     QAction* ResetZoomEntry; // owned by the chart

@@ -31,8 +31,8 @@ void TChart::ZoomAbout(const QPointF& Pos, double Factor) {
 QPointF TChart::MarkerPos() const {
     QChart* View = chart();
     const QPointF InChart =
-        MarkedSeries != nullptr && MarkedIndex && *MarkedIndex < MarkedSeries->count()
-            ? View->mapToPosition(MarkedSeries->at(*MarkedIndex), MarkedSeries)
+        MarkedSeries != nullptr && MarkedIndex && *MarkedIndex < MarkedSeries->Count()
+            ? View->mapToPosition(MarkedSeries->Point(*MarkedIndex), MarkedSeries->View())
             : View->plotArea().center();
     return mapFromScene(View->mapToScene(InChart));
 }

@@ -2,43 +2,50 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TLineSeries.h"
 
-#include <QSignalBlocker>
+#include <QPen>
 
 #include <algorithm>
 
 TLineSeries::TLineSeries(const QString& Name, const QColor& SeriesColor, QObject* Parent)
-    : QLineSeries(Parent) {
-    setName(Name);
+    : QObject(Parent), Drawing(new QLineSeries(this)) {
+    Drawing->setName(Name);
     QPen Pen(SeriesColor);
     Pen.setWidth(1);
-    setPen(Pen);
-    setPointsVisible(false);
-    setPointLabelsVisible(false);
+    Drawing->setPen(Pen);
+    Drawing->setPointsVisible(false);
+    Drawing->setPointLabelsVisible(false);
 }
 
 void TLineSeries::AddXY(double X, double Y) {
-    int Index = count();
-    {
-        const QSignalBlocker Quiet(this);
-        if (Index == 0 || at(Index - 1).x() <= X) {
-            append(X, Y);
-        } else {
-            // After all points with an x not above X, as an ascending order keeps them.
-            const QList<QPointF> Points = points();
-            const auto Place =
-                std::upper_bound(Points.begin(), Points.end(), X,
-                                 [](double Key, const QPointF& P) { return Key < P.x(); });
-            Index = static_cast<int>(Place - Points.begin());
-            insert(Index, QPointF(X, Y));
-        }
+    int Index = Count();
+    if (Index == 0 || PointList.back().x() <= X) {
+        PointList.append(QPointF(X, Y));
+    } else {
+        // After all points with an x not above X, as an ascending order keeps them.
+        const auto Place =
+            std::upper_bound(PointList.begin(), PointList.end(), X,
+                             [](double Key, const QPointF& P) { return Key < P.x(); });
+        Index = static_cast<int>(Place - PointList.begin());
+        PointList.insert(Index, QPointF(X, Y));
     }
+    DrawingBehind = true;
     emit PointAdded(Index);
 }
 
 void TLineSeries::Clear() {
-    {
-        const QSignalBlocker Quiet(this);
-        clear();
-    }
+    PointList.clear();
+    DrawingBehind = true;
     emit Cleared();
+}
+
+void TLineSeries::ShowPoints() {
+    if (!DrawingBehind) {
+        return;
+    }
+    DrawingBehind = false;
+    if (!Drawing.isNull()) {
+        // One replace redraws the line once, however many points changed.
+        Drawing->replace(PointList);
+    }
+    emit Shown();
 }

@@ -3,15 +3,17 @@
 #pragma once
 
 #include <QLineSeries>
+#include <QList>
+#include <QObject>
+#include <QPointF>
+#include <QPointer>
 
 // A line series whose points stay in ascending order of x: a point added with an
-// x below the last one goes to its sorted place. Points carry no label and are
-// drawn in the series' own colour, by a 1-pixel pen.
-//
-// The series holds every point from the moment it is added, but its chart draws
-// it only when the chart next catches up (TChart::CatchUp): redrawing a whole
-// line for each point would cost more than a sweep's own work.
-class TLineSeries : public QLineSeries {
+// x below the last one goes to its sorted place. The series holds its points
+// itself, exactly, from the moment each is added; the QLineSeries that draws
+// them catches up when its chart says (TChart, at most once a frame). Points
+// carry no label and are drawn in the series' own colour, by a 1-pixel pen.
+class TLineSeries : public QObject {
     Q_OBJECT
 
 public:
@@ -21,9 +23,24 @@ public:
     // Removes all points.
     void Clear();
 
+    int Count() const { return static_cast<int>(PointList.size()); }
+    QPointF Point(int Index) const { return PointList.at(Index); }
+    const QList<QPointF>& Points() const { return PointList; }
+
+    // What draws the points in a chart (owned by the chart it is added to).
+    QLineSeries* View() const { return Drawing; }
+    // Brings the drawing up to date with the points, if it is behind.
+    void ShowPoints();
+
 signals:
-    // A point added by AddXY, at Index. (QXYSeries::pointAdded, which the chart
-    // would act on at once, is not emitted.)
+    // A point added by AddXY, at Index.
     void PointAdded(int Index);
     void Cleared();
+    // The drawing has caught up with the points.
+    void Shown();
+
+private:
+    QList<QPointF> PointList;
+    bool DrawingBehind = false;
+    QPointer<QLineSeries> Drawing; // null once its chart is gone
 };

@@ -56,7 +56,12 @@ TListBox::TListBox(QWidget* Parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
-void TListBox::SetValues(std::span<const std::int32_t> Values) {
+void TListBox::SetValues(std::span<const std::int32_t> NewValues) {
+    Values.assign(NewValues.begin(), NewValues.end());
+    StateChanged();
+}
+
+void TListBox::ShowState() {
     Lines->SetValues(Values);
     // A reset leaves the rows to be laid out when the loop runs again; a paint
     // before that (a sweep paints between its steps) would show an empty list.
@@ -64,11 +69,14 @@ void TListBox::SetValues(std::span<const std::int32_t> Values) {
 }
 
 int TListBox::Count() const {
-    return Lines->rowCount();
+    return static_cast<int>(Values.size());
 }
 
 QString TListBox::Line(int Row) const {
-    return Lines->index(Row).data().toString();
+    if (Row < 0 || Row >= Count()) {
+        return {};
+    }
+    return QString::number(Values[static_cast<std::size_t>(Row)]);
 }
 
 void TListBox::CopyLines() const {

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "TPacedView.h"
+
 #include <QAbstractListModel>
 #include <QAction>
 #include <QListView>
@@ -29,7 +31,9 @@ private:
 };
 
 // A list of decimal lines in insertion order, unsorted, with fixed-height rows.
-class TListBox : public QListView {
+// The list holds its values itself, exactly, from the moment they are set; the
+// view's model catches up at most once a frame (see TPacedView).
+class TListBox : public QListView, private TPacedView {
     Q_OBJECT
 
 public:
@@ -56,8 +60,10 @@ protected:
 private:
     // Opens the context menu at Pos on the screen.
     void ShowMenu(const QPoint& Pos);
+    void ShowState() override;
 
-    TValueListModel* Lines; // owned through the Qt parent
+    std::vector<std::int32_t> Values;
+    TValueListModel* Lines; // what the view shows; owned through the Qt parent
     QAction* CopyEntry;     // the menu's entries, owned by the list
     QAction* CopyAllEntry;
 };

@@ -8,7 +8,12 @@
 
 #include <algorithm>
 
-TSpinEdit::TSpinEdit(QWidget* Parent) : QAbstractSpinBox(Parent) {}
+TSpinEdit::TSpinEdit(QWidget* Parent) : QAbstractSpinBox(Parent) {
+    // Whatever the edit shows by the user's doing (typing, stepping, undo) is
+    // the field's text from then on.
+    connect(lineEdit(), &QLineEdit::textChanged, this,
+            [this](const QString& Shown) { Text = Shown; });
+}
 
 std::optional<std::int32_t> TSpinEdit::ParseValue(const QString& Text) {
     bool Ok = false;
@@ -30,7 +35,7 @@ int TSpinEdit::TextRoom() const {
 }
 
 std::int32_t TSpinEdit::Value() const {
-    return ParseValue(text()).value_or(MinValue);
+    return ParseValue(Text).value_or(MinValue);
 }
 
 std::int32_t TSpinEdit::Clamp(std::int64_t V) const {
@@ -38,7 +43,15 @@ std::int32_t TSpinEdit::Clamp(std::int64_t V) const {
 }
 
 void TSpinEdit::SetValue(std::int32_t NewValue) {
-    lineEdit()->setText(QString::number(Clamp(NewValue)));
+    Text = QString::number(Clamp(NewValue));
+    StateChanged();
+}
+
+void TSpinEdit::ShowState() {
+    // Setting the same text again would move the cursor and end an undo step.
+    if (lineEdit()->text() != Text) {
+        lineEdit()->setText(Text);
+    }
 }
 
 void TSpinEdit::stepBy(int Steps) {
@@ -58,9 +71,9 @@ QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const {
 }
 
 void TSpinEdit::focusOutEvent(QFocusEvent* Event) {
-    if (const auto Parsed = ParseValue(text());
+    if (const auto Parsed = ParseValue(Text);
         Parsed && (*Parsed < MinValue || *Parsed > MaxValue)) {
-        SetValue(*Parsed);
+        lineEdit()->setText(QString::number(Clamp(*Parsed))); // the user's doing: shown at once
     }
     QAbstractSpinBox::focusOutEvent(Event);
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "TPacedView.h"
+
 #include <QAbstractSpinBox>
 
 #include <cstdint>
@@ -13,7 +15,11 @@
 // MinValue..MaxValue reads unchanged until the field loses the focus, which
 // clamps it. The arrows and the Up and Down keys step from the value read and
 // clamp the result.
-class TSpinEdit : public QAbstractSpinBox {
+//
+// The field holds its text itself: what the user types or steps to is taken
+// in at once, and a value the program sets reads back at once, while the text
+// shown catches up with it at most once a frame (see TPacedView).
+class TSpinEdit : public QAbstractSpinBox, private TPacedView {
     Q_OBJECT
 
 public:
@@ -42,4 +48,7 @@ protected:
 
 private:
     std::int32_t Clamp(std::int64_t V) const;
+    void ShowState() override;
+
+    QString Text;
 };

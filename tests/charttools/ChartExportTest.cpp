@@ -233,12 +233,13 @@ private slots:
         QTest::keyClick(Form->seElCount, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), Form->Chart1);
         QTest::keyClick(Form->Chart1, Qt::Key_End);
-        const QPoint Marker =
-            InViewport(Form->Chart1->chart()->mapToPosition(Form->Series2->at(299), Form->Series2));
+        const QPoint Marker = InViewport(
+            Form->Chart1->chart()->mapToPosition(Form->Series2->Point(299), Form->Series2->View()));
         const QColor Highlight = Form->Chart1->palette().color(QPalette::Highlight);
         const auto FrameShows = [&](const QImage& Image) {
-            const QPoint Edge = QPoint(1, Image.height() / 2 / Image.devicePixelRatio());
-            return Image.pixelColor(Edge * Image.devicePixelRatio()) == Highlight;
+            // The frame's left edge, half way down, in device pixels.
+            const QPoint Edge(static_cast<int>(Image.devicePixelRatio()), Image.height() / 2);
+            return Image.pixelColor(Edge) == Highlight;
         };
         const QImage Screen = Form->Chart1->viewport()->grab().toImage();
         QVERIFY(FrameShows(Screen));

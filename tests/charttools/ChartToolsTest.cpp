@@ -24,8 +24,8 @@ using namespace FormDriver;
 namespace {
 
 // Where the viewport of Chart shows the point Value of Series.
-QPoint ViewportPos(const TChart* Chart, const QPointF& Value, QXYSeries* Series) {
-    const QPointF InChart = Chart->chart()->mapToPosition(Value, Series);
+QPoint ViewportPos(const TChart* Chart, const QPointF& Value, const TLineSeries* Series) {
+    const QPointF InChart = Chart->chart()->mapToPosition(Value, Series->View());
     return Chart->mapFromScene(Chart->chart()->mapToScene(InChart));
 }
 
@@ -34,13 +34,13 @@ void CheckTable(const QString& Text, QChar Separator, const TForm1& Form) {
     QStringList Lines = Text.split(QLatin1Char('\n'));
     QCOMPARE(Lines.takeLast(), QString()); // ends with a line break
     QCOMPARE(Lines.takeFirst(), QStringLiteral("n%1n_log2_n%1moves").arg(Separator));
-    QCOMPARE(Lines.size(), Form.Series1->count());
+    QCOMPARE(Lines.size(), Form.Series1->Count());
     for (int K = 0; K < Lines.size(); ++K) {
         const QStringList Cells = Lines[K].split(Separator);
         QCOMPARE(Cells.size(), 3);
-        QCOMPARE(Cells[0].toDouble(), Form.Series1->at(K).x());
-        QCOMPARE(Cells[1].toDouble(), Form.Series1->at(K).y()); // bit for bit
-        QCOMPARE(Cells[2].toDouble(), Form.Series2->at(K).y());
+        QCOMPARE(Cells[0].toDouble(), Form.Series1->Point(K).x());
+        QCOMPARE(Cells[1].toDouble(), Form.Series1->Point(K).y()); // bit for bit
+        QCOMPARE(Cells[2].toDouble(), Form.Series2->Point(K).y());
     }
 }
 
@@ -97,7 +97,7 @@ private slots:
 
     void readoutShowsTheNearestSize() {
         SweepTo(QStringLiteral("37"));
-        const QPoint OnGreen = ViewportPos(Form->Chart1, Form->Series2->at(36), Form->Series2);
+        const QPoint OnGreen = ViewportPos(Form->Chart1, Form->Series2->Point(36), Form->Series2);
         QTest::mouseMove(Form->Chart1->viewport(), OnGreen);
         QTRY_VERIFY(QToolTip::isVisible()); // after the mouse has rested
         const QString Text = QToolTip::text();
@@ -108,7 +108,7 @@ private slots:
 
         // Beside a curve, a little off it, still reads; far from both, nothing.
         const QPoint Near =
-            ViewportPos(Form->Chart1, Form->Series1->at(9), Form->Series1) + QPoint(2, -6);
+            ViewportPos(Form->Chart1, Form->Series1->Point(9), Form->Series1) + QPoint(2, -6);
         QVERIFY(Form->Chart1Readout->ReadoutAt(Near)->startsWith(QStringLiteral("n = 10\n")));
         const QPoint Far = ViewportPos(Form->Chart1, QPointF(5, 190), Form->Series1);
         QCOMPARE(Form->Chart1Readout->ReadoutAt(Far), std::nullopt);
@@ -130,11 +130,11 @@ private slots:
             }
             return false;
         };
-        QVERIFY(Drawn(Form->Series2->points().back()));
+        QVERIFY(Drawn(Form->Series2->Points().back()));
         // A spike well inside the axes as they stand.
         const QPointF Spike(170.5, 2200);
         QVERIFY(!Drawn(Spike));
-        const QSignalSpy Frames(Form->Pacer, &TFramePacer::FrameStarting);
+        const QSignalSpy Frames(Form->Series2, &TLineSeries::Shown);
         Form->Series2->AddXY(Spike.x(), Spike.y());
         QTRY_VERIFY(Frames.count() > 0);
         QCOMPARE(Shown(Form->Chart1), QRectF(0, 0, 300, 2500));
@@ -293,7 +293,7 @@ private slots:
                                 .arg(Zoomed.top())
                                 .arg(Zoomed.bottom())));
         // The read-out still finds the curve where it is now drawn.
-        QVERIFY(Form->Chart1Readout->ReadoutAt(At(Form->Series2->at(249)))
+        QVERIFY(Form->Chart1Readout->ReadoutAt(At(Form->Series2->Point(249)))
                     ->startsWith(QStringLiteral("n = 250\n")));
 
         QTest::mouseDClick(Viewport, Qt::LeftButton, Qt::NoModifier, At({250, 1500}));
@@ -350,11 +350,10 @@ private slots:
                 Zoomed = Shown(Form->Chart1);
             }
         });
-        const QSignalSpy Frames(Form->Pacer, &TFramePacer::FrameStarting);
         Click(Form->Button3);
-        QCOMPARE(Form->Series2->count(), 600);
-        const auto During = Frames.count();
-        QTRY_VERIFY(Frames.count() > During); // the last points are drawn
+        QCOMPARE(Form->Series2->Count(), 600);
+        // The last points are drawn by the time the click's handler returns.
+        QCOMPARE(Form->Series2->View()->count(), 600);
         QVERIFY(Form->Chart1->Zoomed());
         QCOMPARE(Shown(Form->Chart1), Zoomed);
 
@@ -469,10 +468,10 @@ private slots:
         QTest::keyClick(Chart, Qt::Key_End);
 
         // + zooms about the marker, which stays where it was drawn; 0 resets.
-        const QPoint Before = At(Form->Series2->at(299));
+        const QPoint Before = At(Form->Series2->Point(299));
         QTest::keyClick(Chart, Qt::Key_Plus);
         QVERIFY(Form->Chart1->Zoomed());
-        QVERIFY((At(Form->Series2->at(299)) - Before).manhattanLength() <= 2);
+        QVERIFY((At(Form->Series2->Point(299)) - Before).manhattanLength() <= 2);
         QTest::keyClick(Chart, Qt::Key_Minus);
         QTest::keyClick(Chart, Qt::Key_0);
         QVERIFY(!Form->Chart1->Zoomed());
@@ -547,7 +546,7 @@ private slots:
         QTRY_COMPARE(Form->ListBox2->Count(), 12);
         QCOMPARE(Form->MoveCount, 44);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_3, Qt::ControlModifier);
-        QTRY_COMPARE(Form->Series2->count(), 12);
+        QTRY_COMPARE(Form->Series2->Count(), 12);
     }
 
     // What a screen reader finds: each control, found by its design name, has a

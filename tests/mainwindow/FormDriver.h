@@ -91,8 +91,8 @@ inline std::optional<std::pair<double, double>> DarkColumns(const QImage& Shot) 
     return std::pair{Left / Ratio, (Right + 1) / Ratio};
 }
 
-inline std::vector<QPointF> Points(const QXYSeries* Series) {
-    const QList<QPointF> All = Series->points();
+inline std::vector<QPointF> Points(const TLineSeries* Series) {
+    const QList<QPointF>& All = Series->Points();
     return {All.begin(), All.end()};
 }
 

@@ -79,7 +79,13 @@ class TMonkeyTest : public QObject {
     int NestedActions = 0;
     QString Failure; // the first broken invariant, if any
 
+    // Actions during sweeps draw from their own generator, so that the main
+    // sequence stays the same however the sweeps' steps fall.
+    std::mt19937 NestedRng;
     int Pick(int Count) { return std::uniform_int_distribution<int>(0, Count - 1)(Rng); }
+    int PickNested(int Count) {
+        return std::uniform_int_distribution<int>(0, Count - 1)(NestedRng);
+    }
 
     void Fail(const QString& What) {
         if (Failure.isEmpty()) {
@@ -142,7 +148,9 @@ class TMonkeyTest : public QObject {
             return QStringLiteral("after %1: %2").arg(QLatin1String(After), What);
         };
         const std::int32_t Read = GetElCount();
-        if (Read != TSpinEdit::ParseValue(Form->seElCount->text()).value_or(1)) {
+        // While a sweep runs, the text shown may be up to a frame behind the value.
+        const bool Sweeping = QApplication::overrideCursor() != nullptr;
+        if (!Sweeping && Read != TSpinEdit::ParseValue(Form->seElCount->text()).value_or(1)) {
             Fail(Where(QStringLiteral("the field reads %1 from \"%2\"")
                            .arg(Read)
                            .arg(Form->seElCount->text())));
@@ -159,7 +167,7 @@ class TMonkeyTest : public QObject {
         if (SweepDepth == 0 && QApplication::overrideCursor() != nullptr) {
             Fail(Where(QStringLiteral("an override cursor is left after the sweep")));
         }
-        if (Form->Series3->count() + Form->Series4->count() != 0) {
+        if (Form->Series3->Count() + Form->Series4->Count() != 0) {
             Fail(Where(QStringLiteral("Chart2 has points")));
         }
         for (const QPointF& P : Points(Form->Series2)) {
@@ -185,15 +193,15 @@ class TMonkeyTest : public QObject {
 private slots:
     void randomActionsKeepTheWindowSound() {
         const QByteArray SeedText = qgetenv("MONKEY_SEED");
-        const auto Seed = SeedText.isEmpty()
-                              ? static_cast<std::uint32_t>(
-                                    std::chrono::system_clock::now().time_since_epoch().count())
-                              : SeedText.toUInt();
+        // A fixed seed unless told otherwise, so that a failure replays as it is.
+        constexpr std::uint32_t DefaultSeed = 20261216;
+        const auto Seed = SeedText.isEmpty() ? DefaultSeed : SeedText.toUInt();
         const int Actions = qEnvironmentVariableIntValue("MONKEY_ACTIONS") > 0
                                 ? qEnvironmentVariableIntValue("MONKEY_ACTIONS")
                                 : 3000;
         qInfo("monkey seed %u (replay with MONKEY_SEED=%u), %d actions", Seed, Seed, Actions);
         Rng.seed(Seed);
+        NestedRng.seed(Seed + 1);
 
         Form = OpenForm();
         QVERIFY(Form);
@@ -213,17 +221,24 @@ private slots:
         ModalWatch.start(20);
 
         // Now and then, act between two steps of a running sweep, as a person
-        // clicking or typing while the curves grow.
-        connect(Form->Series2, &QXYSeries::pointAdded, this, [this] {
-            if (NestedActions < 200 && Pick(8) == 0) {
+        // clicking or typing while the wait cursor shows and the curves grow.
+        QTimer DuringSweeps;
+        connect(&DuringSweeps, &QTimer::timeout, this, [this] {
+            const QCursor* Cursor = QApplication::overrideCursor();
+            if (Cursor == nullptr || Cursor->shape() != Qt::WaitCursor) {
+                return;
+            }
+            if (NestedActions < 200 && PickNested(8) == 0) {
                 ++NestedActions;
-                const auto Action = static_cast<TAction>(Pick(static_cast<int>(TAction::Count)));
+                const auto Action =
+                    static_cast<TAction>(PickNested(static_cast<int>(TAction::Count)));
                 QTimer::singleShot(0, Form.get(), [this, Action] {
                     Act(Action);
                     CheckInvariants("an action during a sweep");
                 });
             }
         });
+        DuringSweeps.start(0);
 
         const auto Started = std::chrono::steady_clock::now();
         for (int K = 0; K < Actions && Failure.isEmpty(); ++K) {
@@ -243,6 +258,7 @@ private slots:
         }
         QVERIFY2(Failure.isEmpty(),
                  qPrintable(QStringLiteral("seed %1: %2").arg(Seed).arg(Failure)));
+        QVERIFY2(NestedActions > 0, "no action was taken while a sweep ran");
 
         Form->close();
         QVERIFY(!Form->isVisible());

@@ -10,13 +10,15 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <initializer_list>
 #include <stdexcept>
+#include <vector>
 
 using namespace FormDriver;
 
 namespace {
 
-std::vector<double> Xs(const QXYSeries* Series) {
+std::vector<double> Xs(const TLineSeries* Series) {
     std::vector<double> Result;
     for (const QPointF& P : Points(Series)) {
         Result.push_back(P.x());
@@ -24,7 +26,7 @@ std::vector<double> Xs(const QXYSeries* Series) {
     return Result;
 }
 
-std::vector<double> Ys(const QXYSeries* Series) {
+std::vector<double> Ys(const TLineSeries* Series) {
     std::vector<double> Result;
     for (const QPointF& P : Points(Series)) {
         Result.push_back(P.y());
@@ -36,7 +38,7 @@ std::vector<double> Ys(const QXYSeries* Series) {
 void AtStep(TForm1& Form, int V, QObject* Context, std::function<void()> Action) {
     QObject::connect(Form.Series2, &TLineSeries::PointAdded, Context,
                      [&Form, V, Action = std::move(Action), Done = false](int Index) mutable {
-                         if (!Done && Form.Series2->at(Index).x() == V) {
+                         if (!Done && Form.Series2->Point(Index).x() == V) {
                              Done = true;
                              Action();
                          }
@@ -55,16 +57,45 @@ protected:
     }
 };
 
-// The share of Image's pixels that are dark, as text is.
-double DarkShare(const QImage& Image) {
-    qsizetype Dark = 0;
-    for (int Y = 0; Y < Image.height(); ++Y) {
-        for (int X = 0; X < Image.width(); ++X) {
-            Dark += qGray(Image.pixel(X, Y)) < 128 ? 1 : 0;
+// Notes, at each paint of the lists' rows while a sweep runs (the wait cursor
+// shows), any list whose shown rows are not its latest values.
+class TPaintWatch : public QObject {
+public:
+    explicit TPaintWatch(std::initializer_list<TListBox*> Watched) : Lists(Watched) {
+        for (TListBox* List : Lists) {
+            List->viewport()->installEventFilter(this);
         }
     }
-    return static_cast<double>(Dark) / static_cast<double>(Image.width() * Image.height());
-}
+
+    int Paints = 0;
+    QStringList Stale;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::Paint && QApplication::overrideCursor() != nullptr) {
+            for (TListBox* List : Lists) {
+                if (List->viewport() != Watched) {
+                    continue;
+                }
+                ++Paints;
+                const QAbstractItemModel* Shown = List->model();
+                const QModelIndex Top = List->indexAt(QPoint(2, 2));
+                if (Shown->rowCount() != List->Count() ||
+                    (List->Count() > 0 &&
+                     (Top.row() != 0 || Top.data().toString() != List->Line(0)))) {
+                    Stale.append(QStringLiteral("%1: %2 rows of %3")
+                                     .arg(List->objectName())
+                                     .arg(Shown->rowCount())
+                                     .arg(List->Count()));
+                }
+            }
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    std::vector<TListBox*> Lists;
+};
 
 double Largest(const std::vector<double>& Values) {
     return Values.empty() ? 0.0 : *std::max_element(Values.begin(), Values.end());
@@ -111,7 +142,7 @@ private slots:
         std::vector<int> Last = Numbers(Form->ListBox1);
         std::sort(Last.begin(), Last.end());
         QCOMPARE(Numbers(Form->ListBox2), Last);
-        QCOMPARE(Form->Series3->count() + Form->Series4->count(), 0);
+        QCOMPARE(Form->Series3->Count() + Form->Series4->Count(), 0);
     }
 
     // The field admits counts up to 1000000; the arrays hold 1000 values.
@@ -119,12 +150,12 @@ private slots:
         TypeCount(*Form, QStringLiteral("1000000"));
         Click(Form->Button3);
 
-        QCOMPARE(Form->Series1->count(), 1000);
-        QCOMPARE(Form->Series2->count(), 1000);
+        QCOMPARE(Form->Series1->Count(), 1000);
+        QCOMPARE(Form->Series2->Count(), 1000);
         QCOMPARE(Form->seElCount->text(), QStringLiteral("1000"));
-        QCOMPARE(Form->Series1->points().back(), QPointF(1000, 9965.784284662088));
-        QCOMPARE(Form->Series1->points().back().y(), 9965.784284662088);
-        QCOMPARE(Form->Series2->points().back().y(), 9976.0);
+        QCOMPARE(Form->Series1->Points().back(), QPointF(1000, 9965.784284662088));
+        QCOMPARE(Form->Series1->Points().back().y(), 9965.784284662088);
+        QCOMPARE(Form->Series2->Points().back().y(), 9976.0);
         QCOMPARE(Form->MoveCount, 9976);
         QCOMPARE(Form->ListBox1->Count(), 1000);
         QCOMPARE(Form->ListBox2->Count(), 1000);
@@ -148,7 +179,7 @@ private slots:
         // A second, smaller sweep leaves only its own points, and the same green curve.
         TypeCount(*Form, QStringLiteral("300"));
         Click(Form->Button3);
-        QCOMPARE(Form->Series2->count(), 300);
+        QCOMPARE(Form->Series2->Count(), 300);
         QVERIFY(std::equal(Green.begin(), Green.begin() + 300, Ys(Form->Series2).begin()));
         QTRY_COMPARE(Form->Chart1->AxisX()->max(), 300.0);
         QTRY_COMPARE(Form->Chart1->AxisY()->max(), 2500.0);
@@ -161,7 +192,7 @@ private slots:
         connect(Form->Chart1->AxisX(), &QValueAxis::rangeChanged, this, [&] { ++AxisChanges; });
         int Frames = 0;
         QStringList Unfilled;
-        connect(Form->Pacer, &TFramePacer::FrameStarting, this, [&] {
+        connect(Form->Series2, &TLineSeries::Shown, this, [&] {
             ++Frames;
             const double MaxX = Largest(Xs(Form->Series2));
             const double MaxY = Largest(Ys(Form->Series2));
@@ -183,26 +214,22 @@ private slots:
                  qPrintable(QStringLiteral("%1 > %2").arg(AxisChanges).arg(Frames)));
     }
 
-    // Whenever a list paints during a sweep, it shows the latest step's values.
+    // Whenever a list paints during a sweep, it shows the latest step's values,
+    // laid out: as many rows as the list holds, the top one where it belongs.
     void listsPaintTheirLinesMidSweep() {
         TypeCount(*Form, QStringLiteral("300"));
-        double First = 0;
-        double Second = 0;
-        AtStep(*Form, 200, this, [&] {
-            First = DarkShare(Form->ListBox1->viewport()->grab().toImage());
-            Second = DarkShare(Form->ListBox2->viewport()->grab().toImage());
-        });
+        TPaintWatch Watch({Form->ListBox1, Form->ListBox2});
         Click(Form->Button3);
-        QVERIFY2(First > 0.01 && Second > 0.01,
-                 qPrintable(QStringLiteral("%1 %2").arg(First).arg(Second)));
+        QVERIFY(Watch.Paints > 0);
+        QCOMPARE(Watch.Stale, QStringList());
     }
 
     void noStepsForCountsBelowOne() {
         Click(Form->Button3);
         TypeCount(*Form, QStringLiteral("0"));
         Form->Button3->click(); // from code: the field keeps its text
-        QCOMPARE(Form->Series1->count(), 0);
-        QCOMPARE(Form->Series2->count(), 0);
+        QCOMPARE(Form->Series1->Count(), 0);
+        QCOMPARE(Form->Series2->Count(), 0);
         QTRY_COMPARE(Form->Chart1->AxisX()->max(), TChart::InitialAxisMax);
     }
 
@@ -252,7 +279,7 @@ private slots:
         AtStep(*Form, 5, this,
                [this] { QTimer::singleShot(0, Form.get(), [this] { Form->close(); }); });
         Click(Form->Button3);
-        QCOMPARE(Form->Series2->count(), 5);
+        QCOMPARE(Form->Series2->Count(), 5);
         QVERIFY(!Form->isVisible());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
@@ -285,7 +312,7 @@ private slots:
         });
         Click(Form->Button3);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
-        QCOMPARE(Form->Series2->count(), 3);
+        QCOMPARE(Form->Series2->Count(), 3);
         QTRY_COMPARE(Shown, QStringLiteral("chart failed"));
 
         // The sweep stopped in its third step, with the field showing 3; the

@@ -37,9 +37,9 @@ private slots:
         QCOMPARE(Form->seElCount->text(), QStringLiteral("10"));
         QCOMPARE(Form->ListBox1->Count(), 0);
         QCOMPARE(Form->ListBox2->Count(), 0);
-        for (const QXYSeries* Series :
+        for (const TLineSeries* Series :
              {Form->Series1, Form->Series2, Form->Series3, Form->Series4}) {
-            QCOMPARE(Series->count(), 0);
+            QCOMPARE(Series->Count(), 0);
         }
         QCOMPARE(Form->MoveCount, 0);
         QCOMPARE(Form->Button1->text(), QStringLiteral("Button1"));
@@ -47,9 +47,9 @@ private slots:
         QCOMPARE(Form->Button3->text(), QStringLiteral("Button3"));
         QCOMPARE(Form->Chart1->chart()->title(), QStringLiteral("TChart"));
         QCOMPARE(Form->Chart2->chart()->title(), QStringLiteral("TChart"));
-        QCOMPARE(Form->Series1->color(), QColor(Qt::red));
-        QCOMPARE(Form->Series2->color(), QColor(0, 128, 0));
-        QVERIFY(!Form->Series1->pointsVisible());
+        QCOMPARE(Form->Series1->View()->color(), QColor(Qt::red));
+        QCOMPARE(Form->Series2->View()->color(), QColor(0, 128, 0));
+        QVERIFY(!Form->Series1->View()->pointsVisible());
         QVERIFY(!Form->Chart1->chart()->isPlotAreaBackgroundVisible());
     }
 

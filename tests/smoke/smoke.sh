@@ -58,6 +58,25 @@ WINDOW=""
 find_window() { WINDOW=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -n 1); [ -n "$WINDOW" ]; }
 within 20 find_window || fail "the window did not appear"
 
+# Idle, the program's main thread sleeps: over 5 s its voluntary context
+# switches (each a wake-up) do not grow. Tried for up to 20 s, so that work
+# still under way as the window settles does not count.
+wakeups() { awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$APP_PID/status"; }
+WAKEUPS=""
+quiet_5s() {
+    local before
+    before=$(wakeups)
+    sleep 5
+    WAKEUPS=$(($(wakeups) - before))
+    [ "$WAKEUPS" -eq 0 ]
+}
+idle() {
+    xdotool mousemove 2 2 # off the window: no hover, no tooltip
+    within 20 quiet_5s || fail "$1: the idle window woke $WAKEUPS times in 5 s"
+    say "$1: no wake-ups in 5 s"
+}
+idle "after start"
+
 # The client area's position and size, and the frame's extents (left, right,
 # top, bottom; none without a window manager).
 client() { xwininfo -id "$WINDOW" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
@@ -126,6 +145,7 @@ say "Chart1 red $red green $green; Chart2 red $red2 green $green2"
 more_than 0.0005 "$red2" || fail "red in Chart2's plot"
 more_than 0.0005 "$green2" || fail "green in Chart2's plot"
 probe crop "$OUT/$NAME-sweep.png" "$LEFT" "$TOP" 960 700 "$OUT/$NAME-window.png"
+idle "after a sweep"
 
 # A rectangle dragged over the curves' upper end zooms into it: the gap between
 # them, and so the red, shows more.

@@ -1,12 +1,19 @@
 // SPDX-FileCopyrightText: 2026 sortgrowth developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "HandlerGuard.h"
 #include "TChart.h"
+#include "TListBox.h"
+#include "TSpinEdit.h"
 
+#include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -77,6 +84,56 @@ private slots:
         QFETCH(double, Span);
         QFETCH(double, Step);
         QCOMPARE(TChart::TickStep(Span), Step);
+    }
+
+    // A burst of points: the series holds each at once, the drawing takes them
+    // in at most once a frame, and catches up with the last within two frames
+    // of the burst, with no handler and no event asking for it.
+    void seriesDrawsABurstOnceAFrame() {
+        TChart Chart(nullptr);
+        auto* Series = new TLineSeries(QStringLiteral("s"), Qt::red, &Chart);
+        Chart.AddSeries(Series);
+        const QSignalSpy Replaced(Series->View(), &QXYSeries::pointsReplaced);
+        QElapsedTimer Burst;
+        Burst.start();
+        for (int N = 1; N <= 2000; ++N) {
+            Series->AddXY(N, 2.0 * N);
+            QCOMPARE(Series->Count(), N);
+            QCOMPARE(Series->Point(N - 1), QPointF(N, 2.0 * N));
+        }
+        const qint64 Frames = 1 + Burst.elapsed() / TPacedView::FrameIntervalMs();
+        QVERIFY2(Replaced.count() <= Frames,
+                 qPrintable(QStringLiteral("%1 in %2").arg(Replaced.count()).arg(Frames)));
+        QTRY_COMPARE(Series->View()->count(), 2000);
+        QCOMPARE(Series->View()->points(), Series->Points());
+        QCOMPARE(Chart.AxisX()->max(), 2000.0);
+    }
+
+    // When a handler returns, every view shows what it left, without waiting
+    // for the event loop.
+    void handlerLeavesEveryViewUpToDate() {
+        QWidget Window;
+        auto* Chart = new TChart(&Window);
+        auto* Series = new TLineSeries(QStringLiteral("s"), Qt::red, Chart);
+        Chart->AddSeries(Series);
+        auto* List = new TListBox(&Window);
+        auto* Field = new TSpinEdit(&Window);
+        Field->MaxValue = 1000;
+        std::vector<std::int32_t> Values(50);
+        RunGuarded(&Window, [&] {
+            for (int N = 1; N <= 50; ++N) {
+                Series->AddXY(N, N);
+                std::iota(Values.begin(), Values.begin() + N, 1);
+                List->SetValues(std::span<const std::int32_t>(Values).first(N));
+                Field->SetValue(N);
+                QCOMPARE(Field->Value(), N); // the state, at once
+                QCOMPARE(List->Count(), N);
+            }
+        });
+        QCOMPARE(Series->View()->count(), 50);
+        QCOMPARE(List->model()->rowCount(), 50);
+        QCOMPARE(List->model()->index(49, 0).data().toString(), QStringLiteral("50"));
+        QCOMPARE(Field->text(), QStringLiteral("50"));
     }
 };
 
