@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 sortgrowth developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "CommandLine.h"
 #include "Unit1.h"
 #include "Version.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDebug>
 #include <QIcon>
 #include <QPainter>
@@ -17,13 +17,15 @@
 
 namespace {
 
-// Qt's messages while the application connects to the display. They are held
+// Qt's warnings while the application connects to the display. They are held
 // back, so that a start-up that fails is reported in our words (and, unless the
 // display is simply missing, Qt's line on the cause) instead of Qt's lines and
-// an abort.
+// an abort. Debug and info messages (QT_DEBUG_PLUGINS=1, say) go straight
+// through: they are what tells a user why a platform plugin failed.
 QStringList StartupMessages;
+QtMessageHandler PassedOn = nullptr;
 
-void StartupMessageHandler(QtMsgType Type, const QMessageLogContext& /*Context*/,
+void StartupMessageHandler(QtMsgType Type, const QMessageLogContext& Context,
                            const QString& Message) {
     if (Type == QtFatalMsg) {
         const bool NoDisplay =
@@ -43,9 +45,13 @@ void StartupMessageHandler(QtMsgType Type, const QMessageLogContext& /*Context*/
         std::fflush(stderr);
         std::_Exit(1);
     }
-    if (Type != QtDebugMsg && Type != QtInfoMsg) {
-        StartupMessages.append(Message);
+    if (Type == QtDebugMsg || Type == QtInfoMsg) {
+        if (PassedOn != nullptr) {
+            PassedOn(Type, Context, Message);
+        }
+        return;
     }
+    StartupMessages.append(Message);
 }
 
 // The program's icon at the sizes title bars, task bars and switchers ask for,
@@ -64,75 +70,39 @@ QIcon ProgramIcon() {
     return Icon;
 }
 
-QString ProgramDescription() {
-    return QCoreApplication::translate(
-        "main", "Watch how much work a top-down merge sort does as its input grows.");
-}
-
-// Our options. Qt's own (-platform and the like) are taken out of the
-// arguments by the application object; these are what is left.
-struct TOptions {
-    QCommandLineParser Parser;
-    QCommandLineOption Help{{QStringLiteral("h"), QStringLiteral("help")},
-                            QCoreApplication::translate("main", "Show this help and exit.")};
-    QCommandLineOption Version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QCoreApplication::translate("main", "Show the version and exit.")};
-
-    TOptions() {
-        Parser.setApplicationDescription(ProgramDescription());
-        Parser.addOption(Help);
-        Parser.addOption(Version);
-    }
-
-    // The help, named after the program whatever it was started as.
-    QString HelpText() const {
-        return Parser.helpText().replace(QLatin1String("<executable_name>"),
-                                         QLatin1String("sortgrowth"));
-    }
-};
-
 } // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("sortgrowth"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion));
 
-    // --help and --version are answered without a display, before Qt looks for one.
-    {
-        TOptions Early;
-        QStringList Arguments;
-        for (int K = 0; K < argc; ++K) {
-            Arguments.append(QString::fromLocal8Bit(argv[K]));
-        }
-        Early.Parser.parse(Arguments);
-        if (Early.Parser.isSet(Early.Help)) {
-            std::fputs(qPrintable(Early.HelpText()), stdout);
-            return 0;
-        }
-        if (Early.Parser.isSet(Early.Version)) {
-            std::printf("sortgrowth %s\n", ProgramVersion);
-            return 0;
-        }
+    // Our options are answered, and an argument neither ours nor Qt's refused,
+    // without a display, before Qt looks for one; Qt's own options go to Qt.
+    QStringList Arguments;
+    for (int K = 0; K < argc; ++K) {
+        Arguments.append(QString::fromLocal8Bit(argv[K]));
     }
-
-    const QtMessageHandler Previous = qInstallMessageHandler(StartupMessageHandler);
-    QApplication Application(argc, argv);
-    qInstallMessageHandler(Previous);
-    for (const QString& Message : std::as_const(StartupMessages)) {
-        qWarning().noquote() << Message;
-    }
-
-    TOptions Options;
-    if (!Options.Parser.parse(QCoreApplication::arguments()) ||
-        !Options.Parser.positionalArguments().isEmpty()) {
-        const QString Error = Options.Parser.positionalArguments().isEmpty()
-                                  ? Options.Parser.errorText()
-                                  : QCoreApplication::translate("main", "Unexpected argument '%1'.")
-                                        .arg(Options.Parser.positionalArguments().first());
-        std::fprintf(stderr, "sortgrowth: %s\n%s\n", qPrintable(Error),
+    switch (const TCommandLine Command = ReadCommandLine(Arguments); Command.Answer) {
+    case TCommandAnswer::Help:
+        std::fputs(qPrintable(HelpText()), stdout);
+        return 0;
+    case TCommandAnswer::Version:
+        std::printf("sortgrowth %s\n", ProgramVersion);
+        return 0;
+    case TCommandAnswer::Error:
+        std::fprintf(stderr, "sortgrowth: %s\n%s\n", qPrintable(Command.Error),
                      qPrintable(QCoreApplication::translate(
                          "main", "Try 'sortgrowth --help' for more information.")));
         return 2;
+    case TCommandAnswer::Run:
+        break;
+    }
+
+    PassedOn = qInstallMessageHandler(StartupMessageHandler);
+    QApplication Application(argc, argv);
+    qInstallMessageHandler(PassedOn);
+    for (const QString& Message : std::as_const(StartupMessages)) {
+        qWarning().noquote() << Message;
     }
 
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.sortgrowth.sortgrowth"));
