@@ -38,6 +38,8 @@ TChart::TChart(QWidget* Parent)
     scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
     connect(Chart, &QChart::plotAreaChanged, this, &TChart::MarkerMoved);
 
+    FollowColourScheme();
+
     ResetZoomEntry->setEnabled(false);
     ResetZoomEntry->setShortcut(QKeySequence(Qt::Key_0));
     ResetZoomEntry->setShortcutContext(Qt::WidgetShortcut);
@@ -47,6 +49,9 @@ TChart::TChart(QWidget* Parent)
 
 void TChart::changeEvent(QEvent* Event) {
     QChartView::changeEvent(Event);
+    if (Event->type() == QEvent::PaletteChange) {
+        ApplyPalette();
+    }
     // The chart's texts are scene items, which do not inherit the widget's font.
     if (Event->type() == QEvent::FontChange) {
         QChart* Chart = chart();
@@ -80,7 +85,7 @@ void TChart::drawForeground(QPainter* Painter, const QRectF& Rect) {
             Chart->mapToPosition(MarkedSeries->Point(*MarkedIndex), MarkedSeries->View());
         if (Chart->plotArea().adjusted(-1, -1, 1, 1).contains(At)) {
             Painter->save();
-            Painter->setPen(QPen(palette().color(QPalette::WindowText), 1.5));
+            Painter->setPen(QPen(MarkColour(QPalette::WindowText), 1.5));
             Painter->setBrush(Qt::NoBrush);
             Painter->drawEllipse(Chart->mapToScene(At), 4.0, 4.0);
             Painter->restore();
@@ -94,7 +99,7 @@ void TChart::drawForeground(QPainter* Painter, const QRectF& Rect) {
     Painter->save();
     Painter->resetTransform(); // from the scene's coordinates to the viewport's
     Painter->setRenderHint(QPainter::Antialiasing, false);
-    Painter->setPen(QPen(palette().color(QPalette::Highlight), 2));
+    Painter->setPen(QPen(MarkColour(QPalette::Highlight), 2));
     Painter->setBrush(Qt::NoBrush);
     Painter->drawRect(viewport()->rect().adjusted(1, 1, -1, -1));
     Painter->restore();

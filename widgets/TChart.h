@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QChartView>
+#include <QColor>
+#include <QPalette>
 #include <QRubberBand>
 #include <QValueAxis>
 
@@ -39,6 +41,8 @@ public:
     static constexpr int MinZoomPixels = 4;
     // How much one notch of the mouse wheel, or + and -, zoom.
     static constexpr double WheelZoom = 1.25;
+    // The least contrast of the marker and the focus outline with the panel.
+    static constexpr double MinMarkContrast = 3.0;
 
     explicit TChart(QWidget* Parent);
 
@@ -75,6 +79,14 @@ public:
     // The entries of the context menu, in order; none shows no menu.
     void SetMenuActions(const QList<QAction*>& Actions) { MenuActions = Actions; }
 
+    // The colour behind the plot: the window's button face.
+    QColor PanelColour() const;
+    // The palette's Preferred colour where it stands out from the panel by at
+    // least MinMarkContrast, else a colour that does.
+    QColor MarkColour(QPalette::ColorRole Preferred) const;
+    // The WCAG contrast ratio of two colours, 1 to 21.
+    static double Contrast(const QColor& A, const QColor& B);
+
 signals:
     // The menu is about to open: the moment to bring its entries up to date.
     void MenuAboutToShow();
@@ -99,6 +111,10 @@ protected:
     bool viewportEvent(QEvent* Event) override;
 
 private:
+    // Takes the palette's colours now and whenever the palette or the
+    // desktop's colour scheme changes.
+    void FollowColourScheme();
+    void ApplyPalette();
     // Fits the axes, then brings each series' drawing up to date.
     void ShowState() override;
     void Fit();

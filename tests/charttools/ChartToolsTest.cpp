@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QLegend>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRubberBand>
@@ -17,7 +18,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <initializer_list>
 #include <set>
+#include <utility>
 
 using namespace FormDriver;
 
@@ -121,9 +124,10 @@ private slots:
         const auto Drawn = [this](const QPointF& Value) {
             const QImage Shot = Form->Chart1->viewport()->grab().toImage();
             const QPoint Where = At(Value) * Shot.devicePixelRatio();
+            const QColor Panel = Form->Chart1->PanelColour();
             for (int Dy = -2; Dy <= 2; ++Dy) {
                 for (int Dx = -2; Dx <= 2; ++Dx) {
-                    if (Shot.pixelColor(Where + QPoint(Dx, Dy)) != Qt::white) {
+                    if (Shot.pixelColor(Where + QPoint(Dx, Dy)) != Panel) {
                         return true;
                     }
                 }
@@ -436,6 +440,57 @@ private slots:
         QImage Image;
         QVERIFY(Image.load(Path, "PNG"));
         QCOMPARE(Image.size(), Form->Chart1->size() * Form->Chart1->devicePixelRatio());
+    }
+
+    // Switched to a dark palette while it runs, the chart goes dark with the
+    // window: its panel, its texts, and a marker and focus outline that stand
+    // out from the plot; and back again.
+    void chartFollowsTheWindowsPalette() {
+        SweepTo(QStringLiteral("50"));
+        QTest::mouseClick(Form->seElCount, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QTest::keyClick(Form->seElCount, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Form->Chart1);
+        QTest::keyClick(Form->Chart1, Qt::Key_End);
+        const QPalette Light = QApplication::palette();
+        QPalette Dark;
+        for (const auto& [Role, Colour] :
+             std::initializer_list<std::pair<QPalette::ColorRole, QColor>>{
+                 {QPalette::Window, QColor(0x35, 0x35, 0x35)},
+                 {QPalette::Button, QColor(0x35, 0x35, 0x35)},
+                 {QPalette::Base, QColor(0x2a, 0x2a, 0x2a)},
+                 {QPalette::WindowText, QColor(0xee, 0xee, 0xee)},
+                 {QPalette::ButtonText, QColor(0xee, 0xee, 0xee)},
+                 {QPalette::Text, QColor(0xee, 0xee, 0xee)},
+                 {QPalette::Mid, QColor(0x50, 0x50, 0x50)},
+                 {QPalette::Midlight, QColor(0x45, 0x45, 0x45)},
+                 // A dark blue, close to the panel: the outline must not take it.
+                 {QPalette::Highlight, QColor(0x20, 0x40, 0x70)}}) {
+            Dark.setColor(Role, Colour);
+        }
+        const QPoint Marker = At(Form->Series2->Point(49));
+        for (const QPalette& Palette : {Dark, Light}) {
+            QApplication::setPalette(Palette);
+            QTRY_COMPARE(Form->Chart1->palette().color(QPalette::Button),
+                         Palette.color(QPalette::Button));
+            const QImage Shot = Form->Chart1->viewport()->grab().toImage();
+            const qreal Ratio = Shot.devicePixelRatio();
+            const QColor Panel = Shot.pixelColor(QPoint(8, 8) * Ratio);
+            QCOMPARE(Panel, Palette.color(QPalette::Button));
+            QCOMPARE(Form->Chart1->AxisX()->labelsColor(), Palette.color(QPalette::WindowText));
+            QCOMPARE(Form->Chart1->chart()->legend()->labelColor(),
+                     Palette.color(QPalette::WindowText));
+            const QColor Outline =
+                Shot.pixelColor(QPoint(1, Form->Chart1->viewport()->height() / 2) * Ratio);
+            QVERIFY2(TChart::Contrast(Outline, Panel) >= 3.0, qPrintable(Outline.name()));
+            int Standing = 0; // marker pixels that stand out from the plot by 3:1
+            for (int Dy = -6; Dy <= 6; ++Dy) {
+                for (int Dx = -6; Dx <= 6; ++Dx) {
+                    const QColor Pixel = Shot.pixelColor((Marker + QPoint(Dx, Dy)) * Ratio);
+                    Standing += TChart::Contrast(Pixel, Panel) >= 3.0 ? 1 : 0;
+                }
+            }
+            QVERIFY2(Standing > 5, qPrintable(QString::number(Standing)));
+        }
     }
 
     // Everything the chart offers, by keyboard alone: Tab to it, step through n,

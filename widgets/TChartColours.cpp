@@ -1,0 +1,81 @@
+// SPDX-FileCopyrightText: 2026 sortgrowth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The chart in the window's colours, light or dark, and legible marks on it.
+#include "TChart.h"
+
+#include <QGuiApplication>
+#include <QLegend>
+#include <QStyleHints>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The relative luminance of a colour, as WCAG 2 defines it.
+double Luminance(const QColor& Colour) {
+    const auto Linear = [](double Channel) {
+        return Channel <= 0.04045 ? Channel / 12.92 : std::pow((Channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * Linear(Colour.redF()) + 0.7152 * Linear(Colour.greenF()) +
+           0.0722 * Linear(Colour.blueF());
+}
+
+} // namespace
+
+double TChart::Contrast(const QColor& A, const QColor& B) {
+    const double La = Luminance(A);
+    const double Lb = Luminance(B);
+    return (std::max(La, Lb) + 0.05) / (std::min(La, Lb) + 0.05);
+}
+
+QColor TChart::PanelColour() const {
+    return palette().color(QPalette::Button);
+}
+
+QColor TChart::MarkColour(QPalette::ColorRole Preferred) const {
+    const QColor Wanted = palette().color(Preferred);
+    const QColor Plot = PanelColour();
+    if (Contrast(Wanted, Plot) >= MinMarkContrast) {
+        return Wanted;
+    }
+    // The palette's text colour, or else black or white, whichever stands out more.
+    const QColor Text = palette().color(QPalette::WindowText);
+    if (Contrast(Text, Plot) >= MinMarkContrast) {
+        return Text;
+    }
+    return Contrast(Qt::black, Plot) >= Contrast(Qt::white, Plot) ? QColor(Qt::black)
+                                                                    : QColor(Qt::white);
+}
+
+void TChart::FollowColourScheme() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    // A desktop that switches between light and dark says so here; the
+    // palette change that usually comes with it is handled in changeEvent.
+    connect(QGuiApplication::styleHints(), &QStyleHints::colorSchemeChanged, this,
+            &TChart::ApplyPalette);
+#endif
+    ApplyPalette();
+}
+
+// The panel in the window's button face, as the window; texts, axes and legend
+// in its text colour; the grid in a mid tone. The series keep their own colours.
+// Qt Charts' themes would overwrite all of this, so none is ever set.
+void TChart::ApplyPalette() {
+    const QPalette& Colours = palette();
+    const QColor Text = Colours.color(QPalette::WindowText);
+    QChart* Chart = chart();
+    setBackgroundBrush(PanelColour());
+    Chart->setBackgroundBrush(PanelColour());
+    Chart->setBackgroundPen(Qt::NoPen);
+    Chart->setTitleBrush(Text);
+    Chart->legend()->setLabelColor(Text);
+    for (QValueAxis* Axis : {XAxis, YAxis}) {
+        Axis->setLabelsColor(Text);
+        Axis->setTitleBrush(Text);
+        Axis->setLinePenColor(Text);
+        Axis->setGridLineColor(Colours.color(QPalette::Mid));
+        Axis->setMinorGridLineColor(Colours.color(QPalette::Midlight));
+    }
+    viewport()->update();
+}
