@@ -20,15 +20,12 @@
 
 namespace {
 
-QString Tr(const char* Text) {
-    return QCoreApplication::translate("ChartExport", Text);
-}
-
 // Why the last write or flush of File failed. A write that takes only part of
 // what it is given sets no error; what remains then is the likeliest cause.
 QString WriteFailure(const QSaveFile& File) {
     return File.error() == QFileDevice::NoError
-               ? Tr("Not every byte could be written; the disk may be full.")
+               ? QCoreApplication::translate(
+                     "ChartExport", "Not every byte could be written; the disk may be full.")
                : File.errorString();
 }
 
@@ -188,7 +185,7 @@ TExported ChartPng(TChart& Chart) {
     QBuffer Buffer;
     Buffer.open(QIODevice::WriteOnly);
     if (!Image.save(&Buffer, "PNG")) {
-        return {{}, Tr("The image could not be encoded.")};
+        return {{}, QCoreApplication::translate("ChartExport", "The image could not be encoded.")};
     }
     return {Buffer.data(), std::nullopt};
 }
@@ -206,7 +203,7 @@ TExported ChartSvg(TChart& Chart) {
     Svg.setTitle(QStringLiteral("sortgrowth"));
     QPainter Painter;
     if (!Painter.begin(&Svg)) {
-        return {{}, Tr("The image could not be drawn.")};
+        return {{}, QCoreApplication::translate("ChartExport", "The image could not be drawn.")};
     }
     PaintChart(Chart, Painter);
     Painter.end();

@@ -10,14 +10,6 @@
 #include <array>
 #include <charconv>
 
-namespace {
-
-QString Tr(const char* Text) {
-    return QCoreApplication::translate("GrowthTable", Text);
-}
-
-} // namespace
-
 std::vector<TGrowthRow> GrowthRows(const TLineSeries& Reference, const TLineSeries& Moves) {
     const QList<QPointF>& Red = Reference.Points();
     const QList<QPointF>& Green = Moves.Points();
@@ -48,13 +40,17 @@ QString GrowthTableText(const std::vector<TGrowthRow>& Rows, QChar Separator) {
 QString ReadoutText(const TGrowthRow& Row) {
     const auto N = static_cast<std::int64_t>(Row.N);
     const double Difference = Row.Moves - Row.Reference;
-    const QString Ratio = Row.Reference > 0.0 ? QString::number(Row.Moves / Row.Reference, 'f', 3)
-                                              : Tr("none (n·log2 n is 0)");
+    const QString Ratio = Row.Reference > 0.0
+                              ? QString::number(Row.Moves / Row.Reference, 'f', 3)
+                              : QCoreApplication::translate("GrowthTable", "none (n·log2 n is 0)");
     const std::int64_t Expected = ClosedFormMoveCount(N);
-    const QString Agreement = static_cast<double>(Expected) == Row.Moves
-                                  ? Tr("= n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n")
-                                  : Tr("≠ n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1").arg(Expected);
-    return Tr("n = %1\nmoves: %2\nn·log2 n: %3\ndifference: %4\nratio: %5\n%6")
+    const QString Agreement =
+        static_cast<double>(Expected) == Row.Moves
+            ? QCoreApplication::translate("GrowthTable", "= n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n")
+            : QCoreApplication::translate("GrowthTable", "≠ n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1")
+                  .arg(Expected);
+    return QCoreApplication::translate(
+               "GrowthTable", "n = %1\nmoves: %2\nn·log2 n: %3\ndifference: %4\nratio: %5\n%6")
         .arg(N)
         .arg(ExactText(Row.Moves))
         .arg(QString::number(Row.Reference, 'f', 2))

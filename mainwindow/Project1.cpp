@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 sortgrowth developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLine.h"
+#include "Translations.h"
 #include "Unit1.h"
 #include "Version.h"
 
@@ -105,6 +106,7 @@ int main(int argc, char* argv[]) {
         qWarning().noquote() << Message;
     }
 
+    InstallTranslations(QLocale());
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.sortgrowth.sortgrowth"));
     QApplication::setWindowIcon(ProgramIcon());
     const auto Window = std::make_unique<TForm1>();

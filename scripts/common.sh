@@ -8,10 +8,13 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$ROOT"
 
-# What building and running the program need on a plain Debian 12 or 13.
+# What building and running the program need on a plain Debian 12 or 13: Qt's
+# translation tools build the program's own catalogues, and Qt's translations
+# give its dialogs the user's language.
 BUILD_PACKAGES=(
     build-essential cmake
     qt6-base-dev qt6-charts-dev qt6-svg-dev libgl-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fontconfig fonts-dejavu-core
 )
 # What the tests and benchmarks need besides: GoogleTest and Google Benchmark,

@@ -1,0 +1,219 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>ChartExport</name>
+    <message>
+        <source>Not every byte could be written; the disk may be full.</source>
+        <translation>Nicht alle Bytes konnten geschrieben werden; vielleicht ist der Datenträger voll.</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded.</source>
+        <translation>Das Bild konnte nicht kodiert werden.</translation>
+    </message>
+    <message>
+        <source>The image could not be drawn.</source>
+        <translation>Das Bild konnte nicht gezeichnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>GrowthTable</name>
+    <message>
+        <source>none (n·log2 n is 0)</source>
+        <translation>keins (n·log2 n ist 0)</translation>
+    </message>
+    <message>
+        <source>= n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n</source>
+        <translation>= n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n</translation>
+    </message>
+    <message>
+        <source>≠ n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</source>
+        <translation>≠ n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</translation>
+    </message>
+    <message>
+        <source>n = %1
+moves: %2
+n·log2 n: %3
+difference: %4
+ratio: %5
+%6</source>
+        <translation>n = %1
+Schreibzugriffe: %2
+n·log2 n: %3
+Differenz: %4
+Verhältnis: %5
+%6</translation>
+    </message>
+</context>
+<context>
+    <name>RunGuarded</name>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>Could not save %1:
+%2</source>
+        <translation>%1 konnte nicht gespeichert werden:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>TChart</name>
+    <message>
+        <source>Reset zoom</source>
+        <translation>Zoom zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>TChartActions</name>
+    <message>
+        <source>%1 (sweep at n = %2)</source>
+        <translation>%1 (Durchlauf bei n = %2)</translation>
+    </message>
+    <message>
+        <source>Copy data</source>
+        <translation>Daten kopieren</translation>
+    </message>
+    <message>
+        <source>Save data as CSV…</source>
+        <translation>Daten als CSV speichern…</translation>
+    </message>
+    <message>
+        <source>Save image as PNG…</source>
+        <translation>Bild als PNG speichern…</translation>
+    </message>
+    <message>
+        <source>Save image as SVG…</source>
+        <translation>Bild als SVG speichern…</translation>
+    </message>
+    <message>
+        <source>Save data as CSV</source>
+        <translation>Daten als CSV speichern</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Save image as PNG</source>
+        <translation>Bild als PNG speichern</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png);;All files (*)</source>
+        <translation>PNG-Bilder (*.png);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Save image as SVG</source>
+        <translation>Bild als SVG speichern</translation>
+    </message>
+    <message>
+        <source>SVG images (*.svg);;All files (*)</source>
+        <translation>SVG-Bilder (*.svg);;Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>n·log2 n</source>
+        <translation>n·log2 n</translation>
+    </message>
+    <message>
+        <source>moves</source>
+        <translation>Schreibzugriffe</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>Fill with n random values (Ctrl+1)</source>
+        <translation>Mit n Zufallswerten füllen (Strg+1)</translation>
+    </message>
+    <message>
+        <source>Sort a copy and count its moves (Ctrl+2)</source>
+        <translation>Eine Kopie sortieren und ihre Schreibzugriffe zählen (Strg+2)</translation>
+    </message>
+    <message>
+        <source>Sweep n from 1 to the count, plotting moves against n·log2 n (Ctrl+3)</source>
+        <translation>n von 1 bis zur Anzahl durchlaufen und die Schreibzugriffe gegen n·log2 n zeichnen (Strg+3)</translation>
+    </message>
+    <message>
+        <source>The count n; counts above 1000 are capped at 1000</source>
+        <translation>Die Anzahl n; Anzahlen über 1000 werden auf 1000 begrenzt</translation>
+    </message>
+    <message>
+        <source>Generate random values</source>
+        <translation>Zufallswerte erzeugen</translation>
+    </message>
+    <message>
+        <source>Sort and count moves</source>
+        <translation>Sortieren und Schreibzugriffe zählen</translation>
+    </message>
+    <message>
+        <source>Sweep and plot growth</source>
+        <translation>Durchlaufen und Wachstum zeichnen</translation>
+    </message>
+    <message>
+        <source>Random values</source>
+        <translation>Zufallswerte</translation>
+    </message>
+    <message>
+        <source>Sorted values</source>
+        <translation>Sortierte Werte</translation>
+    </message>
+    <message>
+        <source>Element count</source>
+        <translation>Anzahl der Elemente</translation>
+    </message>
+    <message>
+        <source>Growth chart: n·log2 n and moves</source>
+        <translation>Wachstumsdiagramm: n·log2 n und Schreibzugriffe</translation>
+    </message>
+    <message>
+        <source>Second chart, unused</source>
+        <translation>Zweites Diagramm, unbenutzt</translation>
+    </message>
+    <message>
+        <source>Left and Right step from one n to the next, Home and End go to the first and last; + and - zoom, 0 resets the zoom; the Menu key or Shift+F10 opens the menu. With the mouse: drag a rectangle to zoom, the wheel zooms, the middle button pans, a double-click resets.</source>
+        <translation>Links und Rechts gehen von einem n zum nächsten, Pos1 und Ende zum ersten und letzten; + und - zoomen, 0 setzt den Zoom zurück; die Menütaste oder Umschalt+F10 öffnet das Menü. Mit der Maus: ein Rechteck aufziehen zoomt hinein, das Mausrad zoomt, die mittlere Taste verschiebt, ein Doppelklick setzt zurück.</translation>
+    </message>
+</context>
+<context>
+    <name>TListBox</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Alles kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Die Version zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Watch how much work a top-down merge sort does as its input grows.</source>
+        <translation>Zusehen, wie viel Arbeit ein Top-down-Mergesort leistet, während seine Eingabe wächst.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>Try &apos;sortgrowth --help&apos; for more information.</source>
+        <translation>„sortgrowth --help“ gibt weitere Auskunft.</translation>
+    </message>
+</context>
+</TS>
