@@ -18,12 +18,13 @@ BUILD_PACKAGES=(
     fontconfig fonts-dejavu-core
 )
 # What the tests and benchmarks need besides: GoogleTest and Google Benchmark,
-# an X server with two window managers for the smoke tests, and an SVG
-# renderer of its own to check the SVG export against.
+# an X server with two window managers and a headless Wayland compositor with
+# Qt's Wayland plugin for the smoke tests, and an SVG renderer of its own to
+# check the SVG export against.
 TEST_PACKAGES=(
     "${BUILD_PACKAGES[@]}"
     libgtest-dev libbenchmark-dev
-    xvfb xauth xdotool x11-utils openbox metacity librsvg2-bin
+    xvfb xauth xdotool x11-utils openbox metacity weston qt6-wayland librsvg2-bin
 )
 
 # Installs whichever of the given packages are missing (as root), or says

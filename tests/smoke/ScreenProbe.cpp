@@ -28,10 +28,12 @@ const std::map<std::string, TTest> Colours{
     // an antialiased 1-pixel line, blended with the white behind, still count.
     {"red", [](QRgb P) { return qRed(P) - std::max(qGreen(P), qBlue(P)) > 60; }},
     {"green", [](QRgb P) { return qGreen(P) - std::max(qRed(P), qBlue(P)) > 40; }},
+    // The window's own face in Qt's default palette, #efefef.
+    {"face", [](QRgb P) { return (P & 0xffffffu) == 0xefefefu; }},
 };
 
 int Usage() {
-    std::fprintf(stderr, "usage: screen_probe shot FILE | share FILE X Y W H dark|red|green | "
+    std::fprintf(stderr, "usage: screen_probe shot FILE | share FILE X Y W H dark|red|green|face | "
                          "crop FILE X Y W H OUT\n");
     return 2;
 }
