@@ -14,6 +14,12 @@ rm -f build/default/sortgrowth_*.deb
 DEB=$(ls "$ROOT"/build/default/sortgrowth_*.deb)
 echo "package: $DEB"
 dpkg-deb --field "$DEB" Depends
+# Qt's dialogs in the user's language, and a native window on Wayland.
+recommends=$(dpkg-deb --field "$DEB" Recommends)
+for wanted in qt6-translations-l10n qt6-wayland; do
+    grep -qw -- "$wanted" <<<"$recommends" ||
+        { echo "package-check: the package does not recommend $wanted ($recommends)"; exit 1; }
+done
 
 lintian --fail-on error,warning --tag-display-limit 0 "$DEB"
 INSIDE=$(mktemp -d)
