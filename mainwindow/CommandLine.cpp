@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -18,12 +19,8 @@ constexpr std::array<const char*, 6> QtFlags{"reverse", "widgetcount", "nograb",
                                              "dograb",  "sync",        "qmljsdebugger"};
 
 bool OneOf(const QString& Name, const auto& Names) {
-    for (const char* Known : Names) {
-        if (Name == QLatin1String(Known)) {
-            return true;
-        }
-    }
-    return false;
+    return std::ranges::any_of(Names,
+                               [&Name](const char* Known) { return Name == QLatin1String(Known); });
 }
 
 struct TParser {

@@ -111,6 +111,7 @@ TForm1::TForm1(QWidget* Parent)
     FitFont(Button3, Button3->text(), CaptionRoom(Button3));
     FitFont(seElCount, QString::number(seElCount->MaxValue), seElCount->TextRoom());
     Chart1->setGeometry(392, 56, 457, 313);
+    Chart1->SetWholeX(true); // n counts elements
     Chart1->AddSeries(Series1);
     Chart1->AddSeries(Series2);
     Chart2->setGeometry(392, 384, 457, 289);

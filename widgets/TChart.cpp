@@ -132,7 +132,8 @@ void TChart::ShowState() {
     for (TLineSeries* Series : Lines) {
         Series->ShowPoints();
     }
-    if (!UserView) {
+    // A drag in progress keeps the axes still, so that it lands where it was drawn.
+    if (!UserView && !Band->isVisible() && !PanFrom) {
         Fit();
     }
 }
@@ -150,7 +151,7 @@ void TChart::ResetZoom() {
     Fit();
 }
 
-void TChart::Fit() {
+std::pair<TAxisScale, TAxisScale> TChart::FittedScales() const {
     double MaxX = 0.0;
     double MaxY = 0.0;
     for (const TLineSeries* Series : Lines) {
@@ -159,8 +160,18 @@ void TChart::Fit() {
             MaxY = std::max(MaxY, P.y());
         }
     }
-    SetScale(XAxis, FitScale(MaxX));
-    SetScale(YAxis, FitScale(MaxY));
+    return {WholeX ? FitWholeScale(MaxX) : FitScale(MaxX), FitScale(MaxY)};
+}
+
+QRectF TChart::FittedView() const {
+    const auto [X, Y] = FittedScales();
+    return {0.0, 0.0, X.Max, Y.Max};
+}
+
+void TChart::Fit() {
+    const auto [X, Y] = FittedScales();
+    SetScale(XAxis, X);
+    SetScale(YAxis, Y);
 }
 
 void TChart::SetScale(QValueAxis* Axis, const TAxisScale& Scale) {
@@ -183,7 +194,8 @@ void TChart::AxisRangeChanged(QValueAxis* Axis) {
         return;
     }
     SetUserView(true);
-    Axis->setTickInterval(TickStep(Axis->max() - Axis->min()));
+    const double Span = Axis->max() - Axis->min();
+    Axis->setTickInterval(Axis == XAxis && WholeX ? WholeTickStep(Span) : TickStep(Span));
 }
 
 void TChart::SeriesCleared() {

@@ -13,6 +13,7 @@
 #include <QValueAxis>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 // The range and tick step of a value axis that starts at 0.
@@ -58,6 +59,21 @@ public:
     static TAxisScale FitScale(double Max);
     // The finest step of that family that splits Span into at most 8 intervals.
     static double TickStep(double Span);
+    // The same for whole numbers: a whole step of at least 1, with 4 to 8
+    // whole intervals up to a whole bound.
+    static TAxisScale FitWholeScale(double Max);
+    static double WholeTickStep(double Span);
+    // The x values are whole numbers (a count): the x axis shows whole ticks only.
+    void SetWholeX(bool On) { WholeX = On; }
+    // Where zoom and pan may go: the fitted view, never beyond it, and never
+    // narrower than MinWholeSpan on a whole-number axis or MinSpanShare of the
+    // fitted span on another.
+    static constexpr double MinWholeSpan = 4.0;
+    static constexpr double MinSpanShare = 1e-4;
+    QRectF FittedView() const;
+    // Shows Values (x and y ranges), kept within those bounds; back to the
+    // fitted view when they take in all of it.
+    void ShowValues(const QRectF& Values);
 
     // Whether the user has zoomed or moved the view away from the fitted one.
     bool Zoomed() const { return UserView; }
@@ -118,6 +134,9 @@ private:
     // Fits the axes, then brings each series' drawing up to date.
     void ShowState() override;
     void Fit();
+    std::pair<TAxisScale, TAxisScale> FittedScales() const;
+    // The values shown at Pos in the viewport.
+    QPointF ValueAt(const QPointF& Pos) const;
     void SetScale(QValueAxis* Axis, const TAxisScale& Scale);
     void AxisRangeChanged(QValueAxis* Axis);
     void SeriesCleared();
@@ -133,6 +152,7 @@ private:
     std::vector<TLineSeries*> Lines; // owned by the chart
     bool Fitting = false;            // the axes are being set by the chart itself
     bool UserView = false;
+    bool WholeX = false;
     const TLineSeries* MarkedSeries = nullptr;
     std::optional<int> MarkedIndex;
 

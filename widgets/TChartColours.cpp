@@ -45,7 +45,7 @@ QColor TChart::MarkColour(QPalette::ColorRole Preferred) const {
         return Text;
     }
     return Contrast(Qt::black, Plot) >= Contrast(Qt::white, Plot) ? QColor(Qt::black)
-                                                                    : QColor(Qt::white);
+                                                                  : QColor(Qt::white);
 }
 
 void TChart::FollowColourScheme() {

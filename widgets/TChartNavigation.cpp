@@ -11,21 +11,74 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 QPointF TChart::ChartPos(const QPointF& Pos) const {
     return chart()->mapFromScene(mapToScene(Pos.toPoint()));
 }
 
+QPointF TChart::ValueAt(const QPointF& Pos) const {
+    const QRectF Plot = chart()->plotArea();
+    const QPointF At = ChartPos(Pos);
+    return {XAxis->min() + (At.x() - Plot.left()) / Plot.width() * (XAxis->max() - XAxis->min()),
+            YAxis->min() +
+                (Plot.bottom() - At.y()) / Plot.height() * (YAxis->max() - YAxis->min())};
+}
+
 void TChart::ZoomAbout(const QPointF& Pos, double Factor) {
-    QChart* View = chart();
-    const QRectF Plot = View->plotArea();
-    QPointF At = ChartPos(Pos);
+    const QRectF Plot = chart()->plotArea();
     // A point on the plot's edge (the last n is on the right one) is inside.
-    if (!Plot.adjusted(-1.0, -1.0, 1.0, 1.0).contains(At)) {
-        At = Plot.center();
+    const bool Inside = Plot.adjusted(-1.0, -1.0, 1.0, 1.0).contains(ChartPos(Pos));
+    const QPointF At =
+        Inside ? ValueAt(Pos) : ValueAt(mapFromScene(chart()->mapToScene(Plot.center())));
+    // The value under the pointer stays there: each edge moves towards it.
+    const auto Edge = [Factor](double Value, double From) {
+        return From + (Value - From) / Factor;
+    };
+    ShowValues(QRectF(QPointF(Edge(XAxis->min(), At.x()), Edge(YAxis->min(), At.y())),
+                      QPointF(Edge(XAxis->max(), At.x()), Edge(YAxis->max(), At.y()))));
+}
+
+void TChart::ShowValues(const QRectF& Values) {
+    const QRectF Bound = FittedView();
+    // One axis' range, Low..High, within Lowest..Highest and no narrower than
+    // Least; a range that fits is kept exactly as asked.
+    const auto Within = [](double Low, double High, double Lowest, double Highest, double Least) {
+        const double Widest = Highest - Lowest;
+        if (!(High - Low < Widest)) {
+            return std::pair{Lowest, Highest};
+        }
+        if (High - Low < Least) {
+            const double Middle = (Low + High) / 2.0;
+            Low = Middle - Least / 2.0;
+            High = Low + Least;
+        }
+        if (Low < Lowest) {
+            High += Lowest - Low;
+            Low = Lowest;
+        }
+        if (High > Highest) {
+            Low -= High - Highest;
+            High = Highest;
+        }
+        return std::pair{Low, High};
+    };
+    const QRectF Wanted = Values.normalized();
+    const double LeastX =
+        WholeX ? std::min(MinWholeSpan, Bound.width()) : Bound.width() * MinSpanShare;
+    const auto [Left, Right] =
+        Within(Wanted.left(), Wanted.right(), Bound.left(), Bound.right(), LeastX);
+    const auto [Bottom, Top] = Within(Wanted.top(), Wanted.bottom(), Bound.top(), Bound.bottom(),
+                                      Bound.height() * MinSpanShare);
+    if (Left == Bound.left() && Right == Bound.right() && Bottom == Bound.top() &&
+        Top == Bound.bottom()) {
+        ResetZoom(); // all of it: the fitted view, which follows the data again
+        return;
     }
-    View->zoomIn(QRectF(At - (At - Plot.topLeft()) / Factor, Plot.size() / Factor));
+    XAxis->setRange(Left, Right);
+    YAxis->setRange(Bottom, Top);
 }
 
 QPointF TChart::MarkerPos() const {
@@ -62,9 +115,11 @@ void TChart::mouseMoveEvent(QMouseEvent* Event) {
     if (Band->isVisible()) {
         Band->setGeometry(QRect(BandFrom, At).normalized());
     } else if (PanFrom) {
-        const QPoint Delta = At - *PanFrom;
+        // The values under the pointer follow it.
+        const QPointF Shift = ValueAt(*PanFrom) - ValueAt(At);
         PanFrom = At;
-        chart()->scroll(-Delta.x(), Delta.y());
+        ShowValues(QRectF(QPointF(XAxis->min(), YAxis->min()), QPointF(XAxis->max(), YAxis->max()))
+                       .translated(Shift));
     } else {
         QChartView::mouseMoveEvent(Event);
         return;
@@ -78,10 +133,15 @@ void TChart::mouseReleaseEvent(QMouseEvent* Event) {
         const QRect Dragged = QRect(BandFrom, Event->position().toPoint()).normalized();
         // A click, or a drag along a line, is not a zoom into a sliver.
         if (Dragged.width() >= MinZoomPixels && Dragged.height() >= MinZoomPixels) {
-            chart()->zoomIn(QRectF(ChartPos(Dragged.topLeft()), ChartPos(Dragged.bottomRight())));
+            ShowValues(QRectF(ValueAt(Dragged.topLeft()), ValueAt(Dragged.bottomRight())));
+        } else if (!UserView) {
+            Fit(); // what a running sweep added while the band was drawn
         }
     } else if (Event->button() == Qt::MiddleButton) {
         PanFrom.reset();
+        if (!UserView) {
+            Fit();
+        }
     } else if (Event->button() != Qt::RightButton) {
         QChartView::mouseReleaseEvent(Event);
         return;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 TAxisScale TChart::FitScale(double Max) {
     if (!(Max > 0.0)) {
@@ -30,16 +31,60 @@ TAxisScale TChart::FitScale(double Max) {
 }
 
 double TChart::TickStep(double Span) {
-    if (!(Span > 0.0) || !std::isfinite(Span)) {
+    // Below the smallest normal double, logarithms and powers lose their
+    // precision; no zoom gets there (see ShowValues), but no loop may hang.
+    if (!(Span >= std::numeric_limits<double>::min()) || !std::isfinite(Span)) {
         return 1.0;
     }
+    // Power <= Span / 8 < 10 Power, so a step of 10 Power splits Span into at
+    // most 8: the search ends within the first two decades.
     double Power = std::pow(10.0, std::floor(std::log10(Span / 8.0)));
-    for (;;) {
+    for (int Decade = 0; Decade < 3; ++Decade, Power *= 10.0) {
         for (const double Mantissa : {1.0, 2.0, 2.5, 5.0}) {
             if (Span / (Mantissa * Power) <= 8.0) {
                 return Mantissa * Power;
             }
         }
-        Power *= 10.0;
     }
+    return Span / 8.0;
+}
+
+namespace {
+
+// A step of the family above that is a whole number: 2.5 only from 25 on.
+bool WholeStep(double Step) {
+    return Step >= 1.0 && Step == std::floor(Step);
+}
+
+} // namespace
+
+TAxisScale TChart::FitWholeScale(double Max) {
+    const TAxisScale Fitted = FitScale(Max);
+    if (WholeStep(Fitted.Step)) {
+        return Fitted;
+    }
+    // The least whole bound of 4 to 8 whole steps (1, 2, 5, 10, 20, 25 ...).
+    TAxisScale Best{INFINITY, 0.0};
+    for (const double Power : {1.0, 10.0}) {
+        for (const double Mantissa : {1.0, 2.0, 2.5, 5.0}) {
+            const double Step = Mantissa * Power;
+            if (!WholeStep(Step)) {
+                continue;
+            }
+            for (int Intervals = 4; Intervals <= 8; ++Intervals) {
+                if (const double Bound = Step * Intervals; Bound >= Max && Bound < Best.Max) {
+                    Best = {Bound, Step};
+                }
+            }
+        }
+    }
+    return Best;
+}
+
+double TChart::WholeTickStep(double Span) {
+    const double Step = TickStep(Span);
+    if (WholeStep(Step)) {
+        return Step;
+    }
+    return Step < 1.0 ? 1.0 : 5.0; // below 1, or 2.5
 }

@@ -329,11 +329,12 @@ private slots:
                      std::abs(View.left() - (100 - 100 / TChart::WheelZoom)) < 1,
                  qPrintable(QStringLiteral("%1 + %2").arg(View.left()).arg(View.width())));
 
-        QTest::mousePress(Viewport, Qt::MiddleButton, Qt::NoModifier, At({100, 1000}));
-        QTest::mouseMove(Viewport, At({150, 1000}));
-        QTest::mouseRelease(Viewport, Qt::MiddleButton, Qt::NoModifier, At({150, 1000}));
+        // Dragged leftwards, towards higher n, within the fitted view.
+        QTest::mousePress(Viewport, Qt::MiddleButton, Qt::NoModifier, At({150, 1000}));
+        QTest::mouseMove(Viewport, At({120, 1000}));
+        QTest::mouseRelease(Viewport, Qt::MiddleButton, Qt::NoModifier, At({120, 1000}));
         const QRectF Panned = Shown(Form->Chart1);
-        QVERIFY2(std::abs(Panned.left() - (View.left() - 50)) < 1,
+        QVERIFY2(std::abs(Panned.left() - (View.left() + 30)) < 1,
                  qPrintable(QString::number(Panned.left())));
         QCOMPARE(Panned.width(), View.width());
 
@@ -365,6 +366,112 @@ private slots:
         SweepTo(QStringLiteral("300"));
         QVERIFY(!Form->Chart1->Zoomed());
         QCOMPARE(Shown(Form->Chart1), QRectF(0, 0, 300, 2500));
+    }
+
+    // However far the wheel turns or the view is dragged, it stays within the
+    // fitted view (no negative n or moves) and no narrower than its labels can
+    // tell apart; out and back in by the same notches returns the same view.
+    void viewStaysWithinItsBounds() {
+        SweepTo(QStringLiteral("300"));
+        const QRectF Fitted(0, 0, 300, 2500);
+        QWidget* Viewport = Form->Chart1->viewport();
+        const QPointF Pointer = At({150, 1000});
+        const auto Turn = [&](int Notches) {
+            for (int K = 0; K < std::abs(Notches); ++K) {
+                QWheelEvent Wheel(Pointer, Viewport->mapToGlobal(Pointer), {},
+                                  QPoint(0, Notches > 0 ? 120 : -120), Qt::NoButton, Qt::NoModifier,
+                                  Qt::NoScrollPhase, false);
+                QApplication::sendEvent(Viewport, &Wheel);
+            }
+        };
+        const auto Inside = [&Fitted](const QRectF& View) {
+            return View.left() >= Fitted.left() && View.top() >= Fitted.top() &&
+                   View.right() <= Fitted.right() && View.bottom() <= Fitted.bottom();
+        };
+        Turn(-40);
+        QCOMPARE(Shown(Form->Chart1), Fitted);
+        QVERIFY(!Form->Chart1->Zoomed());
+
+        Turn(100);
+        const QRectF Deep = Shown(Form->Chart1);
+        QVERIFY(Inside(Deep));
+        QVERIFY2(Deep.width() >= TChart::MinWholeSpan - 1e-9,
+                 qPrintable(QString::number(Deep.width())));
+        const QValueAxis* Y = Form->Chart1->AxisY();
+        QVERIFY(QString::asprintf("%.10g", Y->min()) !=
+                QString::asprintf("%.10g", Y->min() + Y->tickInterval()));
+
+        Form->Chart1->ResetZoom();
+        Turn(5);
+        const QRectF Five = Shown(Form->Chart1);
+        Turn(-3);
+        Turn(3);
+        const QRectF Back = Shown(Form->Chart1);
+        QVERIFY2(qFuzzyCompare(Back.left(), Five.left()) &&
+                     qFuzzyCompare(Back.right(), Five.right()) &&
+                     qFuzzyCompare(Back.top(), Five.top()) &&
+                     qFuzzyCompare(Back.bottom(), Five.bottom()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(Back.left())
+                                .arg(Back.top())
+                                .arg(Back.width())
+                                .arg(Back.height())));
+
+        // Dragged far past the origin, and far past the other corner.
+        for (const QPoint& To : {QPoint(3000, -3000), QPoint(-3000, 3000)}) {
+            QTest::mousePress(Viewport, Qt::MiddleButton, Qt::NoModifier, Pointer.toPoint());
+            QTest::mouseMove(Viewport, To);
+            QTest::mouseRelease(Viewport, Qt::MiddleButton, Qt::NoModifier, To);
+            QVERIFY(Inside(Shown(Form->Chart1)));
+            QCOMPARE(Shown(Form->Chart1).size(), Five.size());
+        }
+    }
+
+    // n is a count: whatever the data or the zoom, Chart1's x axis shows whole ticks.
+    void countAxisShowsWholeTicks() {
+        const auto Whole = [](double V) { return V >= 1.0 && V == std::floor(V); };
+        for (const QString& Count :
+             {QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("17")}) {
+            TypeCount(*Form, Count);
+            Click(Form->Button3);
+            const QValueAxis* X = Form->Chart1->AxisX();
+            QVERIFY2(Whole(X->tickInterval()) && Whole(X->max()),
+                     qPrintable(QStringLiteral("%1: %2 by %3")
+                                    .arg(Count)
+                                    .arg(X->max())
+                                    .arg(X->tickInterval())));
+            Form->Chart1->ZoomAbout(PlotCenter(), 50.0);
+            QVERIFY2(Whole(X->tickInterval()), qPrintable(QString::number(X->tickInterval())));
+            Form->Chart1->ResetZoom();
+        }
+    }
+
+    // A rubber band drawn while a sweep runs: the axes keep still under it, so
+    // it zooms into what was under it.
+    void dragDuringASweepKeepsTheAxes() {
+        TypeCount(*Form, QStringLiteral("1000"));
+        QWidget* Viewport = Form->Chart1->viewport();
+        const QPoint From = PlotCenter() - QPoint(60, 40);
+        const QPoint To = PlotCenter() + QPoint(60, 40);
+        QRectF AtPress;
+        QRectF LaterInDrag;
+        connect(Form->Series2, &TLineSeries::PointAdded, this, [&](int Index) {
+            if (Index == 99) {
+                QTest::mousePress(Viewport, Qt::LeftButton, Qt::NoModifier, From);
+                QTest::mouseMove(Viewport, To);
+                AtPress = Shown(Form->Chart1);
+            } else if (Index == 899) {
+                LaterInDrag = Shown(Form->Chart1);
+                QTest::mouseRelease(Viewport, Qt::LeftButton, Qt::NoModifier, To);
+            }
+        });
+        Click(Form->Button3);
+        QObject::disconnect(Form->Series2, &TLineSeries::PointAdded, this, nullptr);
+        QCOMPARE(LaterInDrag, AtPress);
+        QVERIFY(Form->Chart1->Zoomed());
+        const QRectF Zoomed = Shown(Form->Chart1);
+        QVERIFY2(Zoomed.width() < AtPress.width() / 2 && AtPress.contains(Zoomed),
+                 qPrintable(QStringLiteral("%1 in %2").arg(Zoomed.width()).arg(AtPress.width())));
     }
 
     // A name without an extension gets the format's; the next save starts in

@@ -86,6 +86,14 @@ private slots:
         QCOMPARE(TChart::TickStep(Span), Step);
     }
 
+    // No span, however small or large, keeps the step search from ending.
+    void tickStepEndsForAnySpan() {
+        for (const double Span : {4.9e-324, 1e-320, 2.2e-308, 1e-300, 1.0, 1e300, 1.7e308}) {
+            const double Step = TChart::TickStep(Span);
+            QVERIFY2(Step > 0.0 && std::isfinite(Step), qPrintable(QString::number(Span)));
+        }
+    }
+
     // A burst of points: the series holds each at once, the drawing takes them
     // in at most once a frame, and catches up with the last within two frames
     // of the burst, with no handler and no event asking for it.
