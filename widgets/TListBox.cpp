@@ -103,16 +103,23 @@ void TListBox::keyPressEvent(QKeyEvent* Event) {
     }
     if (Event->key() == Qt::Key_Menu ||
         (Event->key() == Qt::Key_F10 && (Event->modifiers() & Qt::ShiftModifier) != 0)) {
-        // The menu opens at the current line, or at the top of an empty list.
-        const QRect Line = visualRect(currentIndex());
-        ShowMenu(viewport()->mapToGlobal(Line.isValid() ? Line.center() : QPoint(8, 8)));
+        ShowMenu(CurrentLinePos());
         return;
     }
     QListView::keyPressEvent(Event);
 }
 
+// The menu opens at the current line, or at the top of an empty list.
+QPoint TListBox::CurrentLinePos() const {
+    const QRect Line = visualRect(currentIndex());
+    return viewport()->mapToGlobal(Line.isValid() ? Line.center() : QPoint(8, 8));
+}
+
 void TListBox::contextMenuEvent(QContextMenuEvent* Event) {
-    ShowMenu(Event->globalPos());
+    // From the keyboard (the platform's own Menu key event), at the current
+    // line; from the mouse, where it is.
+    ShowMenu(Event->reason() == QContextMenuEvent::Keyboard ? CurrentLinePos()
+                                                            : Event->globalPos());
 }
 
 void TListBox::ShowMenu(const QPoint& Pos) {

@@ -60,6 +60,7 @@ protected:
 private:
     // Opens the context menu at Pos on the screen.
     void ShowMenu(const QPoint& Pos);
+    QPoint CurrentLinePos() const;
     void ShowState() override;
 
     std::vector<std::int32_t> Values;

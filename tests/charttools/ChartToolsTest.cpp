@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QLegend>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QRubberBand>
 #include <QTemporaryDir>
@@ -472,6 +473,45 @@ private slots:
         const QRectF Zoomed = Shown(Form->Chart1);
         QVERIFY2(Zoomed.width() < AtPress.width() / 2 && AtPress.contains(Zoomed),
                  qPrintable(QStringLiteral("%1 in %2").arg(Zoomed.width()).arg(AtPress.width())));
+    }
+
+    // The platform's own keyboard menu event (the Menu key on X11) opens the
+    // menu at the chart's marker and at the list's current line, not at the
+    // widget's corner.
+    void keyboardMenuEventOpensAtTheFocus() {
+        SweepTo(QStringLiteral("20"));
+        const auto OpenedAt = [](QWidget* Target) {
+            QPoint Opened(-1, -1);
+            QTimer Watch;
+            QObject::connect(&Watch, &QTimer::timeout, &Watch, [&] {
+                if (auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                    Watch.stop();
+                    Opened = Menu->pos();
+                    QTest::keyClick(Menu, Qt::Key_Escape);
+                }
+            });
+            Watch.start(10);
+            QContextMenuEvent Event(QContextMenuEvent::Keyboard, QPoint(0, 0),
+                                    Target->mapToGlobal(QPoint(0, 0)));
+            QApplication::sendEvent(Target, &Event);
+            return Opened;
+        };
+        Form->move(0, 0); // room on the screen for the menu where it is asked for
+        QTest::mouseClick(Form->seElCount, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QTest::keyClick(Form->seElCount, Qt::Key_Tab);
+        QTest::keyClick(Form->Chart1, Qt::Key_Home);
+        const QPoint Marker =
+            Form->Chart1->viewport()->mapToGlobal(Form->Chart1->MarkerPos().toPoint());
+        QVERIFY2((OpenedAt(Form->Chart1) - Marker).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("marker at %1,%2").arg(Marker.x()).arg(Marker.y())));
+
+        Click(Form->ListBox2);
+        QTest::keyClick(Form->ListBox2, Qt::Key_Down);
+        QTest::keyClick(Form->ListBox2, Qt::Key_Down);
+        const QRect Line = Form->ListBox2->visualRect(Form->ListBox2->currentIndex());
+        const QPoint Current = Form->ListBox2->viewport()->mapToGlobal(Line.center());
+        QVERIFY2((OpenedAt(Form->ListBox2) - Current).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("line at %1,%2").arg(Current.x()).arg(Current.y())));
     }
 
     // A name without an extension gets the format's; the next save starts in
