@@ -22,15 +22,7 @@ for tool in Xvfb xdotool xprop xwininfo $WM; do
     command -v "$tool" >/dev/null || fail "$tool is missing"
 done
 
-# Runs the command until it succeeds; fails once SECONDS seconds have passed.
-within() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/within.sh"
 
 exec 3< <(Xvfb -displayfd 1 -screen 0 1400x800x24 -nolisten tcp 2>/dev/null)
 XVFB_PID=$!

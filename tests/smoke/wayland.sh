@@ -21,15 +21,7 @@ done
 PLUGINS=$(dirname "$(find /usr/lib -path '*qt6/plugins/platforms/libqwayland-generic.so' -print -quit)")
 [ "$PLUGINS" != . ] || { say "skipped: Qt's Wayland plugin (qt6-wayland) is missing"; exit 77; }
 
-# Runs the command until it succeeds; fails once SECONDS seconds have passed.
-within() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/within.sh"
 
 RUN=$(mktemp -d)
 chmod 700 "$RUN"
