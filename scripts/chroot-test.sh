@@ -6,12 +6,24 @@
 # user's machine would have it: nothing but the base system, /proc and /dev
 # mounted, /sys not, the source tree copied in from git. Run as root from a
 # clone, with debootstrap installed and a Debian mirror reachable
-# (DEBIAN_MIRROR, deb.debian.org unless told otherwise).
+# (DEBIAN_MIRROR, else the one this machine's apt uses).
 # Usage: chroot-test.sh [SUITE]    trixie (Debian 13) unless told otherwise
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 [ "$(id -u)" -eq 0 ] || { echo "chroot-test: run as root" >&2; exit 1; }
 command -v debootstrap >/dev/null || { echo "chroot-test: debootstrap is missing" >&2; exit 1; }
-MIRROR="${DEBIAN_MIRROR:-http://deb.debian.org/debian}"
+# The Debian archive this machine's apt uses (not its security archive): the
+# first URI of its deb822 sources, or of a one-line "deb" entry.
+apt_mirror() {
+    local file
+    for file in /etc/apt/sources.list.d/*.sources /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+        [ -f "$file" ] || continue
+        awk '/^[[:space:]]*URIs:/ { for (i = 2; i <= NF; i++) print $i }
+             /^[[:space:]]*deb[[:space:]]/ { sub(/\[[^]]*\]/, ""); print $2 }' \
+            "$file"
+    done | awk '!/-security/ && !found { print; found = 1 }'
+}
+MIRROR="${DEBIAN_MIRROR:-$(apt_mirror)}"
+[ -n "$MIRROR" ] || { echo "chroot-test: no Debian mirror in the apt configuration; set DEBIAN_MIRROR" >&2; exit 1; }
 SUITE="${1:-trixie}"
 
 WORK=$(mktemp -d /var/tmp/sortgrowth-chroot.XXXXXX)
