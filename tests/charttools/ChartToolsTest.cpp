@@ -3,9 +3,11 @@
 #include "FormDriver.h"
 #include "GrowthTable.h"
 #include "MergeSort.h"
+#include "TPacedView.h"
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLegend>
 #include <QLineEdit>
@@ -448,26 +450,39 @@ private slots:
     }
 
     // A rubber band drawn while a sweep runs: the axes keep still under it, so
-    // it zooms into what was under it.
+    // it zooms into what was under it. The press waits for a drawn view wide
+    // enough to zoom into (the first frames of a fast sweep may still show
+    // the fit of n = 1), and the release comes at least a frame later.
     void dragDuringASweepKeepsTheAxes() {
         TypeCount(*Form, QStringLiteral("1000"));
         QWidget* Viewport = Form->Chart1->viewport();
         const QPoint From = PlotCenter() - QPoint(60, 40);
         const QPoint To = PlotCenter() + QPoint(60, 40);
+        constexpr double RoomToZoom = 40.0; // ten times the narrowest view
+        int PressedAt = -1;
+        bool Released = false;
+        QElapsedTimer SincePress;
         QRectF AtPress;
         QRectF LaterInDrag;
         connect(Form->Series2, &TLineSeries::PointAdded, this, [&](int Index) {
-            if (Index == 99) {
+            if (PressedAt < 0 && Index >= 99 && Shown(Form->Chart1).width() >= RoomToZoom) {
                 QTest::mousePress(Viewport, Qt::LeftButton, Qt::NoModifier, From);
                 QTest::mouseMove(Viewport, To);
                 AtPress = Shown(Form->Chart1);
-            } else if (Index == 899) {
+                PressedAt = Index;
+                SincePress.start();
+            } else if (PressedAt >= 0 && !Released &&
+                       (Index >= 999 ||
+                        (Index >= PressedAt + 200 &&
+                         SincePress.elapsed() > 2 * TPacedView::FrameIntervalMs()))) {
                 LaterInDrag = Shown(Form->Chart1);
                 QTest::mouseRelease(Viewport, Qt::LeftButton, Qt::NoModifier, To);
+                Released = true;
             }
         });
         Click(Form->Button3);
         QObject::disconnect(Form->Series2, &TLineSeries::PointAdded, this, nullptr);
+        QVERIFY2(Released, qPrintable(QStringLiteral("pressed at step %1").arg(PressedAt)));
         QCOMPARE(LaterInDrag, AtPress);
         QVERIFY(Form->Chart1->Zoomed());
         const QRectF Zoomed = Shown(Form->Chart1);
