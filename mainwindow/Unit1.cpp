@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QStyle>
 
 #include <algorithm>
@@ -152,8 +153,7 @@ TForm1::TForm1(QWidget* Parent)
             [this] { RunGuarded(this, [this] { Button3Click(); }); });
 
     DescribeControls();
-    move(DesignPosition);
-    resize(DesignOuterSize);
+    PlaceOnScreen(QSize(0, 0)); // the frame is known once shown
 }
 
 // The captions are the designer's "Button1" and so on, so shortcuts, tooltips
@@ -272,9 +272,30 @@ void TForm1::FitOuterSize() {
     const QSize Frame = frameGeometry().size() - size();
     if (Frame.width() > 0 || Frame.height() > 0) {
         Fitted = true;
-        resize(DesignOuterSize - Frame);
-        move(DesignPosition);
+        PlaceOnScreen(Frame);
     }
+}
+
+void TForm1::PlaceOnScreen(QSize Frame) {
+    const QScreen* Screen = QGuiApplication::screenAt(DesignPosition);
+    if (Screen == nullptr) {
+        Screen = screen();
+    }
+    const QRect Outer = KeepOnScreen(QRect(DesignPosition, DesignOuterSize),
+                                     Screen != nullptr ? Screen->availableGeometry() : QRect());
+    resize(Outer.size() - Frame);
+    move(Outer.topLeft());
+}
+
+QRect KeepOnScreen(const QRect& Outer, const QRect& Available) {
+    if (Available.isEmpty()) {
+        return Outer;
+    }
+    const QSize Size = Outer.size().boundedTo(Available.size());
+    const int X = std::clamp(Outer.x(), Available.x(), Available.x() + Available.width() - Size.width());
+    const int Y =
+        std::clamp(Outer.y(), Available.y(), Available.y() + Available.height() - Size.height());
+    return {QPoint(X, Y), Size};
 }
 
 std::int32_t GetElCount() {

@@ -20,7 +20,8 @@ class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
-    // The window's outer size and position, frame included, at 96 dpi.
+    // The window's outer size and position, frame included, at 96 dpi, where
+    // they fit the screen's available area (see KeepOnScreen).
     static constexpr QPoint DesignPosition{439, 42};
     static constexpr QSize DesignOuterSize{696, 480};
 
@@ -67,6 +68,9 @@ protected:
 private:
     void DescribeControls();
     void FitOuterSize();
+    // Gives the window its designed outer geometry, kept on its screen, for a
+    // frame of the given size.
+    void PlaceOnScreen(QSize Frame);
 
     bool Shown = false;
     // Whether the outer size has been fitted to the frame the window manager
@@ -78,6 +82,11 @@ private:
 
 // The one window of the program; null while none exists.
 extern TForm1* Form1;
+
+// Outer as it stands where it fits inside Available; else moved the least, and
+// shrunk only where it is larger than Available, so that all of it is inside.
+// An empty Available (no screen known) leaves Outer as it is.
+QRect KeepOnScreen(const QRect& Outer, const QRect& Available);
 
 // The element count as the count field shows it now, read afresh on every call.
 std::int32_t GetElCount();

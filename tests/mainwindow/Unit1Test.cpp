@@ -32,7 +32,9 @@ private slots:
 
     void startsAsDesigned() {
         QCOMPARE(Form->windowTitle(), QStringLiteral("Form1"));
-        QCOMPARE(Form->frameGeometry().topLeft(), QPoint(439, 42));
+        // The offscreen screen is 800 x 600: the designed 439,42 would put the
+        // right edge off it, so the window is moved left, the least needed.
+        QCOMPARE(Form->frameGeometry().topLeft(), QPoint(800 - 696, 42));
         QCOMPARE(Form->frameGeometry().size(), QSize(696, 480));
         QCOMPARE(Form->seElCount->text(), QStringLiteral("10"));
         QCOMPARE(Form->ListBox1->Count(), 0);
@@ -51,6 +53,35 @@ private slots:
         QCOMPARE(Form->Series2->View()->color(), QColor(0, 128, 0));
         QVERIFY(!Form->Series1->View()->pointsVisible());
         QVERIFY(!Form->Chart1->chart()->isPlotAreaBackgroundVisible());
+    }
+
+    void keptOnScreen_data() {
+        QTest::addColumn<QRect>("Available");
+        QTest::addColumn<QRect>("Placed");
+        const QRect Designed(439, 42, 696, 480);
+        QTest::newRow("fits: as designed") << QRect(0, 0, 1400, 800) << Designed;
+        QTest::newRow("a panel above: as designed") << QRect(0, 30, 1400, 770) << Designed;
+        QTest::newRow("1024 x 768: moved left") << QRect(0, 0, 1024, 768)
+                                                << QRect(1024 - 696, 42, 696, 480);
+        QTest::newRow("a tall panel above: moved down")
+            << QRect(0, 100, 1400, 700) << QRect(439, 100, 696, 480);
+        QTest::newRow("a short screen: moved up")
+            << QRect(0, 0, 1400, 500) << QRect(439, 20, 696, 480);
+        QTest::newRow("scale 2 on 1280 x 1024: shrunk in width, moved up")
+            << QRect(0, 0, 640, 512) << QRect(0, 32, 640, 480);
+        QTest::newRow("smaller both ways: the whole area")
+            << QRect(0, 0, 400, 300) << QRect(0, 0, 400, 300);
+        QTest::newRow("a second screen to the right: onto it")
+            << QRect(1920, 0, 1280, 1024) << QRect(1920, 42, 696, 480);
+        QTest::newRow("a screen to the left: within it")
+            << QRect(-1024, 0, 1024, 768) << QRect(-696, 42, 696, 480);
+        QTest::newRow("no screen known: as designed") << QRect() << Designed;
+    }
+    void keptOnScreen() {
+        QFETCH(QRect, Available);
+        QFETCH(QRect, Placed);
+        QCOMPARE(KeepOnScreen(QRect(TForm1::DesignPosition, TForm1::DesignOuterSize), Available),
+                 Placed);
     }
 
     void controlsSitWhereDesigned_data() {

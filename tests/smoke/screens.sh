@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 sortgrowth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Starts the real program under openbox on an Xvfb screen of the given size
+# and Qt scale factor, and checks that the whole outer frame (title bar and
+# its buttons included) is on the screen. With "menu-key", it also sweeps to
+# 20 by keyboard, steps the chart's marker, and presses the real Menu key:
+# the menu must open where Shift+F10 opens it, at the marker, not at the
+# chart's corner.
+# Usage: screens.sh PROGRAM ARTIFACT_DIR WIDTHxHEIGHT SCALE [menu-key]
+# Exits 77 when a tool it needs is missing.
+set -euo pipefail
+APP="$1"
+OUT="$2"
+SIZE="$3"
+SCALE="$4"
+MENU_KEY="${5:-}"
+NAME="screens-$SIZE-x$SCALE"
+mkdir -p "$OUT"
+say() { echo "smoke[$NAME]: $*"; }
+fail() { say "$*"; exit 1; }
+
+for tool in Xvfb xdotool xprop xwininfo openbox; do
+    command -v "$tool" >/dev/null || { say "skipped: $tool is missing"; exit 77; }
+done
+
+source "$(dirname "${BASH_SOURCE[0]}")/within.sh"
+
+exec 3< <(Xvfb -displayfd 1 -screen 0 "${SIZE}x24" -nolisten tcp 2>/dev/null)
+XVFB_PID=$!
+read -r -t 20 DISPLAY_NUMBER <&3 || fail "Xvfb did not start"
+export DISPLAY=":$DISPLAY_NUMBER"
+APP_PID=""
+WM_PID=""
+cleanup() {
+    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+    [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
+    kill "$XVFB_PID" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+openbox >"$OUT/$NAME-openbox.log" 2>&1 &
+WM_PID=$!
+wm_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+within 20 wm_runs || fail "openbox did not start"
+
+QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$SCALE" "$APP" &
+APP_PID=$!
+WINDOW=""
+find_window() { WINDOW=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -n 1); [ -n "$WINDOW" ]; }
+within 20 find_window || fail "the window did not appear"
+
+# In the screen's pixels: the client area, and the frame around it.
+client() { xwininfo -id "$WINDOW" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+    /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'; }
+extents() { xprop -id "$WINDOW" _NET_FRAME_EXTENTS | awk -F' = ' 'NF == 2 {gsub(",", "", $2); print $2; next} {print "0 0 0 0"}'; }
+outer() {
+    read -r X Y W H <<<"$(client)"
+    read -r L R T B <<<"$(extents)"
+    echo "$((X - L)) $((Y - T)) $((W + L + R)) $((H + T + B))"
+}
+SCREEN_W="${SIZE%x*}"
+SCREEN_H="${SIZE#*x}"
+on_screen() {
+    read -r OX OY OW OH <<<"$(outer)"
+    [ "$OX" -ge 0 ] && [ "$OY" -ge 0 ] && [ $((OX + OW)) -le "$SCREEN_W" ] &&
+        [ $((OY + OH)) -le "$SCREEN_H" ] && [ "$(extents)" != "0 0 0 0" ]
+}
+within 10 on_screen || fail "the outer frame $(outer) (x y w h) is not on the ${SIZE} screen"
+# Settled: the same frame a moment later, still on the screen.
+FIRST="$(outer)"
+sleep 0.5
+[ "$(outer)" = "$FIRST" ] && on_screen || fail "the frame moved off the screen: $FIRST, then $(outer)"
+say "outer frame $(outer) (x y w h) on the ${SIZE} screen at scale $SCALE"
+
+[ -z "$MENU_KEY" ] && { say "passed"; exit 0; }
+
+# The visible override-redirect window (Qt's menus are), as "x y".
+popup_at() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null); do
+        if xwininfo -id "$id" | grep -q 'Override Redirect State: yes'; then
+            xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+                END {print x, y}'
+            return 0
+        fi
+    done
+    return 1
+}
+MENU=""
+menu_open() { MENU="$(popup_at)"; }
+menu_closed() { ! popup_at >/dev/null; }
+read -r LEFT TOP _ _ <<<"$(client)"
+xdotool mousemove $((LEFT + SCALE * 180)) $((TOP + SCALE * 119)) click 1 # the count field
+xdotool key ctrl+a type 20
+xdotool key ctrl+3 # Button3 (off the designed window's client area)
+xdotool mousemove 1 1
+sleep 1
+# Tab from the count field reaches the chart; the marker steps to n = 5.
+xdotool mousemove $((LEFT + SCALE * 180)) $((TOP + SCALE * 119)) click 1
+xdotool mousemove 1 1
+xdotool key Tab Home Right Right Right Right
+# menu_by_keys CONTROL: opens the menu with Shift+F10, then with the Menu key,
+# and checks both open at the same place; leaves it in MENU_Y.
+menu_by_keys() {
+    local at_focus by_menu_key
+    xdotool key shift+F10
+    within 10 menu_open || fail "$1: Shift+F10 opened no menu"
+    at_focus="$MENU"
+    xdotool key Escape
+    within 10 menu_closed || fail "$1: the menu did not close"
+    xdotool key Menu
+    within 10 menu_open || fail "$1: the Menu key opened no menu"
+    by_menu_key="$MENU"
+    xdotool key Escape
+    within 10 menu_closed || fail "$1: the menu did not close"
+    say "$1: menu by Shift+F10 at $at_focus, by the Menu key at $by_menu_key"
+    [ "$by_menu_key" = "$at_focus" ] ||
+        fail "$1: the Menu key opened the menu at $by_menu_key, not at $at_focus"
+    read -r _ MENU_Y <<<"$by_menu_key"
+}
+menu_by_keys "chart, marker at n = 5"
+# The marker at n = 5 is low in the plot, well below the chart's top.
+[ "$MENU_Y" -gt $((TOP + SCALE * (56 + 100))) ] || fail "the chart's menu opened at its top"
+# The first list, its sixth line current: the menu opens at that line.
+xdotool mousemove $((LEFT + SCALE * 60)) $((TOP + SCALE * (208 + 5 * 13 + 6))) click 1
+xdotool mousemove 1 1
+menu_by_keys "list, sixth line current"
+[ "$MENU_Y" -gt $((TOP + SCALE * (208 + 5 * 13))) ] || fail "the list's menu opened above its current line"
+say "passed"
