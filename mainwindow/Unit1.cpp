@@ -292,7 +292,8 @@ QRect KeepOnScreen(const QRect& Outer, const QRect& Available) {
         return Outer;
     }
     const QSize Size = Outer.size().boundedTo(Available.size());
-    const int X = std::clamp(Outer.x(), Available.x(), Available.x() + Available.width() - Size.width());
+    const int X =
+        std::clamp(Outer.x(), Available.x(), Available.x() + Available.width() - Size.width());
     const int Y =
         std::clamp(Outer.y(), Available.y(), Available.y() + Available.height() - Size.height());
     return {QPoint(X, Y), Size};

@@ -61,8 +61,8 @@ private slots:
         const QRect Designed(439, 42, 696, 480);
         QTest::newRow("fits: as designed") << QRect(0, 0, 1400, 800) << Designed;
         QTest::newRow("a panel above: as designed") << QRect(0, 30, 1400, 770) << Designed;
-        QTest::newRow("1024 x 768: moved left") << QRect(0, 0, 1024, 768)
-                                                << QRect(1024 - 696, 42, 696, 480);
+        QTest::newRow("1024 x 768: moved left")
+            << QRect(0, 0, 1024, 768) << QRect(1024 - 696, 42, 696, 480);
         QTest::newRow("a tall panel above: moved down")
             << QRect(0, 100, 1400, 700) << QRect(439, 100, 696, 480);
         QTest::newRow("a short screen: moved up")
