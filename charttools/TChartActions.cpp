@@ -23,14 +23,20 @@ template <typename TSlot> QAction* NewEntry(TChartActions* Owner, TSlot Slot) {
 
 TChartActions::TChartActions(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSeries* MovesCurve)
     : QObject(OnChart), Chart(OnChart), Reference(ReferenceCurve), Moves(MovesCurve),
+      RatioViewEntry(NewEntry(this, &TChartActions::SetRatioView)),
       CopyDataEntry(NewEntry(this, &TChartActions::CopyData)),
       SaveCsvEntry(NewEntry(this, &TChartActions::SaveDataAsCsv)),
       SavePngEntry(NewEntry(this, &TChartActions::SaveImageAsPng)),
       SaveSvgEntry(NewEntry(this, &TChartActions::SaveImageAsSvg)) {
-    auto* Separator = new QAction(this);
-    Separator->setSeparator(true);
-    Chart->SetMenuActions({Chart->ResetZoomAction(), Separator, CopyDataEntry, SaveCsvEntry,
-                           SavePngEntry, SaveSvgEntry});
+    RatioViewEntry->setCheckable(true);
+    RatioViewEntry->setText(tr("Show moves ÷ n·log2 n"));
+    const auto NewSeparator = [this] {
+        auto* Separator = new QAction(this);
+        Separator->setSeparator(true);
+        return Separator;
+    };
+    Chart->SetMenuActions({Chart->ResetZoomAction(), RatioViewEntry, NewSeparator(), CopyDataEntry,
+                           SaveCsvEntry, SavePngEntry, SaveSvgEntry});
     connect(Chart, &TChart::MenuAboutToShow, this, &TChartActions::Refresh);
     Refresh();
 }
@@ -48,6 +54,41 @@ void TChartActions::Refresh() {
     for (QAction* Action : {CopyDataEntry, SaveCsvEntry, SavePngEntry, SaveSvgEntry}) {
         Action->setEnabled(HasData);
     }
+}
+
+void TChartActions::SetRatioView(bool On) {
+    RatioViewEntry->setChecked(On);
+    if (On == Ratio) {
+        return;
+    }
+    Ratio = On;
+    if (On) {
+        PlainYTitle = Chart->AxisY()->titleText();
+        // Both read the points as they stand when drawn, so a sweep that goes
+        // on draws its new sizes in the view too.
+        Reference->SetShownAs(
+            [this](int Index) -> std::optional<QPointF> {
+                const QPointF P = Reference->Point(Index);
+                return P.y() > 0.0 ? std::optional(QPointF(P.x(), 1.0)) : std::nullopt;
+            },
+            tr("1 = n·log2 n"));
+        Moves->SetShownAs(
+            [this](int Index) -> std::optional<QPointF> {
+                if (Index >= Reference->Count() || !(Reference->Point(Index).y() > 0.0)) {
+                    return std::nullopt;
+                }
+                return QPointF(Moves->Point(Index).x(),
+                               Moves->Point(Index).y() / Reference->Point(Index).y());
+            },
+            tr("moves ÷ n·log2 n"));
+        Chart->AxisY()->setTitleText(tr("moves ÷ n·log2 n"));
+    } else {
+        Reference->SetShownAs({}, QString());
+        Moves->SetShownAs({}, QString());
+        Chart->AxisY()->setTitleText(PlainYTitle);
+    }
+    Chart->SetYFromData(On);
+    Chart->ShowNewView();
 }
 
 void TChartActions::SetSweepAt(std::optional<int> N) {

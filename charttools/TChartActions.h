@@ -9,9 +9,15 @@
 
 #include <optional>
 
-// The context menu of a growth chart: reset the zoom, copy the data, save it as
-// CSV, or save the chart as a PNG or SVG image. Each entry is an action made
-// once; while a sweep runs, the data and image entries say how far it is.
+// The context menu of a growth chart: reset the zoom, switch to the ratio view
+// and back, copy the data, save it as CSV, or save the chart as a PNG or SVG
+// image. Each entry is an action made once; while a sweep runs, the data and
+// image entries say how far it is.
+//
+// The ratio view draws moves ÷ n·log2 n (for n >= 2, where n·log2 n > 0) on
+// the moves curve and the constant 1 on the reference curve, with the y axis
+// fitted about the ratio; the curves keep their points, and the data entries
+// their columns.
 class TChartActions : public QObject {
     Q_OBJECT
 
@@ -22,6 +28,11 @@ public:
 
     // The size a running sweep is at, shown in the menu's entries, or none.
     void SetSweepAt(std::optional<int> N);
+
+    // Switches the chart to the ratio view, or back to the curves as they are.
+    void SetRatioView(bool On);
+    bool RatioView() const { return Ratio; }
+    QAction* RatioViewAction() const { return RatioViewEntry; }
 
     void CopyData() const;
     // Each asks where to save, then writes there in one piece; a failure is
@@ -38,7 +49,10 @@ private:
     TLineSeries* Reference;
     TLineSeries* Moves;
     std::optional<int> SweepAtN;
-    QAction* CopyDataEntry; // the entries, owned by this
+    bool Ratio = false;
+    QString PlainYTitle;     // the y axis' title outside the ratio view
+    QAction* RatioViewEntry; // the entries, owned by this
+    QAction* CopyDataEntry;
     QAction* SaveCsvEntry;
     QAction* SavePngEntry;
     QAction* SaveSvgEntry;

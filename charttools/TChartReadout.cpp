@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 TChartReadout::TChartReadout(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSeries* MovesCurve)
     : QObject(OnChart), Chart(OnChart), Reference(ReferenceCurve), Moves(MovesCurve) {
@@ -39,6 +40,10 @@ bool TChartReadout::Empty() const {
     return Reference->Count() == 0 || Moves->Count() == 0;
 }
 
+bool TChartReadout::Drawn(int Index) const {
+    return Reference->ShownPoint(Index) && Moves->ShownPoint(Index);
+}
+
 std::optional<QString> TChartReadout::ReadoutAt(const QPoint& Pos) const {
     if (Empty()) {
         return std::nullopt;
@@ -46,25 +51,33 @@ std::optional<QString> TChartReadout::ReadoutAt(const QPoint& Pos) const {
     QChart* View = Chart->chart();
     const QPointF At = View->mapFromScene(Chart->mapToScene(Pos));
     const double X = View->mapToValue(At, Reference->View()).x();
-    // The point whose n is nearest the mouse; the points are in ascending order.
+    // The drawn size whose n is nearest the mouse; the points are in ascending order.
     const QList<QPointF>& Red = Reference->Points();
-    const auto After = std::lower_bound(Red.begin(), Red.end(), X,
+    const int Count = static_cast<int>(std::min(Red.size(), qsizetype{Moves->Count()}));
+    const auto After = std::lower_bound(Red.begin(), Red.begin() + Count, X,
                                         [](const QPointF& P, double V) { return P.x() < V; });
-    qsizetype Index = After - Red.begin();
-    if (Index == Red.size() || (Index > 0 && X - Red[Index - 1].x() < After->x() - X)) {
-        --Index;
+    std::optional<int> Nearest;
+    const auto Consider = [&](int K) {
+        if (K >= 0 && K < Count && Drawn(K) &&
+            (!Nearest || std::abs(Red[K].x() - X) < std::abs(Red[*Nearest].x() - X))) {
+            Nearest = K;
+        }
+    };
+    const int Place = static_cast<int>(After - Red.begin());
+    for (int Step = 0; !Nearest && (Place - Step - 1 >= 0 || Place + Step < Count); ++Step) {
+        Consider(Place - Step - 1);
+        Consider(Place + Step);
     }
-    if (Index >= Moves->Count()) {
+    if (!Nearest) {
         return std::nullopt;
     }
-    const QPointF RedAt = View->mapToPosition(Red[Index], Reference->View());
-    const QPointF GreenAt =
-        View->mapToPosition(Moves->Point(static_cast<int>(Index)), Moves->View());
+    const QPointF RedAt = View->mapToPosition(*Reference->ShownPoint(*Nearest), Reference->View());
+    const QPointF GreenAt = View->mapToPosition(*Moves->ShownPoint(*Nearest), Moves->View());
     const double Distance = std::min(QLineF(At, RedAt).length(), QLineF(At, GreenAt).length());
     if (Distance > NearPixels) {
         return std::nullopt;
     }
-    return ReadoutText(RowAt(static_cast<int>(Index)));
+    return ReadoutText(RowAt(*Nearest));
 }
 
 void TChartReadout::ShowToolTip(const QPoint& Pos, const QPoint& GlobalPos) const {
@@ -76,24 +89,43 @@ void TChartReadout::ShowToolTip(const QPoint& Pos, const QPoint& GlobalPos) cons
 }
 
 void TChartReadout::StepMarker(TMarkerStep Step) {
-    const int Last = static_cast<int>(std::min(Reference->Count(), Moves->Count())) - 1;
-    if (Last < 0) {
+    const int Count = static_cast<int>(std::min(Reference->Count(), Moves->Count()));
+    // The drawn sizes only: a view may leave some out.
+    const auto DrawnFrom = [this, Count](int From, int By) -> std::optional<int> {
+        for (int K = From; K >= 0 && K < Count; K += By) {
+            if (Drawn(K)) {
+                return K;
+            }
+        }
+        return std::nullopt;
+    };
+    const std::optional<int> First = DrawnFrom(0, 1);
+    if (!First) {
         return;
     }
-    const int From = std::min(MarkerAt.value_or(0), Last);
+    const std::optional<int> Last = DrawnFrom(Count - 1, -1);
+    std::optional<int> To;
     switch (Step) {
     case TMarkerStep::Previous:
     case TMarkerStep::Next:
-        // The first step puts the marker on the first size.
-        MoveMarker(MarkerAt ? std::clamp(From + (Step == TMarkerStep::Next ? 1 : -1), 0, Last) : 0);
+        // The first step puts the marker on the first size; a step past either
+        // end stays there.
+        if (!MarkerAt) {
+            To = First;
+        } else if (const int From = std::min(*MarkerAt, *Last); Step == TMarkerStep::Next) {
+            To = DrawnFrom(From + 1, 1).value_or(*Last);
+        } else {
+            To = DrawnFrom(From - 1, -1).value_or(*First);
+        }
         break;
     case TMarkerStep::First:
-        MoveMarker(0);
+        To = First;
         break;
     case TMarkerStep::Last:
-        MoveMarker(Last);
+        To = Last;
         break;
     }
+    MoveMarker(*To);
 }
 
 void TChartReadout::MoveMarker(int Index) {

@@ -65,7 +65,7 @@ void TChart::changeEvent(QEvent* Event) {
 }
 
 void TChart::SetMarker(const TLineSeries* Series, std::optional<int> Index) {
-    MarkedSeries = Series;
+    MarkedLine = Series;
     MarkedIndex = Index;
     viewport()->update();
 }
@@ -80,9 +80,8 @@ void TChart::MarkerMoved() {
 void TChart::drawForeground(QPainter* Painter, const QRectF& Rect) {
     QChartView::drawForeground(Painter, Rect);
     QChart* Chart = chart();
-    if (MarkedSeries != nullptr && MarkedIndex && *MarkedIndex < MarkedSeries->Count()) {
-        const QPointF At =
-            Chart->mapToPosition(MarkedSeries->Point(*MarkedIndex), MarkedSeries->View());
+    if (const auto Marked = MarkerInChart()) {
+        const QPointF At = *Marked;
         if (Chart->plotArea().adjusted(-1, -1, 1, 1).contains(At)) {
             Painter->save();
             Painter->setPen(QPen(MarkColour(QPalette::WindowText), 1.5));
@@ -153,19 +152,35 @@ void TChart::ResetZoom() {
 
 std::pair<TAxisScale, TAxisScale> TChart::FittedScales() const {
     double MaxX = 0.0;
-    double MaxY = 0.0;
+    double MinY = INFINITY;
+    double MaxY = -INFINITY;
     for (const TLineSeries* Series : Lines) {
-        for (const QPointF& P : Series->Points()) {
-            MaxX = std::max(MaxX, P.x());
-            MaxY = std::max(MaxY, P.y());
+        for (int K = 0; K < Series->Count(); ++K) {
+            if (const auto P = Series->ShownPoint(K)) {
+                MaxX = std::max(MaxX, P->x());
+                MinY = std::min(MinY, P->y());
+                MaxY = std::max(MaxY, P->y());
+            }
         }
     }
-    return {WholeX ? FitWholeScale(MaxX) : FitScale(MaxX), FitScale(MaxY)};
+    const TAxisScale X = WholeX ? FitWholeScale(MaxX) : FitScale(MaxX);
+    if (YFromData && MinY <= MaxY) {
+        return {X, FitRange(MinY, MaxY)};
+    }
+    return {X, FitScale(std::max(MaxY, 0.0))};
 }
 
 QRectF TChart::FittedView() const {
     const auto [X, Y] = FittedScales();
-    return {0.0, 0.0, X.Max, Y.Max};
+    return {X.Min, Y.Min, X.Max - X.Min, Y.Max - Y.Min};
+}
+
+void TChart::ShowNewView() {
+    for (TLineSeries* Series : Lines) {
+        Series->ShowPoints();
+    }
+    CatchUp();
+    ResetZoom();
 }
 
 void TChart::Fit() {
@@ -180,10 +195,13 @@ void TChart::SetScale(QValueAxis* Axis, const TAxisScale& Scale) {
     // the old or the new scale has.
     if (Scale.Step > Axis->tickInterval()) {
         Axis->setTickInterval(Scale.Step);
-        Axis->setRange(0.0, Scale.Max);
+        Axis->setRange(Scale.Min, Scale.Max);
     } else {
-        Axis->setRange(0.0, Scale.Max);
+        Axis->setRange(Scale.Min, Scale.Max);
         Axis->setTickInterval(Scale.Step);
+    }
+    if (Axis->tickAnchor() != Scale.Min) {
+        Axis->setTickAnchor(Scale.Min);
     }
     Fitting = false;
 }

@@ -16,17 +16,19 @@
 #include <utility>
 #include <vector>
 
-// The range and tick step of a value axis that starts at 0.
+// The range and tick step of a value axis.
 struct TAxisScale {
     double Max = 0;
     double Step = 0;
+    double Min = 0;
 };
 
 // A chart titled "TChart" with its own pair of value axes shared by its series.
 // Its series' drawings catch up with their points together, at most once a
-// frame (see TPacedView), and each time the axes are fitted to the data: each
-// runs from 0 to a round bound just above its largest value; with no data they
-// show 0..10. While the user has zoomed or panned, the view stays
+// frame (see TPacedView), and each time the axes are fitted to the points as
+// drawn: each runs from 0 to a round bound just above its largest value (or,
+// for a y axis fitted to the data, between round bounds about the drawn
+// values); with no data they show 0..10. While the user has zoomed or panned, the view stays
 // where the user put it until ResetZoom, or until the series are emptied.
 //
 // Navigation, with the mouse: drag a rectangle with the left button to zoom
@@ -63,6 +65,14 @@ public:
     // whole intervals up to a whole bound.
     static TAxisScale FitWholeScale(double Max);
     static double WholeTickStep(double Span);
+    // Round bounds at multiples of TickStep about Min..Max; a single value
+    // gets a span of a tenth of itself (or 1) above it.
+    static TAxisScale FitRange(double Min, double Max);
+    // The y axis is fitted to the drawn values' range (FitRange), not from 0.
+    void SetYFromData(bool On) { YFromData = On; }
+    // The series are drawn anew (a series' SetShownAs changed), and the axes
+    // fitted to them.
+    void ShowNewView();
     // The x values are whole numbers (a count): the x axis shows whole ticks only.
     void SetWholeX(bool On) { WholeX = On; }
     // Where zoom and pan may go: the fitted view, never beyond it, and never
@@ -89,6 +99,8 @@ public:
     // Rings point Index of Series, or nothing for none. Like the focus frame,
     // the ring is the view's, drawn over the chart, and no part of its picture.
     void SetMarker(const TLineSeries* Series, std::optional<int> Index);
+    const TLineSeries* MarkedSeries() const { return MarkedLine; }
+    std::optional<int> MarkedPoint() const { return MarkedIndex; }
     // Where the marker's point, or else the plot's centre, is in the viewport.
     QPointF MarkerPos() const;
 
@@ -137,6 +149,8 @@ private:
     std::pair<TAxisScale, TAxisScale> FittedScales() const;
     // The values shown at Pos in the viewport.
     QPointF ValueAt(const QPointF& Pos) const;
+    // Where the marker's point is drawn, in the chart's coordinates, if it is.
+    std::optional<QPointF> MarkerInChart() const;
     void SetScale(QValueAxis* Axis, const TAxisScale& Scale);
     void AxisRangeChanged(QValueAxis* Axis);
     void SeriesCleared();
@@ -153,7 +167,8 @@ private:
     bool Fitting = false;            // the axes are being set by the chart itself
     bool UserView = false;
     bool WholeX = false;
-    const TLineSeries* MarkedSeries = nullptr;
+    bool YFromData = false;
+    const TLineSeries* MarkedLine = nullptr;
     std::optional<int> MarkedIndex;
 
     QAction* ResetZoomEntry; // owned by the chart

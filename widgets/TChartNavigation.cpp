@@ -81,13 +81,20 @@ void TChart::ShowValues(const QRectF& Values) {
     YAxis->setRange(Bottom, Top);
 }
 
+std::optional<QPointF> TChart::MarkerInChart() const {
+    if (MarkedLine == nullptr || !MarkedIndex) {
+        return std::nullopt;
+    }
+    const auto Drawn = MarkedLine->ShownPoint(*MarkedIndex);
+    if (!Drawn) {
+        return std::nullopt;
+    }
+    return chart()->mapToPosition(*Drawn, MarkedLine->View());
+}
+
 QPointF TChart::MarkerPos() const {
     QChart* View = chart();
-    const QPointF InChart =
-        MarkedSeries != nullptr && MarkedIndex && *MarkedIndex < MarkedSeries->Count()
-            ? View->mapToPosition(MarkedSeries->Point(*MarkedIndex), MarkedSeries->View())
-            : View->plotArea().center();
-    return mapFromScene(View->mapToScene(InChart));
+    return mapFromScene(View->mapToScene(MarkerInChart().value_or(View->plotArea().center())));
 }
 
 void TChart::mousePressEvent(QMouseEvent* Event) {

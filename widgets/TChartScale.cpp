@@ -49,6 +49,19 @@ double TChart::TickStep(double Span) {
     return Span / 8.0;
 }
 
+TAxisScale TChart::FitRange(double Min, double Max) {
+    if (!(Max > Min)) {
+        Max = Min + (Min != 0.0 ? std::abs(Min) / 10.0 : 1.0);
+    }
+    const double Step = TickStep(Max - Min);
+    const double Low = std::floor(Min / Step) * Step;
+    double High = std::ceil(Max / Step) * Step;
+    if (!(High > Low)) {
+        High = Low + Step;
+    }
+    return {High, Step, Low};
+}
+
 namespace {
 
 // A step of the family above that is a whole number: 2.5 only from 25 on.

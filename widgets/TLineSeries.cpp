@@ -5,9 +5,10 @@
 #include <QPen>
 
 #include <algorithm>
+#include <utility>
 
 TLineSeries::TLineSeries(const QString& Name, const QColor& SeriesColor, QObject* Parent)
-    : QObject(Parent), Drawing(new QLineSeries(this)) {
+    : QObject(Parent), SeriesName(Name), Drawing(new QLineSeries(this)) {
     Drawing->setName(Name);
     QPen Pen(SeriesColor);
     Pen.setWidth(1);
@@ -38,6 +39,21 @@ void TLineSeries::Clear() {
     emit Cleared();
 }
 
+void TLineSeries::SetShownAs(TShownAs ShownAs, const QString& Legend) {
+    DrawnAs = std::move(ShownAs);
+    if (!Drawing.isNull()) {
+        Drawing->setName(DrawnAs ? Legend : SeriesName);
+    }
+    DrawingBehind = true;
+}
+
+std::optional<QPointF> TLineSeries::ShownPoint(int Index) const {
+    if (Index < 0 || Index >= Count()) {
+        return std::nullopt;
+    }
+    return DrawnAs ? DrawnAs(Index) : std::optional<QPointF>(PointList.at(Index));
+}
+
 void TLineSeries::ShowPoints() {
     if (!DrawingBehind) {
         return;
@@ -45,7 +61,18 @@ void TLineSeries::ShowPoints() {
     DrawingBehind = false;
     if (!Drawing.isNull()) {
         // One replace redraws the line once, however many points changed.
-        Drawing->replace(PointList);
+        if (!DrawnAs) {
+            Drawing->replace(PointList);
+        } else {
+            QList<QPointF> Drawn;
+            Drawn.reserve(PointList.size());
+            for (int K = 0; K < Count(); ++K) {
+                if (const auto At = DrawnAs(K)) {
+                    Drawn.append(*At);
+                }
+            }
+            Drawing->replace(Drawn);
+        }
     }
     emit Shown();
 }

@@ -8,16 +8,28 @@
 #include <QPointF>
 #include <QPointer>
 
+#include <functional>
+#include <optional>
+
 // A line series whose points stay in ascending order of x: a point added with an
 // x below the last one goes to its sorted place. The series holds its points
 // itself, exactly, from the moment each is added; the QLineSeries that draws
 // them catches up when its chart says (TChart, at most once a frame). Points
 // carry no label and are drawn in the series' own colour, by a 1-pixel pen.
+//
+// What is drawn may be a view of the points rather than the points: a
+// function that gives, for a point's index, the point to draw in its place, or
+// none to leave it out. The points themselves stay as they are.
 class TLineSeries : public QObject {
     Q_OBJECT
 
 public:
+    using TShownAs = std::function<std::optional<QPointF>(int Index)>;
+
     TLineSeries(const QString& Name, const QColor& SeriesColor, QObject* Parent);
+
+    // The name it was made with (the legend may show another, see SetShownAs).
+    const QString& Name() const { return SeriesName; }
 
     void AddXY(double X, double Y);
     // Removes all points.
@@ -26,6 +38,13 @@ public:
     int Count() const { return static_cast<int>(PointList.size()); }
     QPointF Point(int Index) const { return PointList.at(Index); }
     const QList<QPointF>& Points() const { return PointList; }
+
+    // Draws ShownAs's points under the legend Legend; an empty ShownAs draws
+    // the points themselves under the series' name. The drawing is behind
+    // until ShowPoints.
+    void SetShownAs(TShownAs ShownAs, const QString& Legend);
+    // Where point Index is drawn, or none where it is left out.
+    std::optional<QPointF> ShownPoint(int Index) const;
 
     // What draws the points in a chart (owned by the chart it is added to).
     QLineSeries* View() const { return Drawing; }
@@ -40,7 +59,9 @@ signals:
     void Shown();
 
 private:
+    QString SeriesName;
     QList<QPointF> PointList;
+    TShownAs DrawnAs;
     bool DrawingBehind = false;
     QPointer<QLineSeries> Drawing; // null once its chart is gone
 };

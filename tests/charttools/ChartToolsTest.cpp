@@ -189,7 +189,7 @@ private slots:
         SweepTo(QStringLiteral("37"));
         const auto Enabled = ChooseFromContextMenu(Form->Chart1->viewport(), PlotCenter(),
                                                    QStringLiteral("Copy data"));
-        QCOMPARE(Enabled.size(), 5U);
+        QCOMPARE(Enabled.size(), 6U);
         CheckTable(QGuiApplication::clipboard()->text(), QLatin1Char('\t'), *Form);
     }
 
@@ -707,7 +707,7 @@ private slots:
         QVERIFY(QFileInfo::exists(Path));
         const auto ByMenuKey =
             ChooseFromMenu([Chart] { QTest::keyClick(Chart, Qt::Key_Menu); }, {});
-        QCOMPARE(ByMenuKey.size(), 5U);
+        QCOMPARE(ByMenuKey.size(), 6U);
 
         // The lists' menus open by keyboard too.
         const auto List = ChooseFromMenu(
@@ -715,9 +715,91 @@ private slots:
         QCOMPARE(List.size(), 2U);
     }
 
+    // The ratio view: moves ÷ n·log2 n against 1, fitted about the ratio, so
+    // that the gap the curves hide shows; the series keep their points, the
+    // data its columns, and the read-out and marker follow what is drawn.
+    void ratioViewShowsTheGap() {
+        SweepTo(QStringLiteral("1000"));
+        const std::vector<QPointF> Reference = Points(Form->Series1);
+        const std::vector<QPointF> Moves = Points(Form->Series2);
+        const QString RatioEntry = QStringLiteral("Show moves ÷ n·log2 n");
+        ChooseFromContextMenu(Form->Chart1->viewport(), PlotCenter(), RatioEntry);
+        QVERIFY(Form->Chart1Actions->RatioView());
+        const QValueAxis* Y = Form->Chart1->AxisY();
+        QCOMPARE(Y->titleText(), RatioEntry.mid(5));
+        QCOMPARE(Y->min(), 1.0);
+        QVERIFY2(Y->max() > 1.0516 && Y->max() <= 1.1, qPrintable(QString::number(Y->max())));
+
+        const QList<QPointF> One = Form->Series1->View()->points();
+        const QList<QPointF> Ratio = Form->Series2->View()->points();
+        QCOMPARE(Ratio.size(), 999);
+        QCOMPARE(One.size(), 999);
+        // Exactly 1 at every power of two, above it elsewhere; the peak
+        // between two powers of two falls from one octave to the next.
+        const std::vector<std::pair<int, double>> Peaks{
+            {3, 1.0516},  {5, 1.0336},   {11, 1.0249},  {22, 1.0193}, {44, 1.0158},
+            {88, 1.0133}, {175, 1.0115}, {351, 1.0102}, {703, 1.0091}};
+        std::vector<std::pair<int, double>> Found;
+        for (qsizetype K = 0; K < Ratio.size(); ++K) {
+            const auto N = static_cast<int>(Ratio[K].x());
+            QCOMPARE(N, K + 2);
+            QCOMPARE(One[K], QPointF(N, 1.0));
+            const bool PowerOfTwo = (N & (N - 1)) == 0;
+            QVERIFY2(PowerOfTwo ? Ratio[K].y() == 1.0 : Ratio[K].y() > 1.0,
+                     qPrintable(QString::number(N)));
+            if (PowerOfTwo) {
+                continue;
+            }
+            if (((N - 1) & (N - 2)) == 0) {
+                Found.emplace_back(N, Ratio[K].y()); // the first size after a power of two
+            } else if (Ratio[K].y() > Found.back().second) {
+                Found.back() = {N, Ratio[K].y()};
+            }
+        }
+        QCOMPARE(Found.size(), Peaks.size());
+        for (std::size_t K = 0; K < Peaks.size(); ++K) {
+            QCOMPARE(Found[K].first, Peaks[K].first);
+            // To four decimals (the peak at 3, 1.0515496, is within that of 1.0516).
+            QVERIFY2(std::abs(Found[K].second - Peaks[K].second) < 0.6e-4,
+                     qPrintable(QString::number(Found[K].second, 'f', 6)));
+        }
+
+        // The curves' own points, and the copied data, are as they were.
+        QCOMPARE(Points(Form->Series1), Reference);
+        QCOMPARE(Points(Form->Series2), Moves);
+        Form->Chart1Actions->CopyData();
+        CheckTable(QGuiApplication::clipboard()->text(), QLatin1Char('\t'), *Form);
+
+        // The read-out and the marker are on the drawn ratio; n = 1 is not drawn.
+        // (At 1000 sizes to some 400 pixels, the mouse is within a size or two.)
+        const auto ReadN = [this](const QPointF& Value) {
+            const auto Text =
+                Form->Chart1Readout->ReadoutAt(ViewportPos(Form->Chart1, Value, Form->Series2));
+            return Text ? Text->section(QLatin1Char('\n'), 0, 0).mid(4).toInt() : 0;
+        };
+        QVERIFY(std::abs(ReadN(Ratio[498]) - 500) <= 2);
+        QCOMPARE(ReadN(Moves[499]), 0); // where the moves are drawn outside the view
+        Form->Chart1->setFocus();
+        QTest::keyClick(Form->Chart1, Qt::Key_Home);
+        QCOMPARE(Form->Chart1Readout->Marker(), 1);
+        QTest::keyClick(Form->Chart1, Qt::Key_Left);
+        QCOMPARE(Form->Chart1Readout->Marker(), 1);
+        QTest::keyClick(Form->Chart1, Qt::Key_End);
+        QCOMPARE(Form->Chart1->MarkerPos().toPoint(),
+                 ViewportPos(Form->Chart1, Ratio.back(), Form->Series2));
+
+        // And back: the curves as they are, from 0.
+        ChooseFromContextMenu(Form->Chart1->viewport(), PlotCenter(), RatioEntry);
+        QVERIFY(!Form->Chart1Actions->RatioView());
+        QCOMPARE(Y->titleText(), QStringLiteral("moves"));
+        QCOMPARE(Shown(Form->Chart1), QRectF(0, 0, 1000, 10000));
+        QCOMPARE(Form->Series2->View()->points().size(), 1000);
+    }
+
     void menusAreDisabledWhileEmpty() {
         const auto Chart = ChooseFromContextMenu(Form->Chart1->viewport(), PlotCenter(), {});
         const std::map<QString, bool> AllOff{{QStringLiteral("Reset zoom"), false},
+                                             {QStringLiteral("Show moves ÷ n·log2 n"), true},
                                              {QStringLiteral("Copy data"), false},
                                              {QStringLiteral("Save data as CSV…"), false},
                                              {QStringLiteral("Save image as PNG…"), false},
