@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <optional>
 
 std::vector<TGrowthRow> GrowthRows(const TLineSeries& Reference, const TLineSeries& Moves) {
     const QList<QPointF>& Red = Reference.Points();
@@ -56,4 +58,71 @@ QString ReadoutText(const TGrowthRow& Row) {
         .arg(QString::number(Row.Reference, 'f', 2))
         .arg(QString::number(Difference, 'f', 2))
         .arg(Ratio, Agreement);
+}
+
+namespace {
+
+bool PowerOfTwo(double N) {
+    const auto Whole = static_cast<std::int64_t>(N);
+    return Whole >= 1 && static_cast<double>(Whole) == N && (Whole & (Whole - 1)) == 0;
+}
+
+// A figure to two decimals at most, whole numbers without any.
+QString Rounded(double Value) {
+    return Value == std::floor(Value) && std::abs(Value) < 1e15 ? ExactText(Value)
+                                                                : QString::number(Value, 'f', 2);
+}
+
+} // namespace
+
+QString GrowthSummary(const std::vector<TGrowthRow>& Rows) {
+    if (Rows.empty()) {
+        return QCoreApplication::translate(
+            "GrowthTable", "No data yet: a sweep plots moves against n·log2 n here.");
+    }
+    const TGrowthRow& Last = Rows.back();
+    QString Text = QCoreApplication::translate(
+                       "GrowthTable", "n from %1 to %2; at n = %2, %3 moves against n·log2 n = %4")
+                       .arg(ExactText(Rows.front().N), ExactText(Last.N), ExactText(Last.Moves),
+                            QString::number(Last.Reference, 'f', 1));
+    std::size_t Below = 0;
+    std::size_t Equal = 0;
+    bool EqualAtPowersOfTwo = true; // at each power of two, and there only
+    std::optional<TGrowthRow> Highest;
+    for (const TGrowthRow& Row : Rows) {
+        Below += Row.Moves < Row.Reference ? 1 : 0;
+        Equal += Row.Moves == Row.Reference ? 1 : 0;
+        EqualAtPowersOfTwo =
+            EqualAtPowersOfTwo && (Row.Moves == Row.Reference) == PowerOfTwo(Row.N);
+        if (Row.Reference > 0.0 &&
+            (!Highest || Row.Moves / Row.Reference > Highest->Moves / Highest->Reference)) {
+            Highest = Row;
+        }
+    }
+    if (Below > 0) {
+        Text +=
+            QCoreApplication::translate("GrowthTable", "; moves below n·log2 n at %1 of %2 sizes")
+                .arg(Below)
+                .arg(Rows.size());
+    } else if (EqualAtPowersOfTwo) {
+        Text += QCoreApplication::translate("GrowthTable",
+                                            "; moves never below n·log2 n, equal at powers of two");
+    } else {
+        Text += QCoreApplication::translate("GrowthTable",
+                                            "; moves never below n·log2 n, equal at %1 of %2 sizes")
+                    .arg(Equal)
+                    .arg(Rows.size());
+    }
+    if (Highest && Highest->Moves > Highest->Reference) {
+        Text +=
+            QCoreApplication::translate("GrowthTable", "; at most %1 % above, at n = %2")
+                .arg(QString::number((Highest->Moves / Highest->Reference - 1.0) * 100.0, 'f', 1),
+                     ExactText(Highest->N));
+    }
+    return Text;
+}
+
+QString SpokenRow(const TGrowthRow& Row) {
+    return QCoreApplication::translate("GrowthTable", "n %1, n·log2 n %2, moves %3")
+        .arg(Rounded(Row.N), Rounded(Row.Reference), Rounded(Row.Moves));
 }

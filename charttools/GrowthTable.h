@@ -27,6 +27,15 @@ QString ExactText(double Value);
 // columns joined by Separator, every value exact.
 QString GrowthTableText(const std::vector<TGrowthRow>& Rows, QChar Separator);
 
+// One sentence on the rows for a listener: the sizes, the last size's figures,
+// where the moves lie against n·log2 n, and how far above it they go at most.
+// Rows with no data say so.
+QString GrowthSummary(const std::vector<TGrowthRow>& Rows);
+
+// The figures of one row as a screen reader speaks them: "n 154, n·log2 n
+// 1119.09, moves 1130", each rounded to two decimals.
+QString SpokenRow(const TGrowthRow& Row);
+
 // The hover read-out of one size: the figures, their difference and ratio, and
 // whether the count equals the merge sort's closed form n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n.
 QString ReadoutText(const TGrowthRow& Row);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TChartReadout.h"
 
+#include "TChartAccessible.h"
+
 #include <QAction>
 #include <QToolTip>
 
@@ -131,6 +133,7 @@ void TChartReadout::StepMarker(TMarkerStep Step) {
 void TChartReadout::MoveMarker(int Index) {
     MarkerAt = Index;
     Chart->SetMarker(Moves, MarkerAt);
+    AnnounceMarker(Chart);
     QWidget* Viewport = Chart->viewport();
     QToolTip::showText(Viewport->mapToGlobal(Chart->MarkerPos().toPoint()),
                        ReadoutText(RowAt(Index)), Viewport);

@@ -109,6 +109,7 @@ int main(int argc, char* argv[]) {
     InstallTranslations(QLocale());
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.sortgrowth.sortgrowth"));
     QApplication::setWindowIcon(ProgramIcon());
+    InstallAccessibility();
     const auto Window = std::make_unique<TForm1>();
     Window->show();
     return QApplication::exec();

@@ -4,7 +4,9 @@
 
 #include "HandlerGuard.h"
 #include "MergeSort.h"
+#include "TChartAccessible.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPointer>
@@ -74,7 +76,25 @@ QPushButton* MakeButton(QWidget* Parent, const QString& Caption, const QRect& Bo
     return Button;
 }
 
+// The window is a frame to a screen reader, not a filler inside one.
+QAccessibleInterface* MakeWindowAccessible(const QString& ClassName, QObject* Object) {
+    auto* Window = qobject_cast<TForm1*>(Object);
+    return ClassName == QLatin1String("TForm1") && Window != nullptr
+               ? new QAccessibleWidget(Window, QAccessible::Window)
+               : nullptr;
+}
+
 } // namespace
+
+void InstallAccessibility() {
+    static const bool Installed = [] {
+        QAccessible::installFactory(&MakeWindowAccessible);
+        TSpinEdit::InstallAccessibility();
+        InstallChartAccessibility();
+        return true;
+    }();
+    (void)Installed;
+}
 
 TForm1::TForm1(QWidget* Parent)
     : QWidget(Parent), Button1(MakeButton(this, QStringLiteral("Button1"), {48, 72, 81, 97})),
@@ -88,6 +108,7 @@ TForm1::TForm1(QWidget* Parent)
     if (Form1 == nullptr) {
         Form1 = this;
     }
+    InstallAccessibility(); // before any screen reader asks, where main() did not
     setWindowTitle(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -180,7 +201,9 @@ void TForm1::DescribeControls() {
         Button->setAccessibleDescription(Button->toolTip());
     }
     seElCount->setAccessibleDescription(seElCount->toolTip());
-    Chart1->setAccessibleDescription(
+    // A screen reader's help for the chart; its description is a summary of
+    // the data.
+    Chart1->setWhatsThis(
         tr("Left and Right step from one n to the next, Home and End go to the first and "
            "last; + and - zoom, 0 resets the zoom; the Menu key or Shift+F10 opens the "
            "menu. With the mouse: drag a rectangle to zoom, the wheel zooms, the middle "

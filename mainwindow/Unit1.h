@@ -88,6 +88,11 @@ extern TForm1* Form1;
 // An empty Available (no screen known) leaves Outer as it is.
 QRect KeepOnScreen(const QRect& Outer, const QRect& Available);
 
+// Has screen readers find the window, the count field and the charts as what
+// they are (a frame, a spin box with its value, charts with their data) from
+// now on: to be called before the window is made.
+void InstallAccessibility();
+
 // The element count as the count field shows it now, read afresh on every call.
 std::int32_t GetElCount();
 

@@ -19,12 +19,14 @@ BUILD_PACKAGES=(
 )
 # What the tests and benchmarks need besides: GoogleTest and Google Benchmark,
 # an X server with two window managers and a headless Wayland compositor with
-# Qt's Wayland plugin for the smoke tests, and an SVG renderer of its own to
-# check the SVG export against.
+# Qt's Wayland plugin for the smoke tests, an SVG renderer of its own to
+# check the SVG export against, and the accessibility bus with an AT-SPI
+# client (and a clipboard reader) to read the window as a screen reader does.
 TEST_PACKAGES=(
     "${BUILD_PACKAGES[@]}"
     libgtest-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils openbox metacity weston qt6-wayland librsvg2-bin
+    dbus-daemon at-spi2-core python3-pyatspi xclip
 )
 
 # Installs whichever of the given packages are missing (as root), or says

@@ -44,6 +44,34 @@ Differenz: %4
 Verhältnis: %5
 %6</translation>
     </message>
+    <message>
+        <source>No data yet: a sweep plots moves against n·log2 n here.</source>
+        <translation>Noch keine Daten: ein Durchlauf zeichnet hier die Schreibzugriffe gegen n·log2 n.</translation>
+    </message>
+    <message>
+        <source>n from %1 to %2; at n = %2, %3 moves against n·log2 n = %4</source>
+        <translation>n von %1 bis %2; bei n = %2 %3 Schreibzugriffe gegenüber n·log2 n = %4</translation>
+    </message>
+    <message>
+        <source>; moves below n·log2 n at %1 of %2 sizes</source>
+        <translation>; Schreibzugriffe unter n·log2 n bei %1 von %2 Größen</translation>
+    </message>
+    <message>
+        <source>; moves never below n·log2 n, equal at powers of two</source>
+        <translation>; Schreibzugriffe nie unter n·log2 n, gleich bei Zweierpotenzen</translation>
+    </message>
+    <message>
+        <source>; moves never below n·log2 n, equal at %1 of %2 sizes</source>
+        <translation>; Schreibzugriffe nie unter n·log2 n, gleich bei %1 von %2 Größen</translation>
+    </message>
+    <message>
+        <source>; at most %1 % above, at n = %2</source>
+        <translation>; höchstens %1 % darüber, bei n = %2</translation>
+    </message>
+    <message>
+        <source>n %1, n·log2 n %2, moves %3</source>
+        <translation>n %1, n·log2 n %2, Schreibzugriffe %3</translation>
+    </message>
 </context>
 <context>
     <name>RunGuarded</name>
@@ -113,6 +141,18 @@ Verhältnis: %5
     <message>
         <source>SVG images (*.svg);;All files (*)</source>
         <translation>SVG-Bilder (*.svg);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Show moves ÷ n·log2 n</source>
+        <translation>Schreibzugriffe ÷ n·log2 n zeigen</translation>
+    </message>
+    <message>
+        <source>1 = n·log2 n</source>
+        <translation>1 = n·log2 n</translation>
+    </message>
+    <message>
+        <source>moves ÷ n·log2 n</source>
+        <translation>Schreibzugriffe ÷ n·log2 n</translation>
     </message>
 </context>
 <context>

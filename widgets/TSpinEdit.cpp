@@ -2,17 +2,72 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TSpinEdit.h"
 
+#include <QAccessibleValueChangeEvent>
+#include <QAccessibleWidget>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 
 #include <algorithm>
 
+namespace {
+
+// A spin box whose value interface reads the field's own value and limits
+// (Qt's own reads properties the field does not have).
+class TSpinEditAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit TSpinEditAccessible(TSpinEdit* Field)
+        : QAccessibleWidget(Field, QAccessible::SpinBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType Type) override {
+        if (Type == QAccessible::ValueInterface) {
+            return static_cast<QAccessibleValueInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(Type);
+    }
+    QString text(QAccessible::Text Type) const override {
+        return Type == QAccessible::Value ? QString::number(Field()->Value())
+                                          : QAccessibleWidget::text(Type);
+    }
+
+    QVariant currentValue() const override { return Field()->Value(); }
+    void setCurrentValue(const QVariant& Value) override {
+        Field()->SetValue(static_cast<std::int32_t>(
+            std::clamp<qlonglong>(Value.toLongLong(), Field()->MinValue, Field()->MaxValue)));
+    }
+    QVariant maximumValue() const override { return Field()->MaxValue; }
+    QVariant minimumValue() const override { return Field()->MinValue; }
+    QVariant minimumStepSize() const override { return Field()->Increment; }
+
+private:
+    TSpinEdit* Field() const { return static_cast<TSpinEdit*>(widget()); }
+};
+
+QAccessibleInterface* MakeSpinEditAccessible(const QString& ClassName, QObject* Object) {
+    auto* Field = qobject_cast<TSpinEdit*>(Object);
+    return ClassName == QLatin1String("TSpinEdit") && Field != nullptr
+               ? new TSpinEditAccessible(Field)
+               : nullptr;
+}
+
+} // namespace
+
+void TSpinEdit::InstallAccessibility() {
+    static const bool Installed = [] {
+        QAccessible::installFactory(&MakeSpinEditAccessible);
+        return true;
+    }();
+    (void)Installed;
+}
+
 TSpinEdit::TSpinEdit(QWidget* Parent) : QAbstractSpinBox(Parent) {
     // Whatever the edit shows by the user's doing (typing, stepping, undo) is
     // the field's text from then on.
-    connect(lineEdit(), &QLineEdit::textChanged, this,
-            [this](const QString& Shown) { Text = Shown; });
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString& Shown) {
+        Text = Shown;
+        QAccessibleValueChangeEvent Event(this, Value());
+        QAccessible::updateAccessibility(&Event);
+    });
 }
 
 std::optional<std::int32_t> TSpinEdit::ParseValue(const QString& Text) {

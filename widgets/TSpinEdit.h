@@ -39,6 +39,10 @@ public:
     // The text as a signed 32-bit integer, surrounding white space allowed.
     static std::optional<std::int32_t> ParseValue(const QString& Text);
 
+    // Has screen readers find the field's value, range and step (Value,
+    // MinValue, MaxValue, Increment) from now on.
+    static void InstallAccessibility();
+
     void stepBy(int Steps) override;
     QValidator::State validate(QString& Input, int& Pos) const override;
 

@@ -185,6 +185,47 @@ private slots:
                     .endsWith(QStringLiteral("≠ n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1").arg(Moves)));
     }
 
+    // The chart's summary for a screen reader, one sentence from the data.
+    void summary_data() {
+        QTest::addColumn<int>("Sizes");
+        QTest::addColumn<int>("Off"); // a size whose moves are changed by Delta, or 0
+        QTest::addColumn<int>("Delta");
+        QTest::addColumn<QString>("Expected");
+        QTest::newRow("none") << 0 << 0 << 0
+                              << "No data yet: a sweep plots moves against n·log2 n here.";
+        QTest::newRow("n = 1") << 1 << 0 << 0
+                               << "n from 1 to 1; at n = 1, 0 moves against n·log2 n = 0.0; moves "
+                                  "never below n·log2 n, equal at powers of two";
+        QTest::newRow("to 300")
+            << 300 << 0 << 0
+            << "n from 1 to 300; at n = 300, 2488 moves against n·log2 n = 2468.6; moves never "
+               "below n·log2 n, equal at powers of two; at most 5.2 % above, at n = 3";
+        QTest::newRow("one below") << 20 << 8 << -1
+                                   << "n from 1 to 20; at n = 20, 88 moves against n·log2 n = "
+                                      "86.4; moves below n·log2 n at 1 of 20 sizes; at most "
+                                      "5.2 % above, at n = 3";
+        QTest::newRow("above at a power of two")
+            << 5 << 4 << 1
+            << "n from 1 to 5; at n = 5, 12 moves against n·log2 n = 11.6; moves never below "
+               "n·log2 n, equal at 2 of 5 sizes; at most 12.5 % above, at n = 4";
+    }
+    void summary() {
+        QFETCH(int, Sizes);
+        QFETCH(int, Off);
+        QFETCH(int, Delta);
+        QFETCH(QString, Expected);
+        std::vector<TGrowthRow> Rows;
+        for (int N = 1; N <= Sizes; ++N) {
+            const double Moves =
+                static_cast<double>(ClosedFormMoveCount(N) + (N == Off ? Delta : 0));
+            Rows.push_back({static_cast<double>(N), N * LogToBase(N, 2.0), Moves});
+        }
+        QCOMPARE(GrowthSummary(Rows), Expected);
+        if (Sizes >= 3) {
+            QCOMPARE(SpokenRow(Rows[2]), QStringLiteral("n 3, n·log2 n 4.75, moves 5"));
+        }
+    }
+
     void copyDataPutsTheSeriesOnTheClipboard() {
         SweepTo(QStringLiteral("37"));
         const auto Enabled = ChooseFromContextMenu(Form->Chart1->viewport(), PlotCenter(),

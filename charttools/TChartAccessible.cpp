@@ -1,0 +1,348 @@
+// SPDX-FileCopyrightText: 2026 sortgrowth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TChartAccessible.h"
+
+#include "GrowthTable.h"
+
+#include <QAccessibleEvent>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+
+// A growth chart's rows, as the CSV export has them; none without both series.
+std::vector<TGrowthRow> RowsOf(const TChart& Chart) {
+    const auto& Lines = Chart.Series();
+    if (Lines.size() < 2) {
+        return {};
+    }
+    return GrowthRows(*Lines[0], *Lines[1]);
+}
+
+// One cell of a chart's table, or a column header (row -1). It reads the
+// chart's points when asked, so it is never out of date; a row the chart no
+// longer has makes it invalid until the row is back.
+class TChartCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    TChartCellAccessible(TChart* OnChart, int AtRow, int AtColumn)
+        : Chart(OnChart), Row(AtRow), Column(AtColumn) {}
+
+    void* interface_cast(QAccessible::InterfaceType Type) override {
+        return Type == QAccessible::TableCellInterface
+                   ? static_cast<QAccessibleTableCellInterface*>(this)
+                   : nullptr;
+    }
+
+    bool isValid() const override {
+        const TChartAccessible* Table = TableOf();
+        return Table != nullptr && Column >= 0 && Column < Table->columnCount() && Row >= -1 &&
+               Row < Table->rowCount();
+    }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override {
+        return Chart.isNull() ? nullptr : Chart->window()->windowHandle();
+    }
+    QAccessibleInterface* childAt(int /*X*/, int /*Y*/) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return table(); }
+    QAccessibleInterface* child(int /*Index*/) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface* /*Child*/) const override { return -1; }
+
+    QString text(QAccessible::Text Type) const override {
+        if (!isValid()) {
+            return {};
+        }
+        const TChartAccessible* Table = TableOf();
+        if (Row < 0) {
+            return Type == QAccessible::Name ? Table->columnDescription(Column) : QString();
+        }
+        switch (Type) {
+        case QAccessible::Name:
+        case QAccessible::Value:
+            return ExactText(Value());
+        case QAccessible::Description:
+            return Table->rowDescription(Row);
+        default:
+            return {};
+        }
+    }
+    void setText(QAccessible::Text /*Type*/, const QString& /*Text*/) override {}
+
+    // Where the cell's point is drawn, on the screen; the header has none.
+    QRect rect() const override {
+        if (!isValid() || Row < 0) {
+            return {};
+        }
+        const TLineSeries* Line = Chart->Series()[std::max(Column, 1) - 1];
+        const auto Drawn = Line->ShownPoint(Row);
+        if (!Drawn) {
+            return {};
+        }
+        const QPointF InChart = Chart->chart()->mapToPosition(*Drawn, Line->View());
+        const QPoint InView = Chart->mapFromScene(Chart->chart()->mapToScene(InChart));
+        const QPoint OnScreen = Chart->viewport()->mapToGlobal(InView);
+        return {OnScreen - QPoint(4, 4), QSize(9, 9)};
+    }
+    QAccessible::Role role() const override {
+        return Row < 0 ? QAccessible::ColumnHeader : QAccessible::Cell;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State State;
+        if (!isValid()) {
+            State.invalid = true;
+            return State;
+        }
+        State.readOnly = true;
+        if (Row >= 0) {
+            State.selectable = true;
+            State.focusable = true;
+            State.selected = isSelected();
+            const auto Current = TableOf()->CurrentCell();
+            State.focused = Chart->hasFocus() && Current == std::pair(Row, Column);
+        }
+        return State;
+    }
+
+    bool isSelected() const override { return Row >= 0 && TableOf()->isRowSelected(Row); }
+    QList<QAccessibleInterface*> columnHeaderCells() const override {
+        const TChartAccessible* Table = TableOf();
+        return Row >= 0 && Table != nullptr ? QList{Table->cellAt(-1, Column)}
+                                            : QList<QAccessibleInterface*>();
+    }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return Column; }
+    int rowIndex() const override { return Row; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override {
+        return Chart.isNull() ? nullptr : QAccessible::queryAccessibleInterface(Chart);
+    }
+
+private:
+    const TChartAccessible* TableOf() const {
+        return dynamic_cast<const TChartAccessible*>(table());
+    }
+    // n in the first column, a series' y in each of the others.
+    double Value() const {
+        const QPointF Point = Chart->Series()[std::max(Column, 1) - 1]->Point(Row);
+        return Column == 0 ? Point.x() : Point.y();
+    }
+
+    QPointer<TChart> Chart;
+    int Row;
+    int Column;
+};
+
+} // namespace
+
+TChartAccessible::TChartAccessible(TChart* Chart) : QAccessibleWidget(Chart, QAccessible::Chart) {
+    if (Chart->findChild<TChartAnnouncer*>(QString(), Qt::FindDirectChildrenOnly) == nullptr) {
+        new TChartAnnouncer(Chart);
+    }
+}
+
+TChartAccessible::~TChartAccessible() {
+    for (const auto& [Place, Id] : Cells) {
+        QAccessible::deleteAccessibleInterface(Id);
+    }
+}
+
+QAccessibleInterface* TChartAccessible::Factory(const QString& ClassName, QObject* Object) {
+    auto* Chart = qobject_cast<TChart*>(Object);
+    if (ClassName != QLatin1String("TChart") || Chart == nullptr) {
+        return nullptr;
+    }
+    return new TChartAccessible(Chart);
+}
+
+TChart* TChartAccessible::Chart() const {
+    return static_cast<TChart*>(widget());
+}
+
+void* TChartAccessible::interface_cast(QAccessible::InterfaceType Type) {
+    if (Type == QAccessible::TableInterface) {
+        return static_cast<QAccessibleTableInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(Type);
+}
+
+QString TChartAccessible::text(QAccessible::Text Type) const {
+    if (Type == QAccessible::Description) {
+        return GrowthSummary(RowsOf(*Chart()));
+    }
+    return QAccessibleWidget::text(Type);
+}
+
+// The column headers first, then the cells row by row.
+int TChartAccessible::childCount() const {
+    return columnCount() * (rowCount() + 1);
+}
+
+QAccessibleInterface* TChartAccessible::child(int Index) const {
+    const int Columns = columnCount();
+    if (Index < 0 || Index >= childCount() || Columns == 0) {
+        return nullptr;
+    }
+    return Cell(Index / Columns - 1, Index % Columns);
+}
+
+int TChartAccessible::indexOfChild(const QAccessibleInterface* Child) const {
+    const QAccessibleTableCellInterface* Cell =
+        Child != nullptr ? const_cast<QAccessibleInterface*>(Child)->tableCellInterface() : nullptr;
+    if (Cell == nullptr || Cell->table() != this) {
+        return -1;
+    }
+    return (Cell->rowIndex() + 1) * columnCount() + Cell->columnIndex();
+}
+
+QAccessibleInterface* TChartAccessible::childAt(int /*X*/, int /*Y*/) const {
+    return nullptr;
+}
+
+QAccessibleInterface* TChartAccessible::focusChild() const {
+    const auto Current = CurrentCell();
+    if (Chart()->hasFocus() && Current) {
+        return Cell(Current->first, Current->second);
+    }
+    return nullptr;
+}
+
+QAccessibleInterface* TChartAccessible::Cell(int Row, int Column) const {
+    if (Column < 0 || Column >= columnCount() || Row < -1 || Row >= rowCount()) {
+        return nullptr;
+    }
+    const auto Place = std::pair(Row, Column);
+    if (const auto Known = Cells.find(Place); Known != Cells.end()) {
+        return QAccessible::accessibleInterface(Known->second);
+    }
+    auto* Made = new TChartCellAccessible(Chart(), Row, Column);
+    Cells.emplace(Place, QAccessible::registerAccessibleInterface(Made));
+    return Made;
+}
+
+QAccessibleInterface* TChartAccessible::cellAt(int Row, int Column) const {
+    return Row >= 0 ? Cell(Row, Column) : nullptr;
+}
+
+std::optional<std::pair<int, int>> TChartAccessible::CurrentCell() const {
+    const TChart* View = Chart();
+    const auto& Lines = View->Series();
+    const auto Line = std::find(Lines.begin(), Lines.end(), View->MarkedSeries());
+    const std::optional<int> Row = View->MarkedPoint();
+    if (Line == Lines.end() || !Row || *Row >= rowCount()) {
+        return std::nullopt;
+    }
+    return std::pair(*Row, static_cast<int>(Line - Lines.begin()) + 1);
+}
+
+int TChartAccessible::selectedCellCount() const {
+    return CurrentCell() ? columnCount() : 0;
+}
+
+QList<QAccessibleInterface*> TChartAccessible::selectedCells() const {
+    QList<QAccessibleInterface*> Selected;
+    if (const auto Current = CurrentCell()) {
+        for (int Column = 0; Column < columnCount(); ++Column) {
+            Selected.append(Cell(Current->first, Column));
+        }
+    }
+    return Selected;
+}
+
+QString TChartAccessible::columnDescription(int Column) const {
+    const auto& Lines = Chart()->Series();
+    if (Column == 0) {
+        return Chart()->AxisX()->titleText();
+    }
+    return Column > 0 && Column <= static_cast<int>(Lines.size()) ? Lines[Column - 1]->Name()
+                                                                  : QString();
+}
+
+QString TChartAccessible::rowDescription(int Row) const {
+    const std::vector<TGrowthRow> Rows = RowsOf(*Chart());
+    return Row >= 0 && Row < static_cast<int>(Rows.size()) ? SpokenRow(Rows[Row]) : QString();
+}
+
+int TChartAccessible::selectedRowCount() const {
+    return CurrentCell() ? 1 : 0;
+}
+
+int TChartAccessible::columnCount() const {
+    const auto& Lines = Chart()->Series();
+    return Lines.empty() ? 0 : static_cast<int>(Lines.size()) + 1;
+}
+
+int TChartAccessible::rowCount() const {
+    const auto& Lines = Chart()->Series();
+    int Rows = Lines.empty() ? 0 : Lines.front()->Count();
+    for (const TLineSeries* Line : Lines) {
+        Rows = std::min(Rows, Line->Count());
+    }
+    return Rows;
+}
+
+QList<int> TChartAccessible::selectedRows() const {
+    if (const auto Current = CurrentCell()) {
+        return {Current->first};
+    }
+    return {};
+}
+
+bool TChartAccessible::isRowSelected(int Row) const {
+    const auto Current = CurrentCell();
+    return Current && Current->first == Row;
+}
+
+void AnnounceMarker(TChart* Chart) {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    auto* Table = dynamic_cast<TChartAccessible*>(QAccessible::queryAccessibleInterface(Chart));
+    if (Table == nullptr) {
+        return;
+    }
+    const auto Current = Table->CurrentCell();
+    if (!Current) {
+        return;
+    }
+    QAccessibleInterface* Cell = Table->cellAt(Current->first, Current->second);
+    if (Chart->hasFocus()) {
+        QAccessibleEvent Focus(Cell, QAccessible::Focus);
+        QAccessible::updateAccessibility(&Focus);
+    }
+    QAccessibleEvent Selection(Cell, QAccessible::Selection);
+    QAccessible::updateAccessibility(&Selection);
+}
+
+TChartAnnouncer::TChartAnnouncer(TChart* OnChart) : QObject(OnChart), Chart(OnChart) {
+    Pending.setSingleShot(true);
+    connect(&Pending, &QTimer::timeout, this, &TChartAnnouncer::Announce);
+    for (TLineSeries* Line : Chart->Series()) {
+        connect(Line, &TLineSeries::PointAdded, this, &TChartAnnouncer::Changed);
+        connect(Line, &TLineSeries::Cleared, this, &TChartAnnouncer::Changed);
+    }
+}
+
+void TChartAnnouncer::Changed() {
+    if (!SinceAnnounced.isValid() || SinceAnnounced.elapsed() >= IntervalMs) {
+        Announce();
+    } else if (!Pending.isActive()) {
+        Pending.start(static_cast<int>(IntervalMs - SinceAnnounced.elapsed()));
+    }
+}
+
+void TChartAnnouncer::Announce() {
+    Pending.stop();
+    SinceAnnounced.start();
+    QAccessibleEvent Event(Chart, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&Event);
+}
+
+void InstallChartAccessibility() {
+    static const bool Installed = [] {
+        QAccessible::installFactory(&TChartAccessible::Factory);
+        return true;
+    }();
+    (void)Installed;
+}

@@ -1,0 +1,97 @@
+// SPDX-FileCopyrightText: 2026 sortgrowth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "TChart.h"
+
+#include <QAccessibleWidget>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
+
+#include <map>
+#include <utility>
+
+// What a screen reader finds in a growth chart (its first series n·log2 n, its
+// second the moves): the role of a chart, its name, a one-sentence summary of
+// the data as its description (see GrowthSummary), the keys as its help, and
+// a table of one row per size with the columns n, n·log2 n and moves, each
+// cell the same text as the CSV export. The keyboard marker is the table's
+// current cell, and its row the selected one.
+class TChartAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    explicit TChartAccessible(TChart* Chart);
+    ~TChartAccessible() override;
+    TChartAccessible(const TChartAccessible&) = delete;
+    TChartAccessible& operator=(const TChartAccessible&) = delete;
+
+    // For QAccessible::installFactory: this interface for a TChart.
+    static QAccessibleInterface* Factory(const QString& ClassName, QObject* Object);
+
+    void* interface_cast(QAccessible::InterfaceType Type) override;
+    QString text(QAccessible::Text Type) const override;
+    int childCount() const override;
+    QAccessibleInterface* child(int Index) const override;
+    int indexOfChild(const QAccessibleInterface* Child) const override;
+    QAccessibleInterface* childAt(int X, int Y) const override;
+    QAccessibleInterface* focusChild() const override;
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int Row, int Column) const override;
+    int selectedCellCount() const override;
+    QList<QAccessibleInterface*> selectedCells() const override;
+    QString columnDescription(int Column) const override;
+    QString rowDescription(int Row) const override;
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override;
+    int columnCount() const override;
+    int rowCount() const override;
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override;
+    bool isColumnSelected(int /*Column*/) const override { return false; }
+    bool isRowSelected(int Row) const override;
+    // The marker moves by keys only; the table is read, not edited.
+    bool selectRow(int /*Row*/) override { return false; }
+    bool selectColumn(int /*Column*/) override { return false; }
+    bool unselectRow(int /*Row*/) override { return false; }
+    bool unselectColumn(int /*Column*/) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent* /*Event*/) override {}
+
+    TChart* Chart() const;
+    // The marker's cell (row, column), if it is on a size.
+    std::optional<std::pair<int, int>> CurrentCell() const;
+
+private:
+    // The cell at Row and Column, Row -1 for the column headers; made once,
+    // kept by Qt's registry until this interface goes.
+    QAccessibleInterface* Cell(int Row, int Column) const;
+
+    mutable std::map<std::pair<int, int>, QAccessible::Id> Cells;
+};
+
+// Tells a screen reader that the marker of Chart moved: the focus and the
+// selection go to its cell, and the reader reads its row.
+void AnnounceMarker(TChart* Chart);
+
+// Tells a screen reader that Chart's summary changed as its points do, at
+// most once a second and once more after the last change. Owned by the chart.
+class TChartAnnouncer : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int IntervalMs = 1000;
+
+    explicit TChartAnnouncer(TChart* Chart);
+
+private:
+    void Changed();
+    void Announce();
+
+    TChart* Chart;
+    QElapsedTimer SinceAnnounced;
+    QTimer Pending; // the announcement after the last change
+};
+
+// Has the growth charts' accessible interfaces made from now on.
+void InstallChartAccessibility();

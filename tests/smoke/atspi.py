@@ -1,0 +1,171 @@
+# SPDX-FileCopyrightText: 2026 sortgrowth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Reads the running program as a screen reader does, through AT-SPI, while
+# driving it with the real keyboard and mouse (xdotool): the roles of the
+# window and the charts, the count field's value and range, the growth
+# chart's summary and table after a sweep to 300 (every cell against the
+# copied data), and the focus event that Right on the chart sends.
+# Usage: atspi.py PROGRAM_PID   (DISPLAY and the session bus set)
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+PID = int(sys.argv[1])
+EVENTS = []
+
+
+def fail(message):
+    print(f"atspi: {message}")
+    sys.exit(1)
+
+
+def pump(seconds):
+    """Runs the event loop for a while, so that events reach EVENTS."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.01)
+
+
+def within(seconds, check, what):
+    """Polls check until it returns a true value, pumping events meanwhile."""
+    end = time.monotonic() + seconds
+    while True:
+        value = check()
+        if value:
+            return value
+        if time.monotonic() > end:
+            fail(f"{what} (after {seconds} s)")
+        pump(0.1)
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for k in range(desktop.childCount):
+        app = desktop.getChildAtIndex(k)
+        if app is not None and app.get_process_id() == PID:
+            return app
+    return None
+
+
+def children(node):
+    return [node.getChildAtIndex(k) for k in range(node.childCount)]
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", "--delay", "30", *keys], check=True)
+
+
+def on_event(event):
+    EVENTS.append((event.type, event.source, event.detail1, event.any_data))
+
+
+pyatspi.Registry.registerEventListener(
+    on_event, "object:state-changed:focused", "object:state-changed:selected",
+    "object:selection-changed", "focus:", "object:property-change:accessible-description")
+
+app = within(20, application, "the program is not on the accessibility bus")
+window = within(10, lambda: next(iter(children(app)), None), "the program has no window")
+if window.getRoleName() != "frame" or window.name != "Form1":
+    fail(f"the window reads as {window.getRoleName()} '{window.name}', not frame 'Form1'")
+controls = {c.name: c for c in children(window)}
+chart = controls.get("Growth chart: n·log2 n and moves")
+second = controls.get("Second chart, unused")
+field = controls.get("Element count")
+if chart is None or second is None or field is None:
+    fail(f"missing controls among {sorted(controls)}")
+for c in (chart, second):
+    if c.getRoleName() != "chart":
+        fail(f"'{c.name}' reads as {c.getRoleName()}, not chart")
+print(f"atspi: window frame '{window.name}'; charts read as charts")
+
+value = field.queryValue()
+if (value.currentValue, value.minimumValue, value.maximumValue, value.minimumIncrement) != (
+        10, 1, 1000000, 1):
+    fail(f"the count field reads {value.currentValue} in {value.minimumValue}.."
+         f"{value.maximumValue} by {value.minimumIncrement}")
+empty = chart.description
+if "No data" not in empty:
+    fail(f"the empty chart's summary is '{empty}'")
+print(f"atspi: count field 10 in 1..1000000 by 1; empty chart: '{empty}'")
+
+# Type 300 into the count field and sweep (Ctrl+3), as a person would.
+xid = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Form1$"],
+                     capture_output=True, text=True, check=True).stdout.split()[0]
+geometry = dict(line.split("=") for line in subprocess.run(
+    ["xdotool", "getwindowgeometry", "--shell", xid],
+    capture_output=True, text=True, check=True).stdout.split())
+left, top = int(geometry["X"]), int(geometry["Y"])
+subprocess.run(["xdotool", "mousemove", str(left + 180), str(top + 119), "click", "1"],
+               check=True)
+key("ctrl+a")
+subprocess.run(["xdotool", "type", "300"], check=True)
+within(10, lambda: field.queryValue().currentValue == 300, "the count field did not read 300")
+EVENTS.clear()
+key("ctrl+3")
+SUMMARY = ("n from 1 to 300; at n = 300, 2488 moves against n·log2 n = 2468.6; moves never below "
+           "n·log2 n, equal at powers of two; at most 5.2 % above, at n = 3")
+within(20, lambda: chart.description == SUMMARY, f"the summary is '{chart.description}'")
+pump(1.5)  # the last announcement comes within a second of the last change
+told = [e for e in EVENTS if e[0].startswith("object:property-change:accessible-description")
+        and e[1] == chart]
+if not told:
+    fail("no description change reached the bus for the sweep")
+print(f"atspi: summary after the sweep: '{SUMMARY}' ({len(told)} announcements)")
+
+# The table against the copied data: the chart's menu, "Copy data", by keyboard.
+table = chart.queryTable()
+if (table.nRows, table.nColumns) != (300, 3):
+    fail(f"the table has {table.nRows} rows and {table.nColumns} columns")
+headers = [table.getColumnDescription(c) for c in range(3)]
+if headers != ["n", "n·log2 n", "moves"]:
+    fail(f"the columns are {headers}")
+key("Tab")  # from the count field to the chart
+within(10, lambda: chart.getState().contains(pyatspi.STATE_FOCUSED), "the chart has no focus")
+key("shift+F10")
+time.sleep(0.5)
+key("Down", "Down", "Return")  # past "Show moves ÷ n·log2 n" to "Copy data"
+
+
+def copied():
+    out = subprocess.run(["xclip", "-selection", "clipboard", "-o"], capture_output=True,
+                         text=True)
+    return out.stdout if out.returncode == 0 and out.stdout.startswith("n\t") else None
+
+
+lines = within(10, copied, "Copy data put nothing on the clipboard").splitlines()
+if len(lines) != 301:
+    fail(f"the copied data has {len(lines)} lines")
+for row, line in enumerate(lines[1:]):
+    cells = line.split("\t")
+    shown = [table.getAccessibleAt(row, c).name for c in range(3)]
+    if shown != cells:
+        fail(f"row {row}: the table reads {shown}, the data {cells}")
+print("atspi: the table's 300 rows match the copied data, cell for cell")
+
+# Right on the focused chart moves the marker: the reader hears the next row.
+key("Home")
+pump(0.5)
+EVENTS.clear()
+key("Right")
+
+
+def heard_next_row():
+    for kind, source, detail, _ in EVENTS:
+        if kind in ("focus:", "object:state-changed:focused", "object:state-changed:selected") \
+                and detail in (0, 1) and source is not None and source.getRoleName() == "table cell":
+            if source.description.startswith("n 2, n·log2 n 2, moves 2"):
+                return source
+    return None
+
+
+cell = within(10, heard_next_row, f"no focus or selection event named the next row: {EVENTS}")
+print(f"atspi: Right sent {sorted({e[0] for e in EVENTS})} on the cell '{cell.name}', "
+      f"row '{cell.description}'")
+print("atspi: passed")

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 sortgrowth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Starts the real program under Xvfb on its own session bus with the AT-SPI
+# bus and registry, as a desktop with a screen reader runs it, and has
+# atspi.py read it as the reader does.
+# Usage: atspi.sh PROGRAM   Exits 77 when a tool it needs is missing.
+set -euo pipefail
+APP="$1"
+HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+say() { echo "atspi: $*"; }
+
+# pyatspi is Debian's, for Debian's own Python.
+PYTHON=/usr/bin/python3
+for tool in Xvfb xdotool xclip dbus-run-session "$PYTHON"; do
+    command -v "$tool" >/dev/null || { say "skipped: $tool is missing"; exit 77; }
+done
+[ -x /usr/libexec/at-spi-bus-launcher ] || { say "skipped: at-spi2-core is missing"; exit 77; }
+"$PYTHON" -c 'import pyatspi' 2>/dev/null || { say "skipped: python3-pyatspi is missing"; exit 77; }
+
+if [ -z "${SORTGROWTH_IN_SESSION:-}" ]; then
+    export SORTGROWTH_IN_SESSION=1
+    exec dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@"
+fi
+
+source "$HERE/within.sh"
+exec 3< <(Xvfb -displayfd 1 -screen 0 1400x800x24 -nolisten tcp 2>/dev/null)
+XVFB_PID=$!
+read -r -t 20 DISPLAY_NUMBER <&3 || { say "Xvfb did not start"; exit 1; }
+export DISPLAY=":$DISPLAY_NUMBER"
+APP_PID=""
+cleanup() {
+    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+    kill "$XVFB_PID" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$APP" &
+APP_PID=$!
+shown() { xdotool search --onlyvisible --name '^Form1$' >/dev/null 2>&1; }
+within 20 shown || { say "the window did not appear"; exit 1; }
+"$PYTHON" "$HERE/atspi.py" "$APP_PID"
