@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Builds the Debian package and checks it as a distribution would: lintian
-# with no errors or warnings, and what it holds (AppStream metadata, desktop
+# with nothing to say at any level, and what it holds (AppStream metadata, desktop
 # entry, man page) validated. Then installs it with apt, checks what it put
 # where, and starts the installed program under Xvfb. Installs system-wide:
 # run as root, on a machine where that is wanted (CI does).
@@ -21,13 +21,13 @@ for wanted in qt6-translations-l10n qt6-wayland; do
         { echo "package-check: the package does not recommend $wanted ($recommends)"; exit 1; }
 done
 
-lintian --fail-on error,warning --tag-display-limit 0 "$DEB"
+# Every level, the informational and pedantic ones included.
+lintian -I -E --pedantic --fail-on error,warning,info,pedantic --tag-display-limit 0 "$DEB"
 INSIDE=$(mktemp -d)
 trap 'rm -rf "$INSIDE"' EXIT
 dpkg-deb -x "$DEB" "$INSIDE"
-appstreamcli validate --no-net "$INSIDE"/usr/share/metainfo/io.github.sortgrowth.sortgrowth.metainfo.xml
-said=$(desktop-file-validate "$INSIDE"/usr/share/applications/io.github.sortgrowth.sortgrowth.desktop)
-[ -z "$said" ] || { echo "package-check: desktop-file-validate: $said"; exit 1; }
+bash scripts/metadata-check.sh "$INSIDE"/usr/share/metainfo/io.github.sortgrowth.sortgrowth.metainfo.xml \
+    "$INSIDE"/usr/share/applications/io.github.sortgrowth.sortgrowth.desktop
 said=$(zcat "$INSIDE"/usr/share/man/man1/sortgrowth.1.gz | LC_ALL=C.UTF-8 groff -man -ww -z -K utf8 2>&1)
 [ -z "$said" ] || { echo "package-check: the man page: $said"; exit 1; }
 echo "package-check: lintian, appstreamcli, desktop-file-validate and groff are content"

@@ -8,6 +8,7 @@
 # screenshots for list text and for the red and green curves in the first chart
 # (none in the second); the enlarged size must stay as the user set it.
 # Usage: smoke.sh PROGRAM ARTIFACT_DIR SCREEN_PROBE [openbox|metacity]
+# Exits 77 when a tool it needs is missing.
 set -euo pipefail
 APP="$1"
 OUT="$2"
@@ -19,7 +20,7 @@ say() { echo "smoke[$NAME]: $*"; }
 fail() { say "$*"; exit 1; }
 
 for tool in Xvfb xdotool xprop xwininfo $WM; do
-    command -v "$tool" >/dev/null || fail "$tool is missing"
+    command -v "$tool" >/dev/null || { say "skipped: $tool is missing"; exit 77; }
 done
 
 source "$(dirname "${BASH_SOURCE[0]}")/within.sh"
