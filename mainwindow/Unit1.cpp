@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit1.h"
 
+#include "AboutBox.h"
 #include "HandlerGuard.h"
 #include "MergeSort.h"
 #include "TChartAccessible.h"
@@ -104,7 +105,8 @@ TForm1::TForm1(QWidget* Parent)
       Button3(MakeButton(this, QStringLiteral("Button3"), {880, 312, 41, 121})),
       Chart2(new TChart(this)), Series3(MakeReferenceSeries(this)), Series4(MakeMovesSeries(this)),
       Chart1Readout(new TChartReadout(Chart1, Series1, Series2)),
-      Chart1Actions(new TChartActions(Chart1, Series1, Series2)) {
+      Chart1Actions(new TChartActions(Chart1, Series1, Series2)),
+      AboutEntry(MakeAboutAction(this)) {
     if (Form1 == nullptr) {
         Form1 = this;
     }
@@ -172,6 +174,13 @@ TForm1::TForm1(QWidget* Parent)
             [this] { RunGuarded(this, [this] { Button2Click(); }); });
     connect(Button3, &QPushButton::clicked, this,
             [this] { RunGuarded(this, [this] { Button3Click(); }); });
+
+    auto* AboutSeparator = new QAction(this);
+    AboutSeparator->setSeparator(true);
+    for (TListBox* List : {ListBox1, ListBox2}) {
+        List->AddMenuActions({AboutSeparator, AboutEntry});
+    }
+    Chart1->AddMenuActions({AboutSeparator, AboutEntry});
 
     DescribeControls();
     PlaceOnScreen(QSize(0, 0)); // the frame is known once shown

@@ -47,6 +47,8 @@ public:
     // The read-out and marker of Chart1, and its menu's actions; owned by the chart.
     TChartReadout* Chart1Readout;
     TChartActions* Chart1Actions;
+    // "About sortgrowth", by F1 and in the chart's and the lists' menus; owned by the window.
+    QAction* AboutEntry;
 
     void Button1Click();
     void Button2Click();

@@ -90,6 +90,29 @@ Verhältnis: %5
     </message>
 </context>
 <context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About sortgrowth</source>
+        <translation>Über sortgrowth</translation>
+    </message>
+    <message>
+        <source>&amp;Licence…</source>
+        <translation>&amp;Lizenz…</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>Über &amp;Qt</translation>
+    </message>
+    <message>
+        <source>About Qt</source>
+        <translation>Über Qt</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;sortgrowth %1&lt;/h3&gt;&lt;p&gt;Watch how much work a merge sort does as its input grows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 sortgrowth developers&lt;/p&gt;&lt;p&gt;GPL-3.0-or-later, without any warranty. sortgrowth is free software: you may share and change it under the terms of the GNU General Public License, version 3 or (at your option) any later version; see the licence for the details.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;sortgrowth %1&lt;/h3&gt;&lt;p&gt;Sehen Sie zu, wie viel Arbeit ein Mergesort macht, wenn seine Eingabe wächst.&lt;/p&gt;&lt;p&gt;Copyright © 2026 sortgrowth developers&lt;/p&gt;&lt;p&gt;GPL-3.0-or-later, ohne jede Gewährleistung. sortgrowth ist freie Software: Sie dürfen es unter den Bedingungen der GNU General Public License, Version 3 oder (nach Ihrer Wahl) jeder späteren Version, weitergeben und verändern; Einzelheiten stehen in der Lizenz.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>TChart</name>
     <message>
         <source>Reset zoom</source>
@@ -220,6 +243,17 @@ Verhältnis: %5
     <message>
         <source>Left and Right step from one n to the next, Home and End go to the first and last; + and - zoom, 0 resets the zoom; the Menu key or Shift+F10 opens the menu. With the mouse: drag a rectangle to zoom, the wheel zooms, the middle button pans, a double-click resets.</source>
         <translation>Links und Rechts gehen von einem n zum nächsten, Pos1 und Ende zum ersten und letzten; + und - zoomen, 0 setzt den Zoom zurück; die Menütaste oder Umschalt+F10 öffnet das Menü. Mit der Maus: ein Rechteck aufziehen zoomt hinein, das Mausrad zoomt, die mittlere Taste verschiebt, ein Doppelklick setzt zurück.</translation>
+    </message>
+</context>
+<context>
+    <name>TLicenceBox</name>
+    <message>
+        <source>GNU General Public License, version 3</source>
+        <translation>GNU General Public License, Version 3</translation>
+    </message>
+    <message>
+        <source>The licence&apos;s text is missing from this build; it is at https://www.gnu.org/licenses/gpl-3.0.html</source>
+        <translation>Der Lizenztext fehlt in diesem Build; er steht unter https://www.gnu.org/licenses/gpl-3.0.html</translation>
     </message>
 </context>
 <context>

@@ -106,6 +106,7 @@ public:
 
     // The entries of the context menu, in order; none shows no menu.
     void SetMenuActions(const QList<QAction*>& Actions) { MenuActions = Actions; }
+    void AddMenuActions(const QList<QAction*>& Actions) { MenuActions += Actions; }
 
     // The colour behind the plot: the window's button face.
     QColor PanelColour() const;

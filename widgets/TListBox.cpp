@@ -125,5 +125,5 @@ void TListBox::contextMenuEvent(QContextMenuEvent* Event) {
 void TListBox::ShowMenu(const QPoint& Pos) {
     CopyEntry->setEnabled(selectionModel()->hasSelection());
     CopyAllEntry->setEnabled(Count() > 0);
-    ExecMenu({CopyEntry, CopyAllEntry}, Pos);
+    ExecMenu(QList<QAction*>{CopyEntry, CopyAllEntry} + MoreEntries, Pos);
 }

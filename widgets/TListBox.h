@@ -50,6 +50,8 @@ public:
     void CopyLines() const;
     // The selected line on the clipboard, as Ctrl+C does.
     void CopySelection() const;
+    // Entries of the context menu after the list's own, in order.
+    void AddMenuActions(const QList<QAction*>& Actions) { MoreEntries += Actions; }
 
 protected:
     // The Menu key and Shift+F10 open the context menu, as a right click does;
@@ -67,4 +69,5 @@ private:
     TValueListModel* Lines; // what the view shows; owned through the Qt parent
     QAction* CopyEntry;     // the menu's entries, owned by the list
     QAction* CopyAllEntry;
+    QList<QAction*> MoreEntries; // not owned
 };

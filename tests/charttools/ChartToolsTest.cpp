@@ -230,7 +230,7 @@ private slots:
         SweepTo(QStringLiteral("37"));
         const auto Enabled = ChooseFromContextMenu(Form->Chart1->viewport(), PlotCenter(),
                                                    QStringLiteral("Copy data"));
-        QCOMPARE(Enabled.size(), 6U);
+        QCOMPARE(Enabled.size(), 7U);
         CheckTable(QGuiApplication::clipboard()->text(), QLatin1Char('\t'), *Form);
     }
 
@@ -748,12 +748,12 @@ private slots:
         QVERIFY(QFileInfo::exists(Path));
         const auto ByMenuKey =
             ChooseFromMenu([Chart] { QTest::keyClick(Chart, Qt::Key_Menu); }, {});
-        QCOMPARE(ByMenuKey.size(), 6U);
+        QCOMPARE(ByMenuKey.size(), 7U);
 
         // The lists' menus open by keyboard too.
         const auto List = ChooseFromMenu(
             [this] { QTest::keyClick(Form->ListBox1, Qt::Key_F10, Qt::ShiftModifier); }, {});
-        QCOMPARE(List.size(), 2U);
+        QCOMPARE(List.size(), 3U);
     }
 
     // The ratio view: moves ÷ n·log2 n against 1, fitted about the ratio, so
@@ -844,11 +844,13 @@ private slots:
                                              {QStringLiteral("Copy data"), false},
                                              {QStringLiteral("Save data as CSV…"), false},
                                              {QStringLiteral("Save image as PNG…"), false},
-                                             {QStringLiteral("Save image as SVG…"), false}};
+                                             {QStringLiteral("Save image as SVG…"), false},
+                                             {QStringLiteral("About sortgrowth"), true}};
         QCOMPARE(Chart, AllOff);
         const auto List = ChooseFromContextMenu(Form->ListBox1->viewport(), {20, 20}, {});
         QCOMPARE(List, (std::map<QString, bool>{{QStringLiteral("Copy"), false},
-                                                {QStringLiteral("Copy all"), false}}));
+                                                {QStringLiteral("Copy all"), false},
+                                                {QStringLiteral("About sortgrowth"), true}}));
     }
 
     // "Copy" takes the selected line, as Ctrl+C does; "Copy all" every line.

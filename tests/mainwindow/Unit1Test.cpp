@@ -1,12 +1,15 @@
 // SPDX-FileCopyrightText: 2026 sortgrowth developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "AboutBox.h"
 #include "FormDriver.h"
 #include "HandlerGuard.h"
 #include "MergeSort.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
@@ -312,6 +315,62 @@ private slots:
 
     // A failing handler is reported in a message box after its event, and the
     // program goes on.
+    // The GPL's notices: F1 anywhere in the window, or "About sortgrowth" in
+    // the chart's and the lists' menus, shows the version, the copyright, the
+    // licence and that there is no warranty, with the licence's text and Qt's
+    // own box a click away.
+    void aboutBoxShowsTheNotices() {
+        QString Notices;
+        QString LicenceText;
+        QString QtTitle;
+        std::unique_ptr<QTimer> Inner;
+        const auto About = AnswerDialog<TAboutBox>([&](TAboutBox* Box) {
+            Notices = Box->findChild<QLabel*>(QStringLiteral("Notices"))->text();
+            Inner = AnswerDialog<TLicenceBox>([&](TLicenceBox* Licence) {
+                LicenceText = Licence->findChild<QPlainTextEdit*>()->toPlainText();
+                Licence->reject();
+            });
+            QTest::mouseClick(Box->findChild<QPushButton*>(QStringLiteral("Licence")),
+                              Qt::LeftButton);
+            Inner = AnswerDialog<QMessageBox>([&](QMessageBox* QtBox) {
+                QtTitle = QtBox->windowTitle();
+                QtBox->close();
+            });
+            QTest::mouseClick(Box->findChild<QPushButton*>(QStringLiteral("AboutQt")),
+                              Qt::LeftButton);
+            Box->reject();
+        });
+        QTest::keyClick(Form->seElCount, Qt::Key_F1);
+        QTRY_VERIFY(!QtTitle.isEmpty());
+        for (const QString& Part :
+             {QStringLiteral("sortgrowth %1").arg(QCoreApplication::applicationVersion()),
+              QStringLiteral("Copyright © 2026 sortgrowth developers"),
+              QStringLiteral("GPL-3.0-or-later, without any warranty")}) {
+            QVERIFY2(Notices.contains(Part), qPrintable(Part));
+        }
+        QVERIFY(LicenceText.startsWith(
+            QStringLiteral("                    GNU GENERAL PUBLIC LICENSE\n"
+                           "                       Version 3, 29 June 2007")));
+        QVERIFY(LicenceText.contains(QStringLiteral("15. Disclaimer of Warranty.")));
+        QCOMPARE(QtTitle, QStringLiteral("About Qt"));
+
+        // The same box from the menus.
+        int Opened = 0;
+        const auto Count = AnswerDialog<TAboutBox>([&Opened](TAboutBox* Box) {
+            ++Opened;
+            Box->reject();
+        });
+        const auto Restart = [&Count] { Count->start(10); };
+        ChooseFromContextMenu(Form->Chart1->viewport(), {40, 40},
+                              QStringLiteral("About sortgrowth"));
+        QTRY_COMPARE(Opened, 1);
+        for (TListBox* List : {Form->ListBox1, Form->ListBox2}) {
+            Restart();
+            ChooseFromContextMenu(List->viewport(), {20, 20}, QStringLiteral("About sortgrowth"));
+        }
+        QTRY_COMPARE(Opened, 3);
+    }
+
     void handlerErrorIsShownAndTheWindowGoesOn() {
         QPushButton Failing(QStringLiteral("fail"), Form.get());
         Failing.show();

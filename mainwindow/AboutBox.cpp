@@ -1,0 +1,81 @@
+// SPDX-FileCopyrightText: 2026 sortgrowth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "AboutBox.h"
+
+#include "Modal.h"
+#include "Version.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TAboutBox::TAboutBox(QWidget* Parent) : QDialog(Parent) {
+    setWindowTitle(tr("About sortgrowth"));
+    auto* Text = new QLabel(Notices(), this);
+    Text->setObjectName(QStringLiteral("Notices"));
+    Text->setTextFormat(Qt::RichText);
+    Text->setWordWrap(true);
+    Text->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    Text->setOpenExternalLinks(true);
+    auto* Buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    QPushButton* Licence = Buttons->addButton(tr("&Licence…"), QDialogButtonBox::ActionRole);
+    Licence->setObjectName(QStringLiteral("Licence"));
+    QPushButton* AboutQt = Buttons->addButton(tr("About &Qt"), QDialogButtonBox::ActionRole);
+    AboutQt->setObjectName(QStringLiteral("AboutQt"));
+    connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(Licence, &QPushButton::clicked, this, [this] { ExecAndDelete(new TLicenceBox(this)); });
+    connect(AboutQt, &QPushButton::clicked, this,
+            [this] { QMessageBox::aboutQt(this, tr("About Qt")); });
+    auto* Layout = new QVBoxLayout(this);
+    Layout->addWidget(Text);
+    Layout->addWidget(Buttons);
+    Buttons->button(QDialogButtonBox::Close)->setDefault(true);
+    setMinimumWidth(fontMetrics().averageCharWidth() * 60);
+}
+
+QString TAboutBox::Notices() {
+    return tr("<h3>sortgrowth %1</h3>"
+              "<p>Watch how much work a merge sort does as its input grows.</p>"
+              "<p>Copyright © 2026 sortgrowth developers</p>"
+              "<p>GPL-3.0-or-later, without any warranty. sortgrowth is free software: you "
+              "may share and change it under the terms of the GNU General Public License, "
+              "version 3 or (at your option) any later version; see the licence for the "
+              "details.</p>")
+        .arg(QString::fromLatin1(ProgramVersion));
+}
+
+TLicenceBox::TLicenceBox(QWidget* Parent) : QDialog(Parent) {
+    setWindowTitle(tr("GNU General Public License, version 3"));
+    QFile Licence(QStringLiteral(":/licence/GPL-3.0-or-later.txt"));
+    auto* Text = new QPlainTextEdit(this);
+    Text->setReadOnly(true);
+    Text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    Text->setPlainText(Licence.open(QIODevice::ReadOnly | QIODevice::Text)
+                           ? QString::fromUtf8(Licence.readAll())
+                           : tr("The licence's text is missing from this build; it is at "
+                                "https://www.gnu.org/licenses/gpl-3.0.html"));
+    auto* Buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* Layout = new QVBoxLayout(this);
+    Layout->addWidget(Text);
+    Layout->addWidget(Buttons);
+    // Room for the licence's 80-column lines.
+    resize(Text->fontMetrics().horizontalAdvance(QString(82, QLatin1Char('M'))),
+           Text->fontMetrics().lineSpacing() * 30);
+}
+
+QAction* MakeAboutAction(QWidget* Window) {
+    auto* About = new QAction(TAboutBox::tr("About sortgrowth"), Window);
+    About->setShortcut(QKeySequence(Qt::Key_F1));
+    About->setShortcutContext(Qt::WindowShortcut);
+    Window->addAction(About);
+    QObject::connect(About, &QAction::triggered, Window,
+                     [Window] { ExecAndDelete(new TAboutBox(Window)); });
+    return About;
+}

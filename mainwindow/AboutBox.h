@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 sortgrowth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDialog>
+
+class QAction;
+
+// The program's legal notices, as the GPL asks an interactive program to show
+// them: its version, the copyright, that it comes under GPL-3.0-or-later
+// without any warranty, the licence's text a click away, and Qt's own box.
+class TAboutBox : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TAboutBox(QWidget* Parent);
+
+    // The notices as the box shows them (rich text).
+    static QString Notices();
+};
+
+// The licence's full text, to read.
+class TLicenceBox : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TLicenceBox(QWidget* Parent);
+};
+
+// "About sortgrowth" (F1 anywhere in Window, whose action it is): runs the box
+// over Window.
+QAction* MakeAboutAction(QWidget* Window);
