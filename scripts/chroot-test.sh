@@ -4,10 +4,17 @@
 #
 # Runs the README's test command in a fresh Debian minbase chroot, as a new
 # user's machine would have it: nothing but the base system, /proc and /dev
-# mounted, /sys not, the source tree copied in from git. Run as root from a
-# clone, with debootstrap installed and a Debian mirror reachable
-# (DEBIAN_MIRROR, else the one this machine's apt uses).
-# Usage: chroot-test.sh [SUITE]    trixie (Debian 13) unless told otherwise
+# mounted, /sys not, the source tree copied in from git; then checks the
+# metadata with that Debian's validators. Run as root from a clone, with
+# debootstrap installed and a Debian mirror reachable (DEBIAN_MIRROR, else the
+# one this machine's apt uses).
+# Usage: chroot-test.sh [SUITE] [MODE]    SUITE trixie (Debian 13) unless told otherwise
+#   test         the test command and the metadata checks (the default)
+#   plain        a packager's plain configure, build and install, with only the
+#                build packages installed
+#   mounts-only  no chroot: mounts /proc and /dev under a scratch folder as for
+#                one, and cleans up (for checking that the clean-up leaves the
+#                machine's own mounts as they were)
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 [ "$(id -u)" -eq 0 ] || { echo "chroot-test: run as root" >&2; exit 1; }
 command -v debootstrap >/dev/null || { echo "chroot-test: debootstrap is missing" >&2; exit 1; }
@@ -22,9 +29,12 @@ apt_mirror() {
             "$file"
     done | awk '!/-security/ && !found { print; found = 1 }'
 }
-MIRROR="${DEBIAN_MIRROR:-$(apt_mirror)}"
-[ -n "$MIRROR" ] || { echo "chroot-test: no Debian mirror in the apt configuration; set DEBIAN_MIRROR" >&2; exit 1; }
 SUITE="${1:-trixie}"
+MODE="${2:-test}"
+case "$MODE" in
+test | plain | mounts-only) ;;
+*) echo "chroot-test: unknown mode $MODE" >&2; exit 2 ;;
+esac
 
 WORK=$(mktemp -d /var/tmp/sortgrowth-chroot.XXXXXX)
 TARGET="$WORK/root"
@@ -38,15 +48,45 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# /dev's mounts are bound in as slaves: on a machine whose mounts propagate
+# (shared, as under systemd), unmounting the bound copies would otherwise
+# unmount the machine's own /dev/pts and /dev/shm.
+mount_system() {
+    mkdir -p "$TARGET/proc" "$TARGET/dev"
+    mount -t proc proc "$TARGET/proc"
+    mount --rbind /dev "$TARGET/dev"
+    mount --make-rslave "$TARGET/dev"
+}
+
+if [ "$MODE" = mounts-only ]; then
+    mount_system
+    echo "chroot-test: mounted and cleaning up under $TARGET"
+    exit 0
+fi
+
+MIRROR="${DEBIAN_MIRROR:-$(apt_mirror)}"
+[ -n "$MIRROR" ] || { echo "chroot-test: no Debian mirror in the apt configuration; set DEBIAN_MIRROR" >&2; exit 1; }
 echo "chroot-test: bootstrapping $SUITE from $MIRROR"
 debootstrap --variant=minbase "$SUITE" "$TARGET" "$MIRROR" >"$WORK/debootstrap.log" 2>&1 ||
     { tail -n 20 "$WORK/debootstrap.log"; exit 1; }
-mount -t proc proc "$TARGET/proc"
-mount --rbind /dev "$TARGET/dev"
+mount_system
 mkdir -p "$TARGET/src"
 git -C "$ROOT" archive --format=tar HEAD | tar -x -C "$TARGET/src"
 
-echo "chroot-test: running the test command"
-chroot "$TARGET" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin \
-    SORTGROWTH_WERROR="${SORTGROWTH_WERROR:-OFF}" /bin/bash -c 'cd /src && bash scripts/test.sh'
-echo "chroot-test: passed on $SUITE"
+in_chroot() {
+    chroot "$TARGET" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin \
+        SORTGROWTH_WERROR="${SORTGROWTH_WERROR:-OFF}" /bin/bash -c "cd /src && $1"
+}
+if [ "$MODE" = plain ]; then
+    echo "chroot-test: a plain configure, build and install with the build packages alone"
+    in_chroot 'source scripts/common.sh && ensure_packages "${BUILD_PACKAGES[@]}" &&
+        cmake -S . -B /tmp/build && cmake --build /tmp/build -j "$(nproc)" &&
+        DESTDIR=/tmp/staged cmake --install /tmp/build --prefix /usr &&
+        /tmp/staged/usr/bin/sortgrowth --version'
+else
+    echo "chroot-test: running the test command and the metadata checks"
+    in_chroot 'bash scripts/test.sh && bash scripts/metadata-check.sh \
+        build/default/packaging/io.github.sortgrowth.sortgrowth.metainfo.xml \
+        packaging/io.github.sortgrowth.sortgrowth.desktop'
+fi
+echo "chroot-test: $MODE passed on $SUITE"
