@@ -25,16 +25,9 @@ if [ -z "${SORTGROWTH_IN_SESSION:-}" ]; then
 fi
 
 source "$HERE/within.sh"
-exec 3< <(Xvfb -displayfd 1 -screen 0 1400x800x24 -nolisten tcp 2>/dev/null)
-XVFB_PID=$!
-read -r -t 20 DISPLAY_NUMBER <&3 || { say "Xvfb did not start"; exit 1; }
-export DISPLAY=":$DISPLAY_NUMBER"
-APP_PID=""
-cleanup() {
-    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
-    kill "$XVFB_PID" 2>/dev/null || true
-}
-trap cleanup EXIT
+source "$HERE/x11.sh"
+start_xvfb 1400x800
+trap stop_x EXIT
 
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$APP" &
 APP_PID=$!

@@ -26,35 +26,16 @@ for tool in Xvfb xdotool xprop xwininfo openbox; do
 done
 
 source "$(dirname "${BASH_SOURCE[0]}")/within.sh"
-
-exec 3< <(Xvfb -displayfd 1 -screen 0 "${SIZE}x24" -nolisten tcp 2>/dev/null)
-XVFB_PID=$!
-read -r -t 20 DISPLAY_NUMBER <&3 || fail "Xvfb did not start"
-export DISPLAY=":$DISPLAY_NUMBER"
-APP_PID=""
-WM_PID=""
-cleanup() {
-    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
-    [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
-    kill "$XVFB_PID" 2>/dev/null || true
-}
-trap cleanup EXIT
-
-openbox >"$OUT/$NAME-openbox.log" 2>&1 &
-WM_PID=$!
-wm_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-within 20 wm_runs || fail "openbox did not start"
+source "$(dirname "${BASH_SOURCE[0]}")/x11.sh"
+start_xvfb "$SIZE"
+trap stop_x EXIT
+start_wm openbox
 
 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$SCALE" "$APP" &
 APP_PID=$!
-WINDOW=""
-find_window() { WINDOW=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -n 1); [ -n "$WINDOW" ]; }
 within 20 find_window || fail "the window did not appear"
 
-# In the screen's pixels: the client area, and the frame around it.
-client() { xwininfo -id "$WINDOW" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-    /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'; }
-extents() { xprop -id "$WINDOW" _NET_FRAME_EXTENTS | awk -F' = ' 'NF == 2 {gsub(",", "", $2); print $2; next} {print "0 0 0 0"}'; }
+# In the screen's pixels: the frame around the client area.
 outer() {
     read -r X Y W H <<<"$(client)"
     read -r L R T B <<<"$(extents)"

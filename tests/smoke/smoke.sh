@@ -24,31 +24,13 @@ for tool in Xvfb xdotool xprop xwininfo $WM; do
 done
 
 source "$(dirname "${BASH_SOURCE[0]}")/within.sh"
-
-exec 3< <(Xvfb -displayfd 1 -screen 0 1400x800x24 -nolisten tcp 2>/dev/null)
-XVFB_PID=$!
-read -r -t 20 DISPLAY_NUMBER <&3 || fail "Xvfb did not start"
-export DISPLAY=":$DISPLAY_NUMBER"
-APP_PID=""
-WM_PID=""
-cleanup() {
-    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
-    [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
-    kill "$XVFB_PID" 2>/dev/null || true
-}
-trap cleanup EXIT
-
-if [ -n "$WM" ]; then
-    "$WM" >"$OUT/$NAME.log" 2>&1 &
-    WM_PID=$!
-    wm_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-    within 20 wm_runs || fail "$WM did not start"
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/x11.sh"
+start_xvfb 1400x800
+trap stop_x EXIT
+[ -n "$WM" ] && start_wm "$WM"
 
 QT_QPA_PLATFORM=xcb "$APP" &
 APP_PID=$!
-WINDOW=""
-find_window() { WINDOW=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -n 1); [ -n "$WINDOW" ]; }
 within 20 find_window || fail "the window did not appear"
 
 # Idle, the program's main thread sleeps: over 5 s its voluntary context
@@ -70,11 +52,6 @@ idle() {
 }
 idle "after start"
 
-# The client area's position and size, and the frame's extents (left, right,
-# top, bottom; none without a window manager).
-client() { xwininfo -id "$WINDOW" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-    /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'; }
-extents() { xprop -id "$WINDOW" _NET_FRAME_EXTENTS | awk -F' = ' 'NF == 2 {gsub(",", "", $2); print $2; next} {print "0 0 0 0"}'; }
 outer() {
     read -r X Y W H <<<"$(client)"
     read -r L R T B <<<"$(extents)"
