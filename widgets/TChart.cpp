@@ -152,8 +152,8 @@ void TChart::ResetZoom() {
 
 std::pair<TAxisScale, TAxisScale> TChart::FittedScales() const {
     double MaxX = 0.0;
-    double MinY = INFINITY;
-    double MaxY = -INFINITY;
+    double MinY = std::numeric_limits<double>::infinity();
+    double MaxY = -std::numeric_limits<double>::infinity();
     for (const TLineSeries* Series : Lines) {
         for (int K = 0; K < Series->Count(); ++K) {
             if (const auto P = Series->ShownPoint(K)) {

@@ -216,8 +216,7 @@ private slots:
         QFETCH(QString, Expected);
         std::vector<TGrowthRow> Rows;
         for (int N = 1; N <= Sizes; ++N) {
-            const double Moves =
-                static_cast<double>(ClosedFormMoveCount(N) + (N == Off ? Delta : 0));
+            const auto Moves = static_cast<double>(ClosedFormMoveCount(N) + (N == Off ? Delta : 0));
             Rows.push_back({static_cast<double>(N), N * LogToBase(N, 2.0), Moves});
         }
         QCOMPARE(GrowthSummary(Rows), Expected);

@@ -294,7 +294,9 @@ private slots:
     void largestCountShowsWhole() {
         TypeCount(*Form, QStringLiteral("1000000"));
         auto* Edit = Form->seElCount->findChild<QLineEdit*>();
-        QVERIFY(Edit != nullptr);
+        if (Edit == nullptr) {
+            QFAIL("the count field has no line edit");
+        }
         QVERIFY(Edit->fontMetrics().horizontalAdvance(Edit->text()) <= Edit->width() - 4);
         // What shows: with the cursor at the end, no digit is scrolled or cut
         // off at either edge.
