@@ -108,15 +108,20 @@ key("ctrl+a")
 subprocess.run(["xdotool", "type", "300"], check=True)
 within(10, lambda: field.queryValue().currentValue == 300, "the count field did not read 300")
 EVENTS.clear()
+started = time.monotonic()
 key("ctrl+3")
 SUMMARY = ("n from 1 to 300; at n = 300, 2488 moves against n·log2 n = 2468.6; moves never below "
            "n·log2 n, equal at powers of two; at most 5.2 % above, at n = 3")
 within(20, lambda: chart.description == SUMMARY, f"the summary is '{chart.description}'")
+swept = time.monotonic() - started
 pump(1.5)  # the last announcement comes within a second of the last change
 told = [e for e in EVENTS if e[0].startswith("object:property-change:accessible-description")
         and e[1] == chart]
 if not told:
     fail("no description change reached the bus for the sweep")
+# At most one a second, and one more at the end.
+if len(told) > 2 + int(swept):
+    fail(f"{len(told)} announcements for a sweep of {swept:.1f} s")
 print(f"atspi: summary after the sweep: '{SUMMARY}' ({len(told)} announcements)")
 
 # The table against the copied data: the chart's menu, "Copy data", by keyboard.
