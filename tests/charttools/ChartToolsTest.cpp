@@ -819,7 +819,13 @@ private slots:
         };
         QVERIFY(std::abs(ReadN(Ratio[498]) - 500) <= 2);
         QCOMPARE(ReadN(Moves[499]), 0); // where the moves are drawn outside the view
+        // The marker's keys are the chart's shortcuts, which need the window
+        // active; the offscreen platform may leave none active once a menu
+        // closes, where a person would click the window.
+        Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
         Form->Chart1->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), Form->Chart1);
         QTest::keyClick(Form->Chart1, Qt::Key_Home);
         QCOMPARE(Form->Chart1Readout->Marker(), 1);
         QTest::keyClick(Form->Chart1, Qt::Key_Left);
