@@ -898,6 +898,48 @@ private slots:
 
     // What a screen reader finds: each control, found by its design name, has a
     // name of its own that says what it is for.
+    // In process, what the AT-SPI test reads on the bus: the chart is a table
+    // of the CSV's texts whose current cell follows the marker.
+    void chartReadsAsATable() {
+        SweepTo(QStringLiteral("20"));
+        QAccessibleInterface* Chart = QAccessible::queryAccessibleInterface(Form->Chart1);
+        QVERIFY(Chart != nullptr);
+        QCOMPARE(Chart->role(), QAccessible::Chart);
+        QVERIFY(
+            Chart->text(QAccessible::Description).startsWith(QStringLiteral("n from 1 to 20;")));
+        QAccessibleTableInterface* Table = Chart->tableInterface();
+        QVERIFY(Table != nullptr);
+        QCOMPARE(Table->rowCount(), 20);
+        QCOMPARE(Table->columnCount(), 3);
+        const QStringList Lines =
+            GrowthTableText(GrowthRows(*Form->Series1, *Form->Series2), QLatin1Char(','))
+                .split(QLatin1Char('\n'));
+        for (int Row = 0; Row < 20; ++Row) {
+            for (int Column = 0; Column < 3; ++Column) {
+                QCOMPARE(Table->cellAt(Row, Column)->text(QAccessible::Name),
+                         Lines[Row + 1].section(QLatin1Char(','), Column, Column));
+            }
+        }
+        QCOMPARE(Chart->childCount(), 3 * 21);
+        QCOMPARE(Chart->indexOfChild(Table->cellAt(4, 2)), 3 * 5 + 2);
+
+        QTest::mouseClick(Form->seElCount, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QTest::keyClick(Form->seElCount, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Form->Chart1);
+        QTest::keyClick(Form->Chart1, Qt::Key_End);
+        QCOMPARE(Table->selectedRows(), QList<int>{19});
+        QAccessibleInterface* Current = Chart->focusChild();
+        QVERIFY(Current != nullptr);
+        QVERIFY(Current->state().focused && Current->state().selected);
+        QCOMPARE(Current->text(QAccessible::Description),
+                 QStringLiteral("n 20, n·log2 n 86.44, moves 88"));
+        // A new sweep empties the table: its old cells are no longer valid.
+        Form->Series1->Clear();
+        Form->Series2->Clear();
+        QVERIFY(!Current->isValid());
+        QCOMPARE(Table->rowCount(), 0);
+    }
+
     void screenReadersTellTheControlsApart() {
         std::set<QString> Names;
         for (const char* Design : {"Button1", "Button2", "ListBox1", "ListBox2", "seElCount",
