@@ -176,10 +176,7 @@ QRectF TChart::FittedView() const {
 }
 
 void TChart::ShowNewView() {
-    for (TLineSeries* Series : Lines) {
-        Series->ShowPoints();
-    }
-    CatchUp();
+    CatchUp(); // every series whose view changed is behind
     ResetZoom();
 }
 
