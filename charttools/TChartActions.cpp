@@ -65,20 +65,21 @@ void TChartActions::SetRatioView(bool On) {
     if (On) {
         PlainYTitle = Chart->AxisY()->titleText();
         // Both read the points as they stand when drawn, so a sweep that goes
-        // on draws its new sizes in the view too.
+        // on draws its new sizes in the view too. They hold the curves, which
+        // their chart owns, not these actions.
         Reference->SetShownAs(
-            [this](int Index) -> std::optional<QPointF> {
-                const QPointF P = Reference->Point(Index);
+            [Red = Reference](int Index) -> std::optional<QPointF> {
+                const QPointF P = Red->Point(Index);
                 return P.y() > 0.0 ? std::optional(QPointF(P.x(), 1.0)) : std::nullopt;
             },
             tr("1 = n·log2 n"));
         Moves->SetShownAs(
-            [this](int Index) -> std::optional<QPointF> {
-                if (Index >= Reference->Count() || !(Reference->Point(Index).y() > 0.0)) {
+            [Red = Reference, Green = Moves](int Index) -> std::optional<QPointF> {
+                if (Index >= Red->Count() || !(Red->Point(Index).y() > 0.0)) {
                     return std::nullopt;
                 }
-                return QPointF(Moves->Point(Index).x(),
-                               Moves->Point(Index).y() / Reference->Point(Index).y());
+                return QPointF(Green->Point(Index).x(),
+                               Green->Point(Index).y() / Red->Point(Index).y());
             },
             tr("moves ÷ n·log2 n"));
         Chart->AxisY()->setTitleText(tr("moves ÷ n·log2 n"));
