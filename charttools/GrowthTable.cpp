@@ -13,15 +13,18 @@
 #include <optional>
 
 std::vector<TGrowthRow> GrowthRows(const TLineSeries& Reference, const TLineSeries& Moves) {
-    const QList<QPointF>& Red = Reference.Points();
-    const QList<QPointF>& Green = Moves.Points();
-    const qsizetype Count = std::min(Red.size(), Green.size());
+    const int Count = std::min(Reference.Count(), Moves.Count());
     std::vector<TGrowthRow> Rows;
     Rows.reserve(static_cast<std::size_t>(Count));
-    for (qsizetype K = 0; K < Count; ++K) {
-        Rows.push_back({Red[K].x(), Red[K].y(), Green[K].y()});
+    for (int K = 0; K < Count; ++K) {
+        Rows.push_back(GrowthRow(Reference, Moves, K));
     }
     return Rows;
+}
+
+TGrowthRow GrowthRow(const TLineSeries& Reference, const TLineSeries& Moves, int Index) {
+    const QPointF Red = Reference.Point(Index);
+    return {Red.x(), Red.y(), Moves.Point(Index).y()};
 }
 
 QString ExactText(double Value) {

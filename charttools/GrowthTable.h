@@ -18,6 +18,8 @@ struct TGrowthRow {
 // Pairs the reference and measured points by position; both series of a sweep
 // hold the same sizes in the same order.
 std::vector<TGrowthRow> GrowthRows(const TLineSeries& Reference, const TLineSeries& Moves);
+// Row Index of those, which both series must hold.
+TGrowthRow GrowthRow(const TLineSeries& Reference, const TLineSeries& Moves, int Index);
 
 // The shortest decimal text that reads back as exactly Value, with a '.' as the
 // decimal point whatever the locale.

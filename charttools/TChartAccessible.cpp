@@ -5,7 +5,6 @@
 #include "GrowthTable.h"
 
 #include <QAccessibleEvent>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -22,11 +21,12 @@ std::vector<TGrowthRow> RowsOf(const TChart& Chart) {
 
 // One cell of a chart's table, or a column header (row -1). It reads the
 // chart's points when asked, so it is never out of date; a row the chart no
-// longer has makes it invalid until the row is back.
+// longer has makes it invalid until the row is back. The table owns it (see
+// ~TChartAccessible), so the table outlives it.
 class TChartCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
-    TChartCellAccessible(TChart* OnChart, int AtRow, int AtColumn)
-        : Chart(OnChart), Row(AtRow), Column(AtColumn) {}
+    TChartCellAccessible(TChartAccessible* OfTable, int AtRow, int AtColumn)
+        : Table(OfTable), Row(AtRow), Column(AtColumn) {}
 
     void* interface_cast(QAccessible::InterfaceType Type) override {
         return Type == QAccessible::TableCellInterface
@@ -35,16 +35,13 @@ public:
     }
 
     bool isValid() const override {
-        const TChartAccessible* Table = TableOf();
-        return Table != nullptr && Column >= 0 && Column < Table->columnCount() && Row >= -1 &&
+        return Table->isValid() && Column >= 0 && Column < Table->columnCount() && Row >= -1 &&
                Row < Table->rowCount();
     }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override {
-        return Chart.isNull() ? nullptr : Chart->window()->windowHandle();
-    }
+    QWindow* window() const override { return Table->window(); }
     QAccessibleInterface* childAt(int /*X*/, int /*Y*/) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return table(); }
+    QAccessibleInterface* parent() const override { return Table; }
     QAccessibleInterface* child(int /*Index*/) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface* /*Child*/) const override { return -1; }
@@ -53,7 +50,6 @@ public:
         if (!isValid()) {
             return {};
         }
-        const TChartAccessible* Table = TableOf();
         if (Row < 0) {
             return Type == QAccessible::Name ? Table->columnDescription(Column) : QString();
         }
@@ -74,6 +70,7 @@ public:
         if (!isValid() || Row < 0) {
             return {};
         }
+        const TChart* Chart = Table->Chart();
         const TLineSeries* Line = Chart->Series()[std::max(Column, 1) - 1];
         const auto Drawn = Line->ShownPoint(Row);
         if (!Drawn) {
@@ -98,38 +95,31 @@ public:
             State.selectable = true;
             State.focusable = true;
             State.selected = isSelected();
-            const auto Current = TableOf()->CurrentCell();
-            State.focused = Chart->hasFocus() && Current == std::pair(Row, Column);
+            State.focused =
+                Table->Chart()->hasFocus() && Table->CurrentCell() == std::pair(Row, Column);
         }
         return State;
     }
 
-    bool isSelected() const override { return Row >= 0 && TableOf()->isRowSelected(Row); }
+    bool isSelected() const override { return Row >= 0 && Table->isRowSelected(Row); }
     QList<QAccessibleInterface*> columnHeaderCells() const override {
-        const TChartAccessible* Table = TableOf();
-        return Row >= 0 && Table != nullptr ? QList{Table->cellAt(-1, Column)}
-                                            : QList<QAccessibleInterface*>();
+        return Row >= 0 ? QList{Table->child(Column)} : QList<QAccessibleInterface*>();
     }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return Column; }
     int rowIndex() const override { return Row; }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
-    QAccessibleInterface* table() const override {
-        return Chart.isNull() ? nullptr : QAccessible::queryAccessibleInterface(Chart);
-    }
+    QAccessibleInterface* table() const override { return Table; }
 
 private:
-    const TChartAccessible* TableOf() const {
-        return dynamic_cast<const TChartAccessible*>(table());
-    }
     // n in the first column, a series' y in each of the others.
     double Value() const {
-        const QPointF Point = Chart->Series()[std::max(Column, 1) - 1]->Point(Row);
+        const QPointF Point = Table->Chart()->Series()[std::max(Column, 1) - 1]->Point(Row);
         return Column == 0 ? Point.x() : Point.y();
     }
 
-    QPointer<TChart> Chart;
+    TChartAccessible* Table;
     int Row;
     int Column;
 };
@@ -216,7 +206,7 @@ QAccessibleInterface* TChartAccessible::Cell(int Row, int Column) const {
     if (const auto Known = Cells.find(Place); Known != Cells.end()) {
         return QAccessible::accessibleInterface(Known->second);
     }
-    auto* Made = new TChartCellAccessible(Chart(), Row, Column);
+    auto* Made = new TChartCellAccessible(const_cast<TChartAccessible*>(this), Row, Column);
     Cells.emplace(Place, QAccessible::registerAccessibleInterface(Made));
     return Made;
 }
@@ -260,8 +250,10 @@ QString TChartAccessible::columnDescription(int Column) const {
 }
 
 QString TChartAccessible::rowDescription(int Row) const {
-    const std::vector<TGrowthRow> Rows = RowsOf(*Chart());
-    return Row >= 0 && Row < static_cast<int>(Rows.size()) ? SpokenRow(Rows[Row]) : QString();
+    const auto& Lines = Chart()->Series();
+    return Lines.size() >= 2 && Row >= 0 && Row < rowCount()
+               ? SpokenRow(GrowthRow(*Lines[0], *Lines[1], Row))
+               : QString();
 }
 
 int TChartAccessible::selectedRowCount() const {
@@ -340,9 +332,5 @@ void TChartAnnouncer::Announce() {
 }
 
 void InstallChartAccessibility() {
-    static const bool Installed = [] {
-        QAccessible::installFactory(&TChartAccessible::Factory);
-        return true;
-    }();
-    (void)Installed;
+    QAccessible::installFactory(&TChartAccessible::Factory);
 }

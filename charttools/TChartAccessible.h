@@ -6,7 +6,6 @@
 
 #include <QAccessibleWidget>
 #include <QElapsedTimer>
-#include <QPointer>
 #include <QTimer>
 
 #include <map>
@@ -93,5 +92,5 @@ private:
     QTimer Pending; // the announcement after the last change
 };
 
-// Has the growth charts' accessible interfaces made from now on.
+// Has the growth charts' accessible interfaces made from now on; once a run.
 void InstallChartAccessibility();

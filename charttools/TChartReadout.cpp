@@ -34,10 +34,6 @@ TChartReadout::TChartReadout(TChart* OnChart, TLineSeries* ReferenceCurve, TLine
     }
 }
 
-TGrowthRow TChartReadout::RowAt(int Index) const {
-    return {Reference->Point(Index).x(), Reference->Point(Index).y(), Moves->Point(Index).y()};
-}
-
 bool TChartReadout::Empty() const {
     return Reference->Count() == 0 || Moves->Count() == 0;
 }
@@ -79,7 +75,7 @@ std::optional<QString> TChartReadout::ReadoutAt(const QPoint& Pos) const {
     if (Distance > NearPixels) {
         return std::nullopt;
     }
-    return ReadoutText(RowAt(*Nearest));
+    return ReadoutText(GrowthRow(*Reference, *Moves, *Nearest));
 }
 
 void TChartReadout::ShowToolTip(const QPoint& Pos, const QPoint& GlobalPos) const {
@@ -136,5 +132,5 @@ void TChartReadout::MoveMarker(int Index) {
     AnnounceMarker(Chart);
     QWidget* Viewport = Chart->viewport();
     QToolTip::showText(Viewport->mapToGlobal(Chart->MarkerPos().toPoint()),
-                       ReadoutText(RowAt(Index)), Viewport);
+                       ReadoutText(GrowthRow(*Reference, *Moves, Index)), Viewport);
 }

@@ -35,8 +35,6 @@ private:
     bool Empty() const;
     // Whether size Index is drawn on both curves in the chart's present view.
     bool Drawn(int Index) const;
-    // Size Index of the curves, both figures.
-    TGrowthRow RowAt(int Index) const;
     void ShowToolTip(const QPoint& Pos, const QPoint& GlobalPos) const;
     void StepMarker(TMarkerStep Step);
     void MoveMarker(int Index);

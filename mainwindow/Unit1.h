@@ -92,7 +92,7 @@ QRect KeepOnScreen(const QRect& Outer, const QRect& Available);
 
 // Has screen readers find the window, the count field and the charts as what
 // they are (a frame, a spin box with its value, charts with their data) from
-// now on: to be called before the window is made.
+// now on: to be called before the window is made; later calls do nothing.
 void InstallAccessibility();
 
 // The element count as the count field shows it now, read afresh on every call.

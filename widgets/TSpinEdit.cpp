@@ -53,11 +53,7 @@ QAccessibleInterface* MakeSpinEditAccessible(const QString& ClassName, QObject* 
 } // namespace
 
 void TSpinEdit::InstallAccessibility() {
-    static const bool Installed = [] {
-        QAccessible::installFactory(&MakeSpinEditAccessible);
-        return true;
-    }();
-    (void)Installed;
+    QAccessible::installFactory(&MakeSpinEditAccessible);
 }
 
 TSpinEdit::TSpinEdit(QWidget* Parent) : QAbstractSpinBox(Parent) {

@@ -40,7 +40,7 @@ public:
     static std::optional<std::int32_t> ParseValue(const QString& Text);
 
     // Has screen readers find the field's value, range and step (Value,
-    // MinValue, MaxValue, Increment) from now on.
+    // MinValue, MaxValue, Increment) from now on; once a run.
     static void InstallAccessibility();
 
     void stepBy(int Steps) override;

@@ -229,9 +229,7 @@ private slots:
     // marker, both on screen at the time, are not in it.
     void pngLeavesOutTheFocusFrameAndMarker() {
         SweepTo(QStringLiteral("300"));
-        QTest::mouseClick(Form->seElCount, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-        QTest::keyClick(Form->seElCount, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), Form->Chart1);
+        QVERIFY(TabToChart(*Form));
         QTest::keyClick(Form->Chart1, Qt::Key_End);
         const QPoint Marker = InViewport(
             Form->Chart1->chart()->mapToPosition(Form->Series2->Point(299), Form->Series2->View()));

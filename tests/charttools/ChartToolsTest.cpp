@@ -552,8 +552,7 @@ private slots:
             return Opened;
         };
         Form->move(0, 0); // room on the screen for the menu where it is asked for
-        QTest::mouseClick(Form->seElCount, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-        QTest::keyClick(Form->seElCount, Qt::Key_Tab);
+        QVERIFY(TabToChart(*Form));
         QTest::keyClick(Form->Chart1, Qt::Key_Home);
         const QPoint Marker =
             Form->Chart1->viewport()->mapToGlobal(Form->Chart1->MarkerPos().toPoint());
@@ -649,9 +648,7 @@ private slots:
     // out from the plot; and back again.
     void chartFollowsTheWindowsPalette() {
         SweepTo(QStringLiteral("50"));
-        QTest::mouseClick(Form->seElCount, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-        QTest::keyClick(Form->seElCount, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), Form->Chart1);
+        QVERIFY(TabToChart(*Form));
         QTest::keyClick(Form->Chart1, Qt::Key_End);
         const QPalette Light = QApplication::palette();
         QPalette Dark;
@@ -923,9 +920,7 @@ private slots:
         QCOMPARE(Chart->childCount(), 3 * 21);
         QCOMPARE(Chart->indexOfChild(Table->cellAt(4, 2)), 3 * 5 + 2);
 
-        QTest::mouseClick(Form->seElCount, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-        QTest::keyClick(Form->seElCount, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), Form->Chart1);
+        QVERIFY(TabToChart(*Form));
         QTest::keyClick(Form->Chart1, Qt::Key_End);
         QCOMPARE(Table->selectedRows(), QList<int>{19});
         QAccessibleInterface* Current = Chart->focusChild();

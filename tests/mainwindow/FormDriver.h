@@ -55,6 +55,14 @@ inline void TypeCount(TForm1& Form, const QString& Text) {
     }
 }
 
+// Clicks into the count field and Tabs on to Chart1, the way a person reaches
+// the chart by keyboard; says whether the chart then has the focus.
+inline bool TabToChart(TForm1& Form) {
+    QTest::mouseClick(Form.seElCount, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::keyClick(Form.seElCount, Qt::Key_Tab);
+    return QApplication::focusWidget() == Form.Chart1;
+}
+
 inline QStringList Lines(const TListBox* List) {
     QStringList Result;
     for (int Row = 0; Row < List->Count(); ++Row) {
