@@ -218,10 +218,8 @@ std::optional<QString> SaveExported(const QString& Path, const TExported& File) 
 
 } // namespace
 
-std::optional<QString> SaveCsv(const QString& Path, const TLineSeries& Reference,
-                               const TLineSeries& Moves) {
-    return SaveWhole(Path,
-                     GrowthTableText(GrowthRows(Reference, Moves), QLatin1Char(',')).toUtf8());
+std::optional<QString> SaveCsv(const QString& Path, const TGrowthModel& Growth) {
+    return SaveWhole(Path, GrowthTableText(Growth.AllRows(), QLatin1Char(',')).toUtf8());
 }
 
 std::optional<QString> SavePng(const QString& Path, TChart& Chart) {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "GrowthModel.h"
 #include "TChart.h"
 
 #include <QByteArray>
@@ -39,7 +40,6 @@ TExported ChartPng(TChart& Chart);
 TExported ChartSvg(TChart& Chart);
 
 // Each makes the file and saves it whole; none on success, or why it failed.
-std::optional<QString> SaveCsv(const QString& Path, const TLineSeries& Reference,
-                               const TLineSeries& Moves);
+std::optional<QString> SaveCsv(const QString& Path, const TGrowthModel& Growth);
 std::optional<QString> SavePng(const QString& Path, TChart& Chart);
 std::optional<QString> SaveSvg(const QString& Path, TChart& Chart);

@@ -6,26 +6,10 @@
 
 #include <QCoreApplication>
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <optional>
-
-std::vector<TGrowthRow> GrowthRows(const TLineSeries& Reference, const TLineSeries& Moves) {
-    const int Count = std::min(Reference.Count(), Moves.Count());
-    std::vector<TGrowthRow> Rows;
-    Rows.reserve(static_cast<std::size_t>(Count));
-    for (int K = 0; K < Count; ++K) {
-        Rows.push_back(GrowthRow(Reference, Moves, K));
-    }
-    return Rows;
-}
-
-TGrowthRow GrowthRow(const TLineSeries& Reference, const TLineSeries& Moves, int Index) {
-    const QPointF Red = Reference.Point(Index);
-    return {Red.x(), Red.y(), Moves.Point(Index).y()};
-}
 
 QString ExactText(double Value) {
     std::array<char, 32> Buffer{};

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "TLineSeries.h"
-
 #include <QString>
 
 #include <vector>
@@ -14,12 +12,6 @@ struct TGrowthRow {
     double Reference = 0;
     double Moves = 0;
 };
-
-// Pairs the reference and measured points by position; both series of a sweep
-// hold the same sizes in the same order.
-std::vector<TGrowthRow> GrowthRows(const TLineSeries& Reference, const TLineSeries& Moves);
-// Row Index of those, which both series must hold.
-TGrowthRow GrowthRow(const TLineSeries& Reference, const TLineSeries& Moves, int Index);
 
 // The shortest decimal text that reads back as exactly Value, with a '.' as the
 // decimal point whatever the locale.

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TChartAccessible.h"
 
-#include "GrowthTable.h"
+#include "GrowthModel.h"
 
 #include <QAccessibleEvent>
 
@@ -10,17 +10,8 @@
 
 namespace {
 
-// A growth chart's rows, as the CSV export has them; none without both series.
-std::vector<TGrowthRow> RowsOf(const TChart& Chart) {
-    const auto& Lines = Chart.Series();
-    if (Lines.size() < 2) {
-        return {};
-    }
-    return GrowthRows(*Lines[0], *Lines[1]);
-}
-
 // One cell of a chart's table, or a column header (row -1). It reads the
-// chart's points when asked, so it is never out of date; a row the chart no
+// chart's rows when asked, so it is never out of date; a row the chart no
 // longer has makes it invalid until the row is back. The table owns it (see
 // ~TChartAccessible), so the table outlives it.
 class TChartCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
@@ -56,7 +47,7 @@ public:
         switch (Type) {
         case QAccessible::Name:
         case QAccessible::Value:
-            return ExactText(Value());
+            return Value();
         case QAccessible::Description:
             return Table->rowDescription(Row);
         default:
@@ -71,12 +62,13 @@ public:
             return {};
         }
         const TChart* Chart = Table->Chart();
-        const TLineSeries* Line = Chart->Series()[std::max(Column, 1) - 1];
-        const auto Drawn = Line->ShownPoint(Row);
+        const TGrowthModel* Model = Table->Model();
+        const auto Of = static_cast<TGrowthColumn>(Column);
+        const auto Drawn = Model->Shown(Row, Of);
         if (!Drawn) {
             return {};
         }
-        const QPointF InChart = Chart->chart()->mapToPosition(*Drawn, Line->View());
+        const QPointF InChart = Chart->chart()->mapToPosition(*Drawn, Model->Curve(Of)->View());
         const QPoint InView = Chart->mapFromScene(Chart->chart()->mapToScene(InChart));
         const QPoint OnScreen = Chart->viewport()->mapToGlobal(InView);
         return {OnScreen - QPoint(4, 4), QSize(9, 9)};
@@ -113,11 +105,8 @@ public:
     QAccessibleInterface* table() const override { return Table; }
 
 private:
-    // n in the first column, a series' y in each of the others.
-    double Value() const {
-        const QPointF Point = Table->Chart()->Series()[std::max(Column, 1) - 1]->Point(Row);
-        return Column == 0 ? Point.x() : Point.y();
-    }
+    // The CSV's text of the cell.
+    QString Value() const { return Table->Model()->index(Row, Column).data().toString(); }
 
     TChartAccessible* Table;
     int Row;
@@ -150,6 +139,10 @@ TChart* TChartAccessible::Chart() const {
     return static_cast<TChart*>(widget());
 }
 
+const TGrowthModel* TChartAccessible::Model() const {
+    return TGrowthModel::Of(widget());
+}
+
 void* TChartAccessible::interface_cast(QAccessible::InterfaceType Type) {
     if (Type == QAccessible::TableInterface) {
         return static_cast<QAccessibleTableInterface*>(this);
@@ -159,7 +152,8 @@ void* TChartAccessible::interface_cast(QAccessible::InterfaceType Type) {
 
 QString TChartAccessible::text(QAccessible::Text Type) const {
     if (Type == QAccessible::Description) {
-        return GrowthSummary(RowsOf(*Chart()));
+        const TGrowthModel* Rows = Model();
+        return GrowthSummary(Rows != nullptr ? Rows->AllRows() : std::vector<TGrowthRow>());
     }
     return QAccessibleWidget::text(Type);
 }
@@ -217,13 +211,13 @@ QAccessibleInterface* TChartAccessible::cellAt(int Row, int Column) const {
 
 std::optional<std::pair<int, int>> TChartAccessible::CurrentCell() const {
     const TChart* View = Chart();
-    const auto& Lines = View->Series();
-    const auto Line = std::find(Lines.begin(), Lines.end(), View->MarkedSeries());
+    const TGrowthModel* Rows = Model();
+    const auto Column = Rows != nullptr ? Rows->ColumnOf(View->MarkedSeries()) : std::nullopt;
     const std::optional<int> Row = View->MarkedPoint();
-    if (Line == Lines.end() || !Row || *Row >= rowCount()) {
+    if (!Column || !Row || *Row >= rowCount()) {
         return std::nullopt;
     }
-    return std::pair(*Row, static_cast<int>(Line - Lines.begin()) + 1);
+    return std::pair(*Row, static_cast<int>(*Column));
 }
 
 int TChartAccessible::selectedCellCount() const {
@@ -240,20 +234,17 @@ QList<QAccessibleInterface*> TChartAccessible::selectedCells() const {
     return Selected;
 }
 
+// The n column is named as the chart's x axis is.
 QString TChartAccessible::columnDescription(int Column) const {
-    const auto& Lines = Chart()->Series();
     if (Column == 0) {
         return Chart()->AxisX()->titleText();
     }
-    return Column > 0 && Column <= static_cast<int>(Lines.size()) ? Lines[Column - 1]->Name()
-                                                                  : QString();
+    const TGrowthModel* Rows = Model();
+    return Rows != nullptr ? Rows->headerData(Column, Qt::Horizontal).toString() : QString();
 }
 
 QString TChartAccessible::rowDescription(int Row) const {
-    const auto& Lines = Chart()->Series();
-    return Lines.size() >= 2 && Row >= 0 && Row < rowCount()
-               ? SpokenRow(GrowthRow(*Lines[0], *Lines[1], Row))
-               : QString();
+    return Row >= 0 && Row < rowCount() ? SpokenRow(Model()->Row(Row)) : QString();
 }
 
 int TChartAccessible::selectedRowCount() const {
@@ -261,17 +252,13 @@ int TChartAccessible::selectedRowCount() const {
 }
 
 int TChartAccessible::columnCount() const {
-    const auto& Lines = Chart()->Series();
-    return Lines.empty() ? 0 : static_cast<int>(Lines.size()) + 1;
+    const TGrowthModel* Rows = Model();
+    return Rows != nullptr ? Rows->columnCount() : 0;
 }
 
 int TChartAccessible::rowCount() const {
-    const auto& Lines = Chart()->Series();
-    int Rows = Lines.empty() ? 0 : Lines.front()->Count();
-    for (const TLineSeries* Line : Lines) {
-        Rows = std::min(Rows, Line->Count());
-    }
-    return Rows;
+    const TGrowthModel* Rows = Model();
+    return Rows != nullptr ? Rows->rowCount() : 0;
 }
 
 QList<int> TChartAccessible::selectedRows() const {
@@ -310,9 +297,10 @@ void AnnounceMarker(TChart* Chart) {
 TChartAnnouncer::TChartAnnouncer(TChart* OnChart) : QObject(OnChart), Chart(OnChart) {
     Pending.setSingleShot(true);
     connect(&Pending, &QTimer::timeout, this, &TChartAnnouncer::Announce);
-    for (TLineSeries* Line : Chart->Series()) {
-        connect(Line, &TLineSeries::PointAdded, this, &TChartAnnouncer::Changed);
-        connect(Line, &TLineSeries::Cleared, this, &TChartAnnouncer::Changed);
+    if (const TGrowthModel* Rows = TGrowthModel::Of(Chart)) {
+        connect(Rows, &QAbstractItemModel::rowsInserted, this, &TChartAnnouncer::Changed);
+        connect(Rows, &QAbstractItemModel::rowsRemoved, this, &TChartAnnouncer::Changed);
+        connect(Rows, &QAbstractItemModel::modelReset, this, &TChartAnnouncer::Changed);
     }
 }
 

@@ -11,8 +11,10 @@
 #include <map>
 #include <utility>
 
-// What a screen reader finds in a growth chart (its first series n·log2 n, its
-// second the moves): the role of a chart, its name, a one-sentence summary of
+class TGrowthModel;
+
+// What a screen reader finds in a growth chart (its rows: the growth model it
+// owns, see TGrowthModel::Of): the role of a chart, its name, a one-sentence summary of
 // the data as its description (see GrowthSummary), the keys as its help, and
 // a table of one row per size with the columns n, n·log2 n and moves, each
 // cell the same text as the CSV export. The keyboard marker is the table's
@@ -58,6 +60,8 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent* /*Event*/) override {}
 
     TChart* Chart() const;
+    // The chart's rows; none for a chart without them.
+    const TGrowthModel* Model() const;
     // The marker's cell (row, column), if it is on a size.
     std::optional<std::pair<int, int>> CurrentCell() const;
 

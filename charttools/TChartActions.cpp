@@ -21,28 +21,34 @@ template <typename TSlot> QAction* NewEntry(TChartActions* Owner, TSlot Slot) {
 
 } // namespace
 
-TChartActions::TChartActions(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSeries* MovesCurve)
-    : QObject(OnChart), Chart(OnChart), Reference(ReferenceCurve), Moves(MovesCurve),
+TChartActions::TChartActions(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSeries* MovesCurve,
+                             const TGrowthModel* Growth)
+    : QObject(OnChart), Chart(OnChart), Reference(ReferenceCurve), Moves(MovesCurve), Model(Growth),
       RatioViewEntry(NewEntry(this, &TChartActions::SetRatioView)),
       CopyDataEntry(NewEntry(this, &TChartActions::CopyData)),
       SaveCsvEntry(NewEntry(this, &TChartActions::SaveDataAsCsv)),
       SavePngEntry(NewEntry(this, &TChartActions::SaveImageAsPng)),
-      SaveSvgEntry(NewEntry(this, &TChartActions::SaveImageAsSvg)) {
+      SaveSvgEntry(NewEntry(this, &TChartActions::SaveImageAsSvg)),
+      DataSeparator(new QAction(this)) {
     RatioViewEntry->setCheckable(true);
     RatioViewEntry->setText(tr("Show moves ÷ n·log2 n"));
-    const auto NewSeparator = [this] {
-        auto* Separator = new QAction(this);
-        Separator->setSeparator(true);
-        return Separator;
-    };
-    Chart->SetMenuActions({Chart->ResetZoomAction(), RatioViewEntry, NewSeparator(), CopyDataEntry,
-                           SaveCsvEntry, SavePngEntry, SaveSvgEntry});
+    DataSeparator->setSeparator(true);
     connect(Chart, &TChart::MenuAboutToShow, this, &TChartActions::Refresh);
     Refresh();
 }
 
+QList<QAction*> TChartActions::MenuActions() const {
+    return {Chart->ResetZoomAction(),
+            RatioViewEntry,
+            DataSeparator,
+            CopyDataEntry,
+            SaveCsvEntry,
+            SavePngEntry,
+            SaveSvgEntry};
+}
+
 void TChartActions::Refresh() {
-    const bool HasData = Reference->Count() > 0 && Moves->Count() > 0;
+    const bool HasData = Model->Count() > 0;
     // While a sweep runs, the data and image entries take what it has so far.
     const auto Entry = [this](const QString& Text) {
         return SweepAtN ? tr("%1 (sweep at n = %2)").arg(Text).arg(*SweepAtN) : Text;
@@ -97,8 +103,7 @@ void TChartActions::SetSweepAt(std::optional<int> N) {
 }
 
 void TChartActions::CopyData() const {
-    QGuiApplication::clipboard()->setText(
-        GrowthTableText(GrowthRows(*Reference, *Moves), QLatin1Char('\t')));
+    QGuiApplication::clipboard()->setText(GrowthTableText(Model->AllRows(), QLatin1Char('\t')));
 }
 
 namespace {
@@ -120,7 +125,7 @@ void TChartActions::SaveDataAsCsv() {
     SaveAndRemember(
         Chart,
         {tr("Save data as CSV"), QStringLiteral("csv"), tr("CSV files (*.csv);;All files (*)")},
-        LastFolder, [this](const QString& Path) { return SaveCsv(Path, *Reference, *Moves); });
+        LastFolder, [this](const QString& Path) { return SaveCsv(Path, *Model); });
 }
 
 void TChartActions::SaveImageAsPng() {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "GrowthModel.h"
 #include "TChart.h"
 
 #include <QAction>
@@ -9,10 +10,10 @@
 
 #include <optional>
 
-// The context menu of a growth chart: reset the zoom, switch to the ratio view
-// and back, copy the data, save it as CSV, or save the chart as a PNG or SVG
-// image. Each entry is an action made once; while a sweep runs, the data and
-// image entries say how far it is.
+// The context menu's entries of a growth chart: reset the zoom, switch to the
+// ratio view and back, copy the data, save it as CSV, or save the chart as a
+// PNG or SVG image. Each entry is an action made once; while a sweep runs, the
+// data and image entries say how far it is.
 //
 // The ratio view draws moves ÷ n·log2 n (for n >= 2, where n·log2 n > 0) on
 // the moves curve and the constant 1 on the reference curve, with the y axis
@@ -22,9 +23,13 @@ class TChartActions : public QObject {
     Q_OBJECT
 
 public:
-    // Acts on the curves ReferenceCurve (n·log2 n) and MovesCurve of OnChart,
-    // which owns the actions and shows them as its menu.
-    TChartActions(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSeries* MovesCurve);
+    // Acts on OnChart, which owns the actions, and its curves ReferenceCurve
+    // (n·log2 n) and MovesCurve, whose rows Growth holds.
+    TChartActions(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSeries* MovesCurve,
+                  const TGrowthModel* Growth);
+
+    // The entries, in the menu's order; the chart's own "Reset zoom" first.
+    QList<QAction*> MenuActions() const;
 
     // The size a running sweep is at, shown in the menu's entries, or none.
     void SetSweepAt(std::optional<int> N);
@@ -48,6 +53,7 @@ private:
     TChart* Chart;
     TLineSeries* Reference;
     TLineSeries* Moves;
+    const TGrowthModel* Model;
     std::optional<int> SweepAtN;
     bool Ratio = false;
     QString PlainYTitle;     // the y axis' title outside the ratio view
@@ -56,5 +62,6 @@ private:
     QAction* SaveCsvEntry;
     QAction* SavePngEntry;
     QAction* SaveSvgEntry;
+    QAction* DataSeparator;
     QString LastFolder; // saved to last, kept for this run only
 };

@@ -10,15 +10,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <ranges>
 
-TChartReadout::TChartReadout(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSeries* MovesCurve)
-    : QObject(OnChart), Chart(OnChart), Reference(ReferenceCurve), Moves(MovesCurve) {
-    Chart->setFocusPolicy(Qt::StrongFocus);
+TChartReadout::TChartReadout(TChart* OnChart, const TGrowthModel* Growth)
+    : QObject(OnChart), Chart(OnChart), Model(Growth) {
     connect(Chart, &TChart::ToolTipWanted, this, &TChartReadout::ShowToolTip);
-    connect(Moves, &TLineSeries::Cleared, this, [this] {
-        MarkerAt.reset();
-        Chart->SetMarker(Moves, MarkerAt);
-    });
+    // Rows that go take the marker with them.
+    connect(Model, &QAbstractItemModel::rowsRemoved, this, &TChartReadout::ForgetMarker);
+    connect(Model, &QAbstractItemModel::modelReset, this, &TChartReadout::ForgetMarker);
     // The marker's keys, on the focused chart only.
     const std::array<std::pair<Qt::Key, TMarkerStep>, 4> Keys{
         {{Qt::Key_Left, TMarkerStep::Previous},
@@ -34,34 +33,33 @@ TChartReadout::TChartReadout(TChart* OnChart, TLineSeries* ReferenceCurve, TLine
     }
 }
 
-bool TChartReadout::Empty() const {
-    return Reference->Count() == 0 || Moves->Count() == 0;
-}
-
-bool TChartReadout::Drawn(int Index) const {
-    return Reference->ShownPoint(Index) && Moves->ShownPoint(Index);
+void TChartReadout::ForgetMarker() {
+    MarkerAt.reset();
+    Chart->SetMarker(Model->Curve(TGrowthColumn::Moves), MarkerAt);
 }
 
 std::optional<QString> TChartReadout::ReadoutAt(const QPoint& Pos) const {
-    if (Empty()) {
+    const int Count = Model->Count();
+    if (Count == 0) {
         return std::nullopt;
     }
     QChart* View = Chart->chart();
+    QLineSeries* Reference = Model->Curve(TGrowthColumn::Reference)->View();
+    QLineSeries* Moves = Model->Curve(TGrowthColumn::Moves)->View();
     const QPointF At = View->mapFromScene(Chart->mapToScene(Pos));
-    const double X = View->mapToValue(At, Reference->View()).x();
-    // The drawn size whose n is nearest the mouse; the points are in ascending order.
-    const QList<QPointF>& Red = Reference->Points();
-    const int Count = static_cast<int>(std::min(Red.size(), qsizetype{Moves->Count()}));
-    const auto After = std::lower_bound(Red.begin(), Red.begin() + Count, X,
-                                        [](const QPointF& P, double V) { return P.x() < V; });
+    const double X = View->mapToValue(At, Reference).x();
+    // The drawn size whose n is nearest the mouse; the rows are in ascending order.
+    const auto N = [this](int K) { return Model->Row(K).N; };
+    const auto Rows = std::views::iota(0, Count);
+    const auto After = std::ranges::partition_point(Rows, [&](int K) { return N(K) < X; });
+    const auto Place = static_cast<int>(After - Rows.begin());
     std::optional<int> Nearest;
     const auto Consider = [&](int K) {
-        if (K >= 0 && K < Count && Drawn(K) &&
-            (!Nearest || std::abs(Red[K].x() - X) < std::abs(Red[*Nearest].x() - X))) {
+        if (K >= 0 && K < Count && Model->Drawn(K) &&
+            (!Nearest || std::abs(N(K) - X) < std::abs(N(*Nearest) - X))) {
             Nearest = K;
         }
     };
-    const int Place = static_cast<int>(After - Red.begin());
     for (int Step = 0; !Nearest && (Place - Step - 1 >= 0 || Place + Step < Count); ++Step) {
         Consider(Place - Step - 1);
         Consider(Place + Step);
@@ -69,13 +67,15 @@ std::optional<QString> TChartReadout::ReadoutAt(const QPoint& Pos) const {
     if (!Nearest) {
         return std::nullopt;
     }
-    const QPointF RedAt = View->mapToPosition(*Reference->ShownPoint(*Nearest), Reference->View());
-    const QPointF GreenAt = View->mapToPosition(*Moves->ShownPoint(*Nearest), Moves->View());
+    const QPointF RedAt =
+        View->mapToPosition(*Model->Shown(*Nearest, TGrowthColumn::Reference), Reference);
+    const QPointF GreenAt =
+        View->mapToPosition(*Model->Shown(*Nearest, TGrowthColumn::Moves), Moves);
     const double Distance = std::min(QLineF(At, RedAt).length(), QLineF(At, GreenAt).length());
     if (Distance > NearPixels) {
         return std::nullopt;
     }
-    return ReadoutText(GrowthRow(*Reference, *Moves, *Nearest));
+    return ReadoutText(Model->Row(*Nearest));
 }
 
 void TChartReadout::ShowToolTip(const QPoint& Pos, const QPoint& GlobalPos) const {
@@ -87,11 +87,11 @@ void TChartReadout::ShowToolTip(const QPoint& Pos, const QPoint& GlobalPos) cons
 }
 
 void TChartReadout::StepMarker(TMarkerStep Step) {
-    const int Count = static_cast<int>(std::min(Reference->Count(), Moves->Count()));
+    const int Count = Model->Count();
     // The drawn sizes only: a view may leave some out.
     const auto DrawnFrom = [this, Count](int From, int By) -> std::optional<int> {
         for (int K = From; K >= 0 && K < Count; K += By) {
-            if (Drawn(K)) {
+            if (Model->Drawn(K)) {
                 return K;
             }
         }
@@ -128,9 +128,9 @@ void TChartReadout::StepMarker(TMarkerStep Step) {
 
 void TChartReadout::MoveMarker(int Index) {
     MarkerAt = Index;
-    Chart->SetMarker(Moves, MarkerAt);
+    Chart->SetMarker(Model->Curve(TGrowthColumn::Moves), MarkerAt);
     AnnounceMarker(Chart);
     QWidget* Viewport = Chart->viewport();
     QToolTip::showText(Viewport->mapToGlobal(Chart->MarkerPos().toPoint()),
-                       ReadoutText(GrowthRow(*Reference, *Moves, Index)), Viewport);
+                       ReadoutText(Model->Row(Index)), Viewport);
 }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "GrowthTable.h"
+#include "GrowthModel.h"
 #include "TChart.h"
 
 #include <QObject>
@@ -20,9 +20,9 @@ public:
     // How far from a point, in pixels, the mouse still counts as on its curve.
     static constexpr double NearPixels = 16.0;
 
-    // Reads the curves ReferenceCurve (n·log2 n) and MovesCurve of OnChart,
-    // which owns the read-out.
-    TChartReadout(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSeries* MovesCurve);
+    // Reads the rows of Growth, the data of OnChart, which owns the read-out.
+    // The marker's keys act on the chart while it has the focus.
+    TChartReadout(TChart* OnChart, const TGrowthModel* Growth);
 
     // The read-out for the mouse at Pos in the chart's viewport, if a curve is near.
     std::optional<QString> ReadoutAt(const QPoint& Pos) const;
@@ -32,15 +32,13 @@ public:
 private:
     enum class TMarkerStep { Previous, Next, First, Last };
 
-    bool Empty() const;
-    // Whether size Index is drawn on both curves in the chart's present view.
-    bool Drawn(int Index) const;
     void ShowToolTip(const QPoint& Pos, const QPoint& GlobalPos) const;
     void StepMarker(TMarkerStep Step);
     void MoveMarker(int Index);
 
+    void ForgetMarker();
+
     TChart* Chart;
-    TLineSeries* Reference;
-    TLineSeries* Moves;
+    const TGrowthModel* Model;
     std::optional<int> MarkerAt;
 };

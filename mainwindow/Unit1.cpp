@@ -38,12 +38,12 @@ public:
 const QColor ReferenceColor(Qt::red);
 const QColor MovesColor(0, 128, 0);
 
-TLineSeries* MakeReferenceSeries(QObject* Parent) {
-    return new TLineSeries(TForm1::tr("n·log2 n"), ReferenceColor, Parent);
+TLineSeries* AddReferenceSeries(TChart* Chart) {
+    return Chart->AddSeries(TForm1::tr("n·log2 n"), ReferenceColor);
 }
 
-TLineSeries* MakeMovesSeries(QObject* Parent) {
-    return new TLineSeries(TForm1::tr("moves"), MovesColor, Parent);
+TLineSeries* AddMovesSeries(TChart* Chart) {
+    return Chart->AddSeries(TForm1::tr("moves"), MovesColor);
 }
 
 // Shrinks Control's font until Text is at most Room pixels wide; text that
@@ -101,11 +101,14 @@ TForm1::TForm1(QWidget* Parent)
     : QWidget(Parent), Button1(MakeButton(this, QStringLiteral("Button1"), {48, 72, 81, 97})),
       Button2(MakeButton(this, QStringLiteral("Button2"), {232, 72, 81, 97})),
       ListBox1(new TListBox(this)), ListBox2(new TListBox(this)), seElCount(new TSpinEdit(this)),
-      Chart1(new TChart(this)), Series1(MakeReferenceSeries(this)), Series2(MakeMovesSeries(this)),
+      Chart1(new TChart(this)), Series1(AddReferenceSeries(Chart1)),
+      Series2(AddMovesSeries(Chart1)),
       Button3(MakeButton(this, QStringLiteral("Button3"), {880, 312, 41, 121})),
-      Chart2(new TChart(this)), Series3(MakeReferenceSeries(this)), Series4(MakeMovesSeries(this)),
-      Chart1Readout(new TChartReadout(Chart1, Series1, Series2)),
-      Chart1Actions(new TChartActions(Chart1, Series1, Series2)),
+      Chart2(new TChart(this)), Series3(AddReferenceSeries(Chart2)),
+      Series4(AddMovesSeries(Chart2)), Chart1Data(new TGrowthModel(Series1, Series2, Chart1)),
+      Chart2Data(new TGrowthModel(Series3, Series4, Chart2)),
+      Chart1Readout(new TChartReadout(Chart1, Chart1Data)),
+      Chart1Actions(new TChartActions(Chart1, Series1, Series2, Chart1Data)),
       AboutEntry(MakeAboutAction(this)) {
     if (Form1 == nullptr) {
         Form1 = this;
@@ -136,11 +139,10 @@ TForm1::TForm1(QWidget* Parent)
     FitFont(seElCount, QString::number(seElCount->MaxValue), seElCount->TextRoom());
     Chart1->setGeometry(392, 56, 457, 313);
     Chart1->SetWholeX(true); // n counts elements
-    Chart1->AddSeries(Series1);
-    Chart1->AddSeries(Series2);
+    // Chart1 takes the focus for its marker and keys; Chart2, which stays
+    // empty, is left out of the Tab order.
+    Chart1->setFocusPolicy(Qt::StrongFocus);
     Chart2->setGeometry(392, 384, 457, 289);
-    Chart2->AddSeries(Series3);
-    Chart2->AddSeries(Series4);
     Chart1->AxisX()->setTitleText(tr("n"));
     Chart1->AxisY()->setTitleText(tr("moves"));
 
@@ -180,7 +182,7 @@ TForm1::TForm1(QWidget* Parent)
     for (TListBox* List : {ListBox1, ListBox2}) {
         List->AddMenuActions({AboutSeparator, AboutEntry});
     }
-    Chart1->AddMenuActions({AboutSeparator, AboutEntry});
+    Chart1->SetMenuActions(Chart1Actions->MenuActions() + QList{AboutSeparator, AboutEntry});
 
     DescribeControls();
     PlaceOnScreen(QSize(0, 0)); // the frame is known once shown

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "GrowthModel.h"
 #include "TChart.h"
 #include "TChartActions.h"
 #include "TChartReadout.h"
@@ -44,6 +45,10 @@ public:
     TLineSeries* Series4;
     // The move count of the last sort.
     std::int32_t MoveCount = 0;
+    // The rows of each chart's two series, which every reader of them goes
+    // through; owned by the chart.
+    TGrowthModel* Chart1Data;
+    TGrowthModel* Chart2Data;
     // The read-out and marker of Chart1, and its menu's actions; owned by the chart.
     TChartReadout* Chart1Readout;
     TChartActions* Chart1Actions;

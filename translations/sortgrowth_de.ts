@@ -246,6 +246,13 @@ Verhältnis: %5
     </message>
 </context>
 <context>
+    <name>TGrowthModel</name>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+</context>
+<context>
     <name>TLicenceBox</name>
     <message>
         <source>GNU General Public License, version 3</source>

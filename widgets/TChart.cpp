@@ -114,8 +114,8 @@ void TChart::focusOutEvent(QFocusEvent* Event) {
     viewport()->update();
 }
 
-void TChart::AddSeries(TLineSeries* Series) {
-    Series->setParent(this);
+TLineSeries* TChart::AddSeries(const QString& Name, const QColor& SeriesColor) {
+    auto* Series = new TLineSeries(Name, SeriesColor, this);
     Lines.push_back(Series);
     QLineSeries* Drawing = Series->View();
     chart()->addSeries(Drawing);
@@ -123,6 +123,7 @@ void TChart::AddSeries(TLineSeries* Series) {
     Drawing->attachAxis(YAxis);
     connect(Series, &TLineSeries::PointAdded, this, [this] { StateChanged(); });
     connect(Series, &TLineSeries::Cleared, this, &TChart::SeriesCleared);
+    return Series;
 }
 
 void TChart::ShowState() {

@@ -49,8 +49,9 @@ public:
 
     explicit TChart(QWidget* Parent);
 
-    // Draws Series in this chart, against its axes; the chart takes ownership.
-    void AddSeries(TLineSeries* Series);
+    // A new series named Name in SeriesColor, drawn in this chart against its
+    // axes; the chart owns it.
+    TLineSeries* AddSeries(const QString& Name, const QColor& SeriesColor);
     const std::vector<TLineSeries*>& Series() const { return Lines; }
 
     QValueAxis* AxisX() const { return XAxis; }
@@ -106,7 +107,6 @@ public:
 
     // The entries of the context menu, in order; none shows no menu.
     void SetMenuActions(const QList<QAction*>& Actions) { MenuActions = Actions; }
-    void AddMenuActions(const QList<QAction*>& Actions) { MenuActions += Actions; }
 
     // The colour behind the plot: the window's button face.
     QColor PanelColour() const;

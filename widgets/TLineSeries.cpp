@@ -45,6 +45,7 @@ void TLineSeries::SetShownAs(TShownAs ShownAs, const QString& Legend) {
         Drawing->setName(DrawnAs ? Legend : SeriesName);
     }
     DrawingBehind = true;
+    emit ShownAsChanged();
 }
 
 std::optional<QPointF> TLineSeries::ShownPoint(int Index) const {

@@ -55,6 +55,8 @@ signals:
     // A point added by AddXY, at Index.
     void PointAdded(int Index);
     void Cleared();
+    // What is drawn changed (SetShownAs); the points did not.
+    void ShownAsChanged();
     // The drawing has caught up with the points.
     void Shown();
 

@@ -909,8 +909,7 @@ private slots:
         QCOMPARE(Table->rowCount(), 20);
         QCOMPARE(Table->columnCount(), 3);
         const QStringList Lines =
-            GrowthTableText(GrowthRows(*Form->Series1, *Form->Series2), QLatin1Char(','))
-                .split(QLatin1Char('\n'));
+            GrowthTableText(Form->Chart1Data->AllRows(), QLatin1Char(',')).split(QLatin1Char('\n'));
         for (int Row = 0; Row < 20; ++Row) {
             for (int Column = 0; Column < 3; ++Column) {
                 QCOMPARE(Table->cellAt(Row, Column)->text(QAccessible::Name),

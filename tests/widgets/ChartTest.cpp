@@ -99,8 +99,7 @@ private slots:
     // of the burst, with no handler and no event asking for it.
     void seriesDrawsABurstOnceAFrame() {
         TChart Chart(nullptr);
-        auto* Series = new TLineSeries(QStringLiteral("s"), Qt::red, &Chart);
-        Chart.AddSeries(Series);
+        TLineSeries* Series = Chart.AddSeries(QStringLiteral("s"), Qt::red);
         const QSignalSpy Replaced(Series->View(), &QXYSeries::pointsReplaced);
         QElapsedTimer Burst;
         Burst.start();
@@ -122,8 +121,7 @@ private slots:
     void handlerLeavesEveryViewUpToDate() {
         QWidget Window;
         auto* Chart = new TChart(&Window);
-        auto* Series = new TLineSeries(QStringLiteral("s"), Qt::red, Chart);
-        Chart->AddSeries(Series);
+        TLineSeries* Series = Chart->AddSeries(QStringLiteral("s"), Qt::red);
         auto* List = new TListBox(&Window);
         auto* Field = new TSpinEdit(&Window);
         Field->MaxValue = 1000;
