@@ -98,13 +98,14 @@ void InstallAccessibility() {
 }
 
 TForm1::TForm1(QWidget* Parent)
-    : QWidget(Parent), Button1(MakeButton(this, QStringLiteral("Button1"), {48, 72, 81, 97})),
+    : QWidget(Parent), Pacer(new TPacer(this)),
+      Button1(MakeButton(this, QStringLiteral("Button1"), {48, 72, 81, 97})),
       Button2(MakeButton(this, QStringLiteral("Button2"), {232, 72, 81, 97})),
-      ListBox1(new TListBox(this)), ListBox2(new TListBox(this)), seElCount(new TSpinEdit(this)),
-      Chart1(new TChart(this)), Series1(AddReferenceSeries(Chart1)),
-      Series2(AddMovesSeries(Chart1)),
+      ListBox1(new TListBox(this, Pacer)), ListBox2(new TListBox(this, Pacer)),
+      seElCount(new TSpinEdit(this, Pacer)), Chart1(new TChart(this, Pacer)),
+      Series1(AddReferenceSeries(Chart1)), Series2(AddMovesSeries(Chart1)),
       Button3(MakeButton(this, QStringLiteral("Button3"), {880, 312, 41, 121})),
-      Chart2(new TChart(this)), Series3(AddReferenceSeries(Chart2)),
+      Chart2(new TChart(this, Pacer)), Series3(AddReferenceSeries(Chart2)),
       Series4(AddMovesSeries(Chart2)), Chart1Data(new TGrowthModel(Series1, Series2, Chart1)),
       Chart2Data(new TGrowthModel(Series3, Series4, Chart2)),
       Chart1Readout(new TChartReadout(Chart1, Chart1Data)),
@@ -170,12 +171,9 @@ TForm1::TForm1(QWidget* Parent)
         QWidget::setTabOrder(TabOrder[K - 1], TabOrder[K]);
     }
 
-    connect(Button1, &QPushButton::clicked, this,
-            [this] { RunGuarded(this, [this] { Button1Click(); }); });
-    connect(Button2, &QPushButton::clicked, this,
-            [this] { RunGuarded(this, [this] { Button2Click(); }); });
-    connect(Button3, &QPushButton::clicked, this,
-            [this] { RunGuarded(this, [this] { Button3Click(); }); });
+    WireHandler(Button1, &TForm1::Button1Click);
+    WireHandler(Button2, &TForm1::Button2Click);
+    WireHandler(Button3, &TForm1::Button3Click);
 
     auto* AboutSeparator = new QAction(this);
     AboutSeparator->setSeparator(true);
@@ -186,6 +184,13 @@ TForm1::TForm1(QWidget* Parent)
 
     DescribeControls();
     PlaceOnScreen(QSize(0, 0)); // the frame is known once shown
+}
+
+void TForm1::WireHandler(QPushButton* Button, void (TForm1::*Handler)()) {
+    connect(Button, &QPushButton::clicked, this, [this, Handler] {
+        const TPacer::THandlerScope Running(Pacer); // the views catch up as it ends
+        RunGuarded(this, [this, Handler] { (this->*Handler)(); });
+    });
 }
 
 // The captions are the designer's "Button1" and so on, so shortcuts, tooltips

@@ -20,6 +20,10 @@
 class TForm1 : public QWidget {
     Q_OBJECT
 
+    // Paces what the controls draw (see TPacer); made before them and handed
+    // to each, and owned by the window.
+    TPacer* Pacer;
+
 public:
     // The window's outer size and position, frame included, at 96 dpi, where
     // they fit the screen's available area (see KeepOnScreen).
@@ -73,6 +77,9 @@ protected:
     void closeEvent(QCloseEvent* Event) override;
 
 private:
+    // Has Button's clicks run Handler, guarded (RunGuarded); the controls
+    // catch up with what it left when the outermost handler returns.
+    void WireHandler(QPushButton* Button, void (TForm1::*Handler)());
     void DescribeControls();
     void FitOuterSize();
     // Gives the window its designed outer geometry, kept on its screen, for a

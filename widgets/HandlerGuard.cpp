@@ -3,7 +3,6 @@
 #include "HandlerGuard.h"
 
 #include "Modal.h"
-#include "TPacedView.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -21,27 +20,9 @@ void ReportLater(QWidget* Context, const QString& Text) {
     });
 }
 
-// Counts the handlers running, one inside another when a handler processes
-// events; the outermost one's end catches the views up.
-class THandlerDepth {
-public:
-    THandlerDepth() { ++Depth; }
-    ~THandlerDepth() {
-        if (--Depth == 0) {
-            TPacedView::CatchUpAll();
-        }
-    }
-    THandlerDepth(const THandlerDepth&) = delete;
-    THandlerDepth& operator=(const THandlerDepth&) = delete;
-
-private:
-    static inline int Depth = 0;
-};
-
 } // namespace
 
 void RunGuarded(QWidget* Context, const std::function<void()>& Handler) {
-    const THandlerDepth Running;
     try {
         Handler();
     } catch (const std::exception& Error) {

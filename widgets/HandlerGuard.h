@@ -8,6 +8,5 @@
 
 // Runs Handler and keeps any exception from reaching Qt's event loop: the error
 // is reported in a message box over Context once the current event is done, and
-// the program carries on. When the outermost handler returns, every view shows
-// the state it left (TPacedView::CatchUpAll).
+// the program carries on.
 void RunGuarded(QWidget* Context, const std::function<void()>& Handler);

@@ -9,9 +9,9 @@
 #include <cmath>
 #include <limits>
 
-TChart::TChart(QWidget* Parent)
-    : QChartView(Parent), XAxis(new QValueAxis(this)), YAxis(new QValueAxis(this)),
-      ResetZoomEntry(new QAction(tr("Reset zoom"), this)),
+TChart::TChart(QWidget* Parent, TPacer* Pacer)
+    : QChartView(Parent), TPacedView(Pacer), XAxis(new QValueAxis(this)),
+      YAxis(new QValueAxis(this)), ResetZoomEntry(new QAction(tr("Reset zoom"), this)),
       Band(new QRubberBand(QRubberBand::Rectangle, viewport())) {
     QChart* Chart = chart();
     Chart->setTitle(QStringLiteral("TChart"));

@@ -25,7 +25,7 @@ struct TAxisScale {
 
 // A chart titled "TChart" with its own pair of value axes shared by its series.
 // Its series' drawings catch up with their points together, at most once a
-// frame (see TPacedView), and each time the axes are fitted to the points as
+// frame (see TPacedView, TPacer), and each time the axes are fitted to the points as
 // drawn: each runs from 0 to a round bound just above its largest value (or,
 // for a y axis fitted to the data, between round bounds about the drawn
 // values); with no data they show 0..10. While the user has zoomed or panned, the view stays
@@ -47,7 +47,8 @@ public:
     // The least contrast of the marker and the focus outline with the panel.
     static constexpr double MinMarkContrast = 3.0;
 
-    explicit TChart(QWidget* Parent);
+    // Its drawing is paced by Pacer (see TPacedView).
+    TChart(QWidget* Parent, TPacer* Pacer);
 
     // A new series named Name in SeriesColor, drawn in this chart against its
     // axes; the chart owns it.

@@ -44,9 +44,9 @@ QVariant TValueListModel::data(const QModelIndex& Index, int Role) const {
     return QString::number(Values[static_cast<std::size_t>(Index.row())]);
 }
 
-TListBox::TListBox(QWidget* Parent)
-    : QListView(Parent), Lines(new TValueListModel(this)), CopyEntry(new QAction(tr("Copy"), this)),
-      CopyAllEntry(new QAction(tr("Copy all"), this)) {
+TListBox::TListBox(QWidget* Parent, TPacer* Pacer)
+    : QListView(Parent), TPacedView(Pacer), Lines(new TValueListModel(this)),
+      CopyEntry(new QAction(tr("Copy"), this)), CopyAllEntry(new QAction(tr("Copy all"), this)) {
     connect(CopyEntry, &QAction::triggered, this, &TListBox::CopySelection);
     connect(CopyAllEntry, &QAction::triggered, this, &TListBox::CopyLines);
     setModel(Lines);

@@ -39,7 +39,8 @@ class TListBox : public QListView, private TPacedView {
 public:
     static constexpr int ItemHeight = 13;
 
-    explicit TListBox(QWidget* Parent);
+    // Its view is paced by Pacer (see TPacedView).
+    TListBox(QWidget* Parent, TPacer* Pacer);
 
     // Replaces all lines by the given values, one line each.
     void SetValues(std::span<const std::int32_t> Values);

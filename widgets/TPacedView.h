@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "TPacer.h"
+
 #include <QElapsedTimer>
+#include <QPointer>
 
 // The Qt view of a widget's own state (a series' points, a list's values, a
 // field's text), brought up to date at most once a frame. The state itself is
@@ -11,22 +14,17 @@
 // the sweep's own work.
 //
 // A view catches up when its state changes a frame or more after it last
-// did, when the outermost event handler returns (see RunGuarded), and else
-// once the changes have paused for two frames, by a single-shot timer that
-// runs only while a view is behind. Nothing runs while the program is idle,
-// and no Qt event is filtered or held back.
+// did, when the outermost event handler returns, and else once the changes
+// have paused for two frames: its pacer (TPacer) sees to the last two.
+// Nothing runs while the program is idle, and no Qt event is filtered or held
+// back.
 class TPacedView {
 public:
-    TPacedView() = default;
     TPacedView(const TPacedView&) = delete;
     TPacedView& operator=(const TPacedView&) = delete;
 
-    // Brings every view that is behind up to date.
-    static void CatchUpAll();
-    // The frame: the longer of one refresh of the primary screen and 1/60 s.
-    static qint64 FrameIntervalMs();
-
 protected:
+    explicit TPacedView(TPacer* ViewPacer) : PacedBy(ViewPacer) {}
     ~TPacedView();
 
     // To be called after every change of the state: shows it now if the view
@@ -41,6 +39,9 @@ protected:
     virtual void ShowState() = 0;
 
 private:
+    friend class TPacer;
+
+    QPointer<TPacer> PacedBy;
     QElapsedTimer SinceShown;
     bool Behind = false;
 };

@@ -56,7 +56,7 @@ void TSpinEdit::InstallAccessibility() {
     QAccessible::installFactory(&MakeSpinEditAccessible);
 }
 
-TSpinEdit::TSpinEdit(QWidget* Parent) : QAbstractSpinBox(Parent) {
+TSpinEdit::TSpinEdit(QWidget* Parent, TPacer* Pacer) : QAbstractSpinBox(Parent), TPacedView(Pacer) {
     // Whatever the edit shows by the user's doing (typing, stepping, undo) is
     // the field's text from then on.
     connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString& Shown) {

@@ -23,7 +23,8 @@ class TSpinEdit : public QAbstractSpinBox, private TPacedView {
     Q_OBJECT
 
 public:
-    explicit TSpinEdit(QWidget* Parent);
+    // Its text is paced by Pacer (see TPacedView).
+    TSpinEdit(QWidget* Parent, TPacer* Pacer);
 
     std::int32_t MinValue = 0;
     std::int32_t MaxValue = 100;

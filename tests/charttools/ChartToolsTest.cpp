@@ -3,7 +3,7 @@
 #include "FormDriver.h"
 #include "GrowthTable.h"
 #include "MergeSort.h"
-#include "TPacedView.h"
+#include "TPacer.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -512,9 +512,8 @@ private slots:
                 PressedAt = Index;
                 SincePress.start();
             } else if (PressedAt >= 0 && !Released &&
-                       (Index >= 999 ||
-                        (Index >= PressedAt + 200 &&
-                         SincePress.elapsed() > 2 * TPacedView::FrameIntervalMs()))) {
+                       (Index >= 999 || (Index >= PressedAt + 200 &&
+                                         SincePress.elapsed() > 2 * TPacer::FrameIntervalMs()))) {
                 LaterInDrag = Shown(Form->Chart1);
                 QTest::mouseRelease(Viewport, Qt::LeftButton, Qt::NoModifier, To);
                 Released = true;

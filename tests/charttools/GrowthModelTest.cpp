@@ -17,7 +17,8 @@ namespace {
 // A growth chart on its own: its two curves and their rows, watched by Qt's
 // model tester, which fails the test on any inconsistent announcement.
 struct TGrowthChart {
-    TChart Chart{nullptr};
+    TPacer Pacer;
+    TChart Chart{nullptr, &Pacer};
     TLineSeries* Reference = Chart.AddSeries(QStringLiteral("n·log2 n"), Qt::red);
     TLineSeries* Moves = Chart.AddSeries(QStringLiteral("moves"), Qt::darkGreen);
     TGrowthModel* Model = new TGrowthModel(Reference, Moves, &Chart);

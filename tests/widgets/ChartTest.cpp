@@ -98,7 +98,8 @@ private slots:
     // in at most once a frame, and catches up with the last within two frames
     // of the burst, with no handler and no event asking for it.
     void seriesDrawsABurstOnceAFrame() {
-        TChart Chart(nullptr);
+        TPacer Pacer;
+        TChart Chart(nullptr, &Pacer);
         TLineSeries* Series = Chart.AddSeries(QStringLiteral("s"), Qt::red);
         const QSignalSpy Replaced(Series->View(), &QXYSeries::pointsReplaced);
         QElapsedTimer Burst;
@@ -108,7 +109,7 @@ private slots:
             QCOMPARE(Series->Count(), N);
             QCOMPARE(Series->Point(N - 1), QPointF(N, 2.0 * N));
         }
-        const qint64 Frames = 1 + Burst.elapsed() / TPacedView::FrameIntervalMs();
+        const qint64 Frames = 1 + Burst.elapsed() / TPacer::FrameIntervalMs();
         QVERIFY2(Replaced.count() <= Frames,
                  qPrintable(QStringLiteral("%1 in %2").arg(Replaced.count()).arg(Frames)));
         QTRY_COMPARE(Series->View()->count(), 2000);
@@ -120,26 +121,57 @@ private slots:
     // for the event loop.
     void handlerLeavesEveryViewUpToDate() {
         QWidget Window;
-        auto* Chart = new TChart(&Window);
+        auto* Pacer = new TPacer(&Window);
+        auto* Chart = new TChart(&Window, Pacer);
         TLineSeries* Series = Chart->AddSeries(QStringLiteral("s"), Qt::red);
-        auto* List = new TListBox(&Window);
-        auto* Field = new TSpinEdit(&Window);
+        auto* List = new TListBox(&Window, Pacer);
+        auto* Field = new TSpinEdit(&Window, Pacer);
         Field->MaxValue = 1000;
         std::vector<std::int32_t> Values(50);
-        RunGuarded(&Window, [&] {
-            for (int N = 1; N <= 50; ++N) {
-                Series->AddXY(N, N);
-                std::iota(Values.begin(), Values.begin() + N, 1);
-                List->SetValues(std::span<const std::int32_t>(Values).first(N));
-                Field->SetValue(N);
-                QCOMPARE(Field->Value(), N); // the state, at once
-                QCOMPARE(List->Count(), N);
-            }
-        });
+        {
+            const TPacer::THandlerScope Running(Pacer);
+            RunGuarded(&Window, [&] {
+                for (int N = 1; N <= 50; ++N) {
+                    Series->AddXY(N, N);
+                    std::iota(Values.begin(), Values.begin() + N, 1);
+                    List->SetValues(std::span<const std::int32_t>(Values).first(N));
+                    Field->SetValue(N);
+                    QCOMPARE(Field->Value(), N); // the state, at once
+                    QCOMPARE(List->Count(), N);
+                }
+            });
+        }
         QCOMPARE(Series->View()->count(), 50);
         QCOMPARE(List->model()->rowCount(), 50);
         QCOMPARE(List->model()->index(49, 0).data().toString(), QStringLiteral("50"));
         QCOMPARE(Field->text(), QStringLiteral("50"));
+    }
+
+    // Each window paces its own views: the end of a handler in one leaves the
+    // other's views to their own pacer, and a view outlives its pacer safely.
+    void pacersKeepToTheirOwnViews() {
+        QWidget First;
+        QWidget Second;
+        auto* FirstPacer = new TPacer(&First);
+        auto* SecondPacer = new TPacer(&Second);
+        auto* Mine = new TSpinEdit(&First, FirstPacer);
+        auto* Theirs = new TSpinEdit(&Second, SecondPacer);
+        Mine->MaxValue = Theirs->MaxValue = 1000;
+        {
+            const TPacer::THandlerScope Running(FirstPacer);
+            for (int N = 1; N <= 3; ++N) { // the second and third change fall behind
+                Mine->SetValue(N);
+                Theirs->SetValue(N);
+            }
+        }
+        QCOMPARE(Mine->text(), QStringLiteral("3"));
+        QCOMPARE(Theirs->text(), QStringLiteral("1"));
+        QTRY_COMPARE(Theirs->text(), QStringLiteral("3")); // its own pacer's timer
+        Theirs->SetValue(4);
+        Theirs->SetValue(5);
+        delete SecondPacer;
+        Theirs->SetValue(6); // no pacer: shown at once
+        QCOMPARE(Theirs->text(), QStringLiteral("6"));
     }
 };
 
