@@ -34,8 +34,7 @@ TChartReadout::TChartReadout(TChart* OnChart, const TGrowthModel* Growth)
 }
 
 void TChartReadout::ForgetMarker() {
-    MarkerAt.reset();
-    Chart->SetMarker(Model->Curve(TGrowthColumn::Moves), MarkerAt);
+    Chart->SetMarker(Model->Curve(TGrowthColumn::Moves), std::nullopt);
 }
 
 std::optional<QString> TChartReadout::ReadoutAt(const QPoint& Pos) const {
@@ -108,7 +107,7 @@ void TChartReadout::StepMarker(TMarkerStep Step) {
     case TMarkerStep::Next:
         // The first step puts the marker on the first size; a step past either
         // end stays there.
-        if (!MarkerAt) {
+        if (const std::optional<int> MarkerAt = Chart->MarkedPoint(); !MarkerAt) {
             To = First;
         } else if (const int From = std::min(*MarkerAt, *Last); Step == TMarkerStep::Next) {
             To = DrawnFrom(From + 1, 1).value_or(*Last);
@@ -127,8 +126,7 @@ void TChartReadout::StepMarker(TMarkerStep Step) {
 }
 
 void TChartReadout::MoveMarker(int Index) {
-    MarkerAt = Index;
-    Chart->SetMarker(Model->Curve(TGrowthColumn::Moves), MarkerAt);
+    Chart->SetMarker(Model->Curve(TGrowthColumn::Moves), Index);
     AnnounceMarker(Chart);
     QWidget* Viewport = Chart->viewport();
     QToolTip::showText(Viewport->mapToGlobal(Chart->MarkerPos().toPoint()),

@@ -26,8 +26,9 @@ public:
 
     // The read-out for the mouse at Pos in the chart's viewport, if a curve is near.
     std::optional<QString> ReadoutAt(const QPoint& Pos) const;
-    // The point of the curves the keyboard marker is on, by index, or none.
-    std::optional<int> Marker() const { return MarkerAt; }
+    // The row the keyboard marker is on, or none; the chart keeps it (see
+    // TChart::SetMarker).
+    std::optional<int> Marker() const { return Chart->MarkedPoint(); }
 
 private:
     enum class TMarkerStep { Previous, Next, First, Last };
@@ -40,5 +41,4 @@ private:
 
     TChart* Chart;
     const TGrowthModel* Model;
-    std::optional<int> MarkerAt;
 };

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "AxisScale.h"
 #include "TLineSeries.h"
 #include "TPacedView.h"
 
@@ -15,13 +16,6 @@
 #include <optional>
 #include <utility>
 #include <vector>
-
-// The range and tick step of a value axis.
-struct TAxisScale {
-    double Max = 0;
-    double Step = 0;
-    double Min = 0;
-};
 
 // A chart titled "TChart" with its own pair of value axes shared by its series.
 // Its series' drawings catch up with their points together, at most once a
@@ -39,7 +33,7 @@ class TChart : public QChartView, private TPacedView {
     Q_OBJECT
 
 public:
-    static constexpr double InitialAxisMax = 10.0;
+    static constexpr double InitialAxisMax = ::InitialAxisMax;
     // A rubber band narrower or lower than this is a click, not a zoom.
     static constexpr int MinZoomPixels = 4;
     // How much one notch of the mouse wheel, or + and -, zoom.
@@ -58,18 +52,6 @@ public:
     QValueAxis* AxisX() const { return XAxis; }
     QValueAxis* AxisY() const { return YAxis; }
 
-    // The smallest bound >= Max that is 4 to 8 steps of 1, 2, 2.5 or 5 times a
-    // power of ten, with that step; 0..10 for Max <= 0.
-    static TAxisScale FitScale(double Max);
-    // The finest step of that family that splits Span into at most 8 intervals.
-    static double TickStep(double Span);
-    // The same for whole numbers: a whole step of at least 1, with 4 to 8
-    // whole intervals up to a whole bound.
-    static TAxisScale FitWholeScale(double Max);
-    static double WholeTickStep(double Span);
-    // Round bounds at multiples of TickStep about Min..Max; a single value
-    // gets a span of a tenth of itself (or 1) above it.
-    static TAxisScale FitRange(double Min, double Max);
     // The y axis is fitted to the drawn values' range (FitRange), not from 0.
     void SetYFromData(bool On) { YFromData = On; }
     // The series are drawn anew (a series' SetShownAs changed), and the axes
@@ -114,8 +96,6 @@ public:
     // The palette's Preferred colour where it stands out from the panel by at
     // least MinMarkContrast, else a colour that does.
     QColor MarkColour(QPalette::ColorRole Preferred) const;
-    // The WCAG contrast ratio of two colours, 1 to 21.
-    static double Contrast(const QColor& A, const QColor& B);
 
 signals:
     // The menu is about to open: the moment to bring its entries up to date.

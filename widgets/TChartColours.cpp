@@ -1,33 +1,12 @@
 // SPDX-FileCopyrightText: 2026 sortgrowth developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The chart in the window's colours, light or dark, and legible marks on it.
+#include "ColourContrast.h"
 #include "TChart.h"
 
 #include <QGuiApplication>
 #include <QLegend>
 #include <QStyleHints>
-
-#include <algorithm>
-#include <cmath>
-
-namespace {
-
-// The relative luminance of a colour, as WCAG 2 defines it.
-double Luminance(const QColor& Colour) {
-    const auto Linear = [](double Channel) {
-        return Channel <= 0.04045 ? Channel / 12.92 : std::pow((Channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * Linear(Colour.redF()) + 0.7152 * Linear(Colour.greenF()) +
-           0.0722 * Linear(Colour.blueF());
-}
-
-} // namespace
-
-double TChart::Contrast(const QColor& A, const QColor& B) {
-    const double La = Luminance(A);
-    const double Lb = Luminance(B);
-    return (std::max(La, Lb) + 0.05) / (std::min(La, Lb) + 0.05);
-}
 
 QColor TChart::PanelColour() const {
     return palette().color(QPalette::Button);

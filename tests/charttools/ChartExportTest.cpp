@@ -123,7 +123,7 @@ class TChartExportTest : public QObject {
     void SweepTo(const QString& Count) {
         TypeCount(*Form, Count);
         Click(Form->Button3);
-        QTRY_COMPARE(Form->Chart1->AxisX()->max(), TChart::FitScale(Count.toDouble()).Max);
+        QTRY_COMPARE(Form->Chart1->AxisX()->max(), FitScale(Count.toDouble()).Max);
     }
 
     // Where Chart1's viewport shows the chart's point Value (chart coordinates

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 sortgrowth developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormDriver.h"
+#include "ColourContrast.h"
 #include "GrowthTable.h"
 #include "MergeSort.h"
 #include "TPacer.h"
@@ -67,7 +68,7 @@ class TChartToolsTest : public QObject {
         TypeCount(*Form, Count);
         Click(Form->Button3);
         // The last points are drawn, and the axes fitted, at the next frame.
-        QTRY_COMPARE(Form->Chart1->AxisX()->max(), TChart::FitScale(Count.toDouble()).Max);
+        QTRY_COMPARE(Form->Chart1->AxisX()->max(), FitScale(Count.toDouble()).Max);
     }
 
     QPoint At(const QPointF& Value) const {
@@ -679,12 +680,12 @@ private slots:
                      Palette.color(QPalette::WindowText));
             const QColor Outline =
                 Shot.pixelColor(QPoint(1, Form->Chart1->viewport()->height() / 2) * Ratio);
-            QVERIFY2(TChart::Contrast(Outline, Panel) >= 3.0, qPrintable(Outline.name()));
+            QVERIFY2(Contrast(Outline, Panel) >= 3.0, qPrintable(Outline.name()));
             int Standing = 0; // marker pixels that stand out from the plot by 3:1
             for (int Dy = -6; Dy <= 6; ++Dy) {
                 for (int Dx = -6; Dx <= 6; ++Dx) {
                     const QColor Pixel = Shot.pixelColor((Marker + QPoint(Dx, Dy)) * Ratio);
-                    Standing += TChart::Contrast(Pixel, Panel) >= 3.0 ? 1 : 0;
+                    Standing += Contrast(Pixel, Panel) >= 3.0 ? 1 : 0;
                 }
             }
             QVERIFY2(Standing > 5, qPrintable(QString::number(Standing)));

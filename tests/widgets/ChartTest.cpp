@@ -49,7 +49,7 @@ private slots:
     void fitScale() {
         QFETCH(double, Max);
         QFETCH(double, Bound);
-        const TAxisScale Scale = TChart::FitScale(Max);
+        const TAxisScale Scale = FitScale(Max);
         QCOMPARE(Scale.Max, Bound);
         QVERIFY(InStepFamily(Scale.Step));
         const double Intervals = Scale.Max / Scale.Step;
@@ -65,7 +65,7 @@ private slots:
     void fitScaleAlwaysFills() {
         for (int K = 0; K < 16500; ++K) {
             const double Max = std::pow(1.0007, K);
-            const TAxisScale Scale = TChart::FitScale(Max);
+            const TAxisScale Scale = FitScale(Max);
             QVERIFY2(Scale.Max >= Max && Max / Scale.Max >= 0.8 - 1e-12,
                      qPrintable(QStringLiteral("%1 -> %2").arg(Max).arg(Scale.Max)));
         }
@@ -83,13 +83,13 @@ private slots:
     void tickStep() {
         QFETCH(double, Span);
         QFETCH(double, Step);
-        QCOMPARE(TChart::TickStep(Span), Step);
+        QCOMPARE(TickStep(Span), Step);
     }
 
     // No span, however small or large, keeps the step search from ending.
     void tickStepEndsForAnySpan() {
         for (const double Span : {4.9e-324, 1e-320, 2.2e-308, 1e-300, 1.0, 1e300, 1.7e308}) {
-            const double Step = TChart::TickStep(Span);
+            const double Step = TickStep(Span);
             QVERIFY2(Step > 0.0 && std::isfinite(Step), qPrintable(QString::number(Span)));
         }
     }

@@ -1,13 +1,12 @@
 // SPDX-FileCopyrightText: 2026 sortgrowth developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The round scales of a chart's value axes.
-#include "TChart.h"
+#include "AxisScale.h"
 
 #include <array>
 #include <cmath>
 #include <limits>
 
-TAxisScale TChart::FitScale(double Max) {
+TAxisScale FitScale(double Max) {
     if (!(Max > 0.0)) {
         return {InitialAxisMax, 2.0};
     }
@@ -30,7 +29,7 @@ TAxisScale TChart::FitScale(double Max) {
     return Best;
 }
 
-double TChart::TickStep(double Span) {
+double TickStep(double Span) {
     // Below the smallest normal double, logarithms and powers lose their
     // precision; no zoom gets there (see ShowValues), but no loop may hang.
     if (!(Span >= std::numeric_limits<double>::min()) || !std::isfinite(Span)) {
@@ -49,7 +48,7 @@ double TChart::TickStep(double Span) {
     return Span / 8.0;
 }
 
-TAxisScale TChart::FitRange(double Min, double Max) {
+TAxisScale FitRange(double Min, double Max) {
     if (!(Max > Min)) {
         Max = Min + (Min != 0.0 ? std::abs(Min) / 10.0 : 1.0);
     }
@@ -71,7 +70,7 @@ bool WholeStep(double Step) {
 
 } // namespace
 
-TAxisScale TChart::FitWholeScale(double Max) {
+TAxisScale FitWholeScale(double Max) {
     const TAxisScale Fitted = FitScale(Max);
     if (WholeStep(Fitted.Step)) {
         return Fitted;
@@ -94,7 +93,7 @@ TAxisScale TChart::FitWholeScale(double Max) {
     return Best;
 }
 
-double TChart::WholeTickStep(double Span) {
+double WholeTickStep(double Span) {
     const double Step = TickStep(Span);
     if (WholeStep(Step)) {
         return Step;

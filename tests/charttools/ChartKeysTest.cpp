@@ -1,0 +1,140 @@
+// SPDX-FileCopyrightText: 2026 sortgrowth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The growth chart's tools on a chart of their own, without the window: every
+// key of the focused chart, and what it does.
+#include "GrowthModel.h"
+#include "TChart.h"
+#include "TChartActions.h"
+#include "TChartReadout.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// A growth chart of sizes 1 to 20 in a window of its own, focused, with its
+// read-out and menu as the window wires them.
+struct TGrowthChart {
+    QWidget Window;
+    TPacer* Pacer = new TPacer(&Window);
+    TChart* Chart = new TChart(&Window, Pacer);
+    TLineSeries* Reference = Chart->AddSeries(QStringLiteral("n·log2 n"), Qt::red);
+    TLineSeries* Moves = Chart->AddSeries(QStringLiteral("moves"), Qt::darkGreen);
+    TGrowthModel* Model = new TGrowthModel(Reference, Moves, Chart);
+    TChartReadout* Readout = new TChartReadout(Chart, Model);
+    TChartActions* Actions = new TChartActions(Chart, Reference, Moves, Model);
+
+    TGrowthChart() {
+        Chart->setGeometry(0, 0, 457, 313);
+        Chart->SetWholeX(true);
+        Chart->setFocusPolicy(Qt::StrongFocus);
+        Chart->SetMenuActions(Actions->MenuActions());
+        for (int N = 1; N <= 20; ++N) {
+            Reference->AddXY(N, N * std::log2(N));
+            const int Log = static_cast<int>(std::ceil(std::log2(N)));
+            Moves->AddXY(N, N * Log - (1 << Log) + N);
+        }
+        Window.resize(457, 313);
+        Window.show();
+    }
+    bool Ready() {
+        Window.activateWindow();
+        Chart->setFocus();
+        return QTest::qWaitForWindowActive(&Window) &&
+               QTest::qWaitFor([this] { return Chart->AxisX()->max() == 20.0; });
+    }
+    double XSpan() const { return Chart->AxisX()->max() - Chart->AxisX()->min(); }
+};
+
+struct TKey {
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers = Qt::NoModifier;
+};
+
+} // namespace
+
+class TChartKeysTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void keyDoes_data() {
+        QTest::addColumn<QList<int>>("Before");
+        QTest::addColumn<int>("Key");
+        QTest::addColumn<int>("Modifiers");
+        QTest::addColumn<int>("Marker");  // the row the marker is on after, -1 none
+        QTest::addColumn<double>("Span"); // of the x axis after
+        QTest::addColumn<bool>("MenuOpens");
+        const int None = Qt::NoModifier;
+        QTest::newRow("Right puts the marker on the first n")
+            << QList<int>{} << int(Qt::Key_Right) << None << 0 << 20.0 << false;
+        QTest::newRow("Right steps to the next n")
+            << QList<int>{Qt::Key_Right} << int(Qt::Key_Right) << None << 1 << 20.0 << false;
+        QTest::newRow("Left stays at the first n")
+            << QList<int>{Qt::Key_Right} << int(Qt::Key_Left) << None << 0 << 20.0 << false;
+        QTest::newRow("Left steps back")
+            << QList<int>{Qt::Key_End} << int(Qt::Key_Left) << None << 18 << 20.0 << false;
+        QTest::newRow("End goes to the last n")
+            << QList<int>{} << int(Qt::Key_End) << None << 19 << 20.0 << false;
+        QTest::newRow("Home goes to the first n")
+            << QList<int>{Qt::Key_End} << int(Qt::Key_Home) << None << 0 << 20.0 << false;
+        QTest::newRow("+ zooms in about the marker")
+            << QList<int>{Qt::Key_End} << int(Qt::Key_Plus) << None << 19 << 16.0 << false;
+        QTest::newRow("= zooms in as + does")
+            << QList<int>{Qt::Key_End} << int(Qt::Key_Equal) << None << 19 << 16.0 << false;
+        QTest::newRow("Shift and + zoom in, as + is typed on a US keyboard")
+            << QList<int>{Qt::Key_End} << int(Qt::Key_Plus) << int(Qt::ShiftModifier) << 19 << 16.0
+            << false;
+        QTest::newRow("the keypad's + zooms in") << QList<int>{Qt::Key_End} << int(Qt::Key_Plus)
+                                                 << int(Qt::KeypadModifier) << 19 << 16.0 << false;
+        QTest::newRow("the keypad's - zooms out")
+            << QList<int>{Qt::Key_Plus, Qt::Key_Plus} << int(Qt::Key_Minus)
+            << int(Qt::KeypadModifier) << -1 << 16.0 << false;
+        QTest::newRow("- zooms out") << QList<int>{Qt::Key_Plus, Qt::Key_Plus} << int(Qt::Key_Minus)
+                                     << None << -1 << 16.0 << false;
+        QTest::newRow("0 resets the zoom")
+            << QList<int>{Qt::Key_Plus} << int(Qt::Key_0) << None << -1 << 20.0 << false;
+        QTest::newRow("Shift+F10 opens the menu")
+            << QList<int>{} << int(Qt::Key_F10) << int(Qt::ShiftModifier) << -1 << 20.0 << true;
+        QTest::newRow("the Menu key opens the menu")
+            << QList<int>{} << int(Qt::Key_Menu) << None << -1 << 20.0 << true;
+        QTest::newRow("F10 alone does nothing")
+            << QList<int>{} << int(Qt::Key_F10) << None << -1 << 20.0 << false;
+    }
+
+    void keyDoes() {
+        QFETCH(QList<int>, Before);
+        QFETCH(int, Key);
+        QFETCH(int, Modifiers);
+        QFETCH(int, Marker);
+        QFETCH(double, Span);
+        QFETCH(bool, MenuOpens);
+        TGrowthChart Growth;
+        QVERIFY(Growth.Ready());
+        for (const int Earlier : Before) {
+            QTest::keyClick(Growth.Chart, static_cast<Qt::Key>(Earlier));
+        }
+        bool Opened = false;
+        QTimer Watch;
+        connect(&Watch, &QTimer::timeout, &Watch, [&] {
+            if (auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                Opened = true;
+                Menu->close();
+            }
+        });
+        Watch.start(10);
+        QTest::keyClick(Growth.Chart, static_cast<Qt::Key>(Key),
+                        static_cast<Qt::KeyboardModifiers>(Modifiers));
+        QCOMPARE(Opened, MenuOpens);
+        QCOMPARE(Growth.Readout->Marker().value_or(-1), Marker);
+        QCOMPARE(Growth.XSpan(), Span);
+        QCOMPARE(Growth.Chart->Zoomed(), Span < 20.0);
+    }
+};
+
+QTEST_MAIN(TChartKeysTest)
+#include "ChartKeysTest.moc"
