@@ -74,18 +74,18 @@ void TChartActions::SetRatioView(bool On) {
         // on draws its new sizes in the view too. They hold the curves, which
         // their chart owns, not these actions.
         Reference->SetShownAs(
-            [Red = Reference](int Index) -> std::optional<QPointF> {
-                const QPointF P = Red->Point(Index);
+            [ReferenceCurve = Reference](int Index) -> std::optional<QPointF> {
+                const QPointF P = ReferenceCurve->Point(Index);
                 return P.y() > 0.0 ? std::optional(QPointF(P.x(), 1.0)) : std::nullopt;
             },
             tr("1 = n·log2 n"));
         Moves->SetShownAs(
-            [Red = Reference, Green = Moves](int Index) -> std::optional<QPointF> {
-                if (Index >= Red->Count() || !(Red->Point(Index).y() > 0.0)) {
+            [ReferenceCurve = Reference, MovesCurve = Moves](int Index) -> std::optional<QPointF> {
+                if (Index >= ReferenceCurve->Count() || !(ReferenceCurve->Point(Index).y() > 0.0)) {
                     return std::nullopt;
                 }
-                return QPointF(Green->Point(Index).x(),
-                               Green->Point(Index).y() / Red->Point(Index).y());
+                return QPointF(MovesCurve->Point(Index).x(),
+                               MovesCurve->Point(Index).y() / ReferenceCurve->Point(Index).y());
             },
             tr("moves ÷ n·log2 n"));
         Chart->AxisY()->setTitleText(tr("moves ÷ n·log2 n"));

@@ -3,6 +3,7 @@
 #include "Modal.h"
 
 #include <QDialog>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
 
@@ -21,4 +22,9 @@ void ExecMenu(const QList<QAction*>& Actions, const QPoint& GlobalPos) {
     const auto Menu = std::make_unique<QMenu>();
     Menu->addActions(Actions);
     Menu->exec(GlobalPos);
+}
+
+bool IsMenuKey(const QKeyEvent& Event) {
+    return Event.key() == Qt::Key_Menu ||
+           (Event.key() == Qt::Key_F10 && (Event.modifiers() & Qt::ShiftModifier) != 0);
 }

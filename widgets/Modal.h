@@ -6,6 +6,7 @@
 
 class QAction;
 class QDialog;
+class QKeyEvent;
 class QPoint;
 
 // Runs Dialog, made on the heap with a parent, modally, and deletes it
@@ -20,3 +21,8 @@ int ExecAndDelete(QDialog* Dialog);
 // After it returns, the caller must not touch anything such an entry may
 // have deleted.
 void ExecMenu(const QList<QAction*>& Actions, const QPoint& GlobalPos);
+
+// Whether Event is a key that opens a context menu: the Menu key, or
+// Shift+F10. A widget opens it at its current place (the marker, the current
+// line); the platform's own keyboard menu events go to contextMenuEvent.
+bool IsMenuKey(const QKeyEvent& Event);

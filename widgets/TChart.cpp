@@ -12,6 +12,7 @@
 TChart::TChart(QWidget* Parent, TPacer* Pacer)
     : QChartView(Parent), TPacedView(Pacer), XAxis(new QValueAxis(this)),
       YAxis(new QValueAxis(this)), ResetZoomEntry(new QAction(tr("Reset zoom"), this)),
+      ZoomInKeys(new QAction(this)), ZoomOutKeys(new QAction(this)),
       Band(new QRubberBand(QRubberBand::Rectangle, viewport())) {
     QChart* Chart = chart();
     Chart->setTitle(QStringLiteral("TChart"));
@@ -40,11 +41,23 @@ TChart::TChart(QWidget* Parent, TPacer* Pacer)
 
     FollowColourScheme();
 
+    // The keys of the focused chart. + is Shift and = on some keyboards, a
+    // key of its own on others, and on the keypad.
     ResetZoomEntry->setEnabled(false);
     ResetZoomEntry->setShortcut(QKeySequence(Qt::Key_0));
-    ResetZoomEntry->setShortcutContext(Qt::WidgetShortcut);
-    addAction(ResetZoomEntry);
+    ZoomInKeys->setShortcuts({QKeySequence(Qt::Key_Plus), QKeySequence(Qt::SHIFT | Qt::Key_Plus),
+                              QKeySequence(Qt::KeypadModifier | Qt::Key_Plus),
+                              QKeySequence(Qt::Key_Equal)});
+    ZoomOutKeys->setShortcuts(
+        {QKeySequence(Qt::Key_Minus), QKeySequence(Qt::KeypadModifier | Qt::Key_Minus)});
+    for (QAction* Keys : {ResetZoomEntry, ZoomInKeys, ZoomOutKeys}) {
+        Keys->setShortcutContext(Qt::WidgetShortcut);
+        addAction(Keys);
+    }
     connect(ResetZoomEntry, &QAction::triggered, this, &TChart::ResetZoom);
+    connect(ZoomInKeys, &QAction::triggered, this, [this] { ZoomAbout(MarkerPos(), WheelZoom); });
+    connect(ZoomOutKeys, &QAction::triggered, this,
+            [this] { ZoomAbout(MarkerPos(), 1.0 / WheelZoom); });
 }
 
 void TChart::changeEvent(QEvent* Event) {
@@ -116,7 +129,7 @@ void TChart::focusOutEvent(QFocusEvent* Event) {
 
 TLineSeries* TChart::AddSeries(const QString& Name, const QColor& SeriesColor) {
     auto* Series = new TLineSeries(Name, SeriesColor, this);
-    Lines.push_back(Series);
+    SeriesList.push_back(Series);
     QLineSeries* Drawing = Series->View();
     chart()->addSeries(Drawing);
     Drawing->attachAxis(XAxis);
@@ -129,7 +142,7 @@ TLineSeries* TChart::AddSeries(const QString& Name, const QColor& SeriesColor) {
 void TChart::ShowState() {
     // The lines first: axes that change redraw every line, and lines just
     // emptied are the cheaper to redraw.
-    for (TLineSeries* Series : Lines) {
+    for (TLineSeries* Series : SeriesList) {
         Series->ShowPoints();
     }
     // A drag in progress keeps the axes still, so that it lands where it was drawn.
@@ -155,7 +168,7 @@ std::pair<TAxisScale, TAxisScale> TChart::FittedScales() const {
     double MaxX = 0.0;
     double MinY = std::numeric_limits<double>::infinity();
     double MaxY = -std::numeric_limits<double>::infinity();
-    for (const TLineSeries* Series : Lines) {
+    for (const TLineSeries* Series : SeriesList) {
         for (int K = 0; K < Series->Count(); ++K) {
             if (const auto P = Series->ShownPoint(K)) {
                 MaxX = std::max(MaxX, P->x());
@@ -217,7 +230,7 @@ void TChart::AxisRangeChanged(QValueAxis* Axis) {
 void TChart::SeriesCleared() {
     // Points are added after a clear, and a series cleared in turn with others
     // should not make the chart draw the others as they were.
-    if (std::all_of(Lines.begin(), Lines.end(),
+    if (std::all_of(SeriesList.begin(), SeriesList.end(),
                     [](const TLineSeries* Series) { return Series->Count() == 0; })) {
         CatchUp();
         ResetZoom();

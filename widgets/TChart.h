@@ -47,7 +47,7 @@ public:
     // A new series named Name in SeriesColor, drawn in this chart against its
     // axes; the chart owns it.
     TLineSeries* AddSeries(const QString& Name, const QColor& SeriesColor);
-    const std::vector<TLineSeries*>& Series() const { return Lines; }
+    const std::vector<TLineSeries*>& Series() const { return SeriesList; }
 
     QValueAxis* AxisX() const { return XAxis; }
     QValueAxis* AxisY() const { return YAxis; }
@@ -143,17 +143,19 @@ private:
     // Pos in the viewport, in the chart's own coordinates.
     QPointF ChartPos(const QPointF& Pos) const;
 
-    QValueAxis* XAxis;               // owned by the chart
-    QValueAxis* YAxis;               // owned by the chart
-    std::vector<TLineSeries*> Lines; // owned by the chart
-    bool Fitting = false;            // the axes are being set by the chart itself
+    QValueAxis* XAxis;                    // owned by the chart
+    QValueAxis* YAxis;                    // owned by the chart
+    std::vector<TLineSeries*> SeriesList; // owned by the chart
+    bool Fitting = false;                 // the axes are being set by the chart itself
     bool UserView = false;
     bool WholeX = false;
     bool YFromData = false;
     const TLineSeries* MarkedLine = nullptr;
     std::optional<int> MarkedIndex;
 
-    QAction* ResetZoomEntry; // owned by the chart
+    QAction* ResetZoomEntry; // owned by the chart, as the two below
+    QAction* ZoomInKeys;     // + and =, zoom in about the marker
+    QAction* ZoomOutKeys;    // -, zoom out
     QList<QAction*> MenuActions;
     QRubberBand* Band; // owned by the viewport; shown while the left button drags
     QPoint BandFrom;

@@ -175,18 +175,12 @@ void TChart::wheelEvent(QWheelEvent* Event) {
 }
 
 void TChart::keyPressEvent(QKeyEvent* Event) {
-    const bool Shift = (Event->modifiers() & Qt::ShiftModifier) != 0;
-    if (Event->key() == Qt::Key_Menu || (Event->key() == Qt::Key_F10 && Shift)) {
+    if (IsMenuKey(*Event)) {
         ShowMenu(MarkerPos().toPoint());
-    } else if (Event->key() == Qt::Key_Plus || Event->key() == Qt::Key_Equal) {
-        ZoomAbout(MarkerPos(), WheelZoom);
-    } else if (Event->key() == Qt::Key_Minus) {
-        ZoomAbout(MarkerPos(), 1.0 / WheelZoom);
-    } else {
-        QChartView::keyPressEvent(Event);
+        Event->accept();
         return;
     }
-    Event->accept();
+    QChartView::keyPressEvent(Event);
 }
 
 void TChart::contextMenuEvent(QContextMenuEvent* Event) {

@@ -45,11 +45,11 @@ QVariant TValueListModel::data(const QModelIndex& Index, int Role) const {
 }
 
 TListBox::TListBox(QWidget* Parent, TPacer* Pacer)
-    : QListView(Parent), TPacedView(Pacer), Lines(new TValueListModel(this)),
+    : QListView(Parent), TPacedView(Pacer), LineModel(new TValueListModel(this)),
       CopyEntry(new QAction(tr("Copy"), this)), CopyAllEntry(new QAction(tr("Copy all"), this)) {
     connect(CopyEntry, &QAction::triggered, this, &TListBox::CopySelection);
     connect(CopyAllEntry, &QAction::triggered, this, &TListBox::CopyLines);
-    setModel(Lines);
+    setModel(LineModel);
     setItemDelegate(new TFixedHeightDelegate(this));
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -62,7 +62,7 @@ void TListBox::SetValues(std::span<const std::int32_t> NewValues) {
 }
 
 void TListBox::ShowState() {
-    Lines->SetValues(Values);
+    LineModel->SetValues(Values);
     // A reset leaves the rows to be laid out when the loop runs again; a paint
     // before that (a sweep paints between its steps) would show an empty list.
     executeDelayedItemsLayout();
@@ -89,9 +89,11 @@ void TListBox::CopyLines() const {
 }
 
 void TListBox::CopySelection() const {
+    // The line the view has selected, read from the list's values, as
+    // CopyLines reads them.
     const QModelIndexList Selected = selectionModel()->selectedIndexes();
     if (!Selected.isEmpty()) {
-        QGuiApplication::clipboard()->setText(Selected.first().data().toString());
+        QGuiApplication::clipboard()->setText(Line(Selected.first().row()));
     }
 }
 
@@ -101,8 +103,7 @@ void TListBox::keyPressEvent(QKeyEvent* Event) {
         CopyEntry->trigger();
         return;
     }
-    if (Event->key() == Qt::Key_Menu ||
-        (Event->key() == Qt::Key_F10 && (Event->modifiers() & Qt::ShiftModifier) != 0)) {
+    if (IsMenuKey(*Event)) {
         ShowMenu(CurrentLinePos());
         return;
     }

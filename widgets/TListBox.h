@@ -67,8 +67,8 @@ private:
     void ShowState() override;
 
     std::vector<std::int32_t> Values;
-    TValueListModel* Lines; // what the view shows; owned through the Qt parent
-    QAction* CopyEntry;     // the menu's entries, owned by the list
+    TValueListModel* LineModel; // what the view shows; owned through the Qt parent
+    QAction* CopyEntry;         // the menu's entries, owned by the list
     QAction* CopyAllEntry;
     QList<QAction*> MoreEntries; // not owned
 };

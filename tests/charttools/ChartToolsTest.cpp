@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 sortgrowth developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FormDriver.h"
 #include "ColourContrast.h"
+#include "FormDriver.h"
 #include "GrowthTable.h"
 #include "MergeSort.h"
 #include "TPacer.h"
@@ -23,6 +23,7 @@
 #include <cerrno>
 #include <cstring>
 #include <initializer_list>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -67,8 +68,14 @@ class TChartToolsTest : public QObject {
     void SweepTo(const QString& Count) {
         TypeCount(*Form, Count);
         Click(Form->Button3);
-        // The last points are drawn, and the axes fitted, at the next frame.
-        QTRY_COMPARE(Form->Chart1->AxisX()->max(), FitScale(Count.toDouble()).Max);
+        // The last points are drawn, and the axes fitted, at the next frame:
+        // the x axis ends at the round bound at or above the count.
+        const std::map<QString, double> FittedXMax{
+            {QStringLiteral("10"), 10.0},   {QStringLiteral("20"), 20.0},
+            {QStringLiteral("37"), 40.0},   {QStringLiteral("50"), 50.0},
+            {QStringLiteral("300"), 300.0}, {QStringLiteral("1000"), 1000.0}};
+        QVERIFY2(FittedXMax.contains(Count), qPrintable(Count));
+        QTRY_COMPARE(Form->Chart1->AxisX()->max(), FittedXMax.at(Count));
     }
 
     QPoint At(const QPointF& Value) const {
@@ -855,46 +862,6 @@ private slots:
                                                 {QStringLiteral("About sortgrowth"), true}}));
     }
 
-    // "Copy" takes the selected line, as Ctrl+C does; "Copy all" every line.
-    void listCopyGivesItsLines() {
-        Click(Form->Button1);
-        ChooseFromContextMenu(Form->ListBox1->viewport(), {20, 20}, QStringLiteral("Copy all"));
-        QCOMPARE(QGuiApplication::clipboard()->text().split(QLatin1Char('\n')),
-                 Lines(Form->ListBox1));
-
-        const QRect Third = Form->ListBox1->visualRect(Form->ListBox1->model()->index(2, 0));
-        QTest::mouseClick(Form->ListBox1->viewport(), Qt::LeftButton, {}, Third.center());
-        const auto Menu = ChooseFromContextMenu(Form->ListBox1->viewport(), Third.center(),
-                                                QStringLiteral("Copy"));
-        QVERIFY(Menu.at(QStringLiteral("Copy")));
-        QCOMPARE(QGuiApplication::clipboard()->text(), Form->ListBox1->Line(2));
-        QGuiApplication::clipboard()->clear();
-        QTest::keyClick(Form->ListBox1, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(), Form->ListBox1->Line(2));
-    }
-
-    // Ctrl+1..3 press the buttons: the button shows the press and runs its
-    // handler, and the focus stays where it was, so a count typed out of range
-    // is used as it stands (and lists nothing) rather than clamped first.
-    void shortcutsPressTheButtons() {
-        TypeCount(*Form, QStringLiteral("0"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_1, Qt::ControlModifier);
-        QTRY_VERIFY(Form->seElCount->hasFocus() && !Form->Button1->isDown());
-        QCOMPARE(Form->ListBox1->Count(), 0);
-        QCOMPARE(Form->seElCount->text(), QStringLiteral("0"));
-
-        TypeCount(*Form, QStringLiteral("12"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_1, Qt::ControlModifier);
-        QTRY_COMPARE(Form->ListBox1->Count(), 12);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_2, Qt::ControlModifier);
-        QTRY_COMPARE(Form->ListBox2->Count(), 12);
-        QCOMPARE(Form->MoveCount, 44);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_3, Qt::ControlModifier);
-        QTRY_COMPARE(Form->Series2->Count(), 12);
-    }
-
-    // What a screen reader finds: each control, found by its design name, has a
-    // name of its own that says what it is for.
     // In process, what the AT-SPI test reads on the bus: the chart is a table
     // of the CSV's texts whose current cell follows the marker.
     void chartReadsAsATable() {
@@ -934,6 +901,8 @@ private slots:
         QCOMPARE(Table->rowCount(), 0);
     }
 
+    // What a screen reader finds: each control, found by its design name, has a
+    // name of its own that says what it is for.
     void screenReadersTellTheControlsApart() {
         std::set<QString> Names;
         for (const char* Design : {"Button1", "Button2", "ListBox1", "ListBox2", "seElCount",

@@ -63,17 +63,19 @@ inline bool TabToChart(TForm1& Form) {
     return QApplication::focusWidget() == Form.Chart1;
 }
 
-inline QStringList Lines(const TListBox* List) {
+// The lines the list's view shows, as its model gives them to it.
+inline QStringList ShownLines(const TListBox* List) {
+    const QAbstractItemModel* Model = List->model();
     QStringList Result;
-    for (int Row = 0; Row < List->Count(); ++Row) {
-        Result.append(List->Line(Row));
+    for (int Row = 0; Row < Model->rowCount(); ++Row) {
+        Result.append(Model->index(Row, 0).data().toString());
     }
     return Result;
 }
 
 inline std::vector<int> Numbers(const TListBox* List) {
     std::vector<int> Result;
-    for (const QString& Line : Lines(List)) {
+    for (const QString& Line : ShownLines(List)) {
         Result.push_back(Line.toInt());
     }
     return Result;

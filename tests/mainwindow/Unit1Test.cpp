@@ -6,6 +6,7 @@
 #include "MergeSort.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -130,7 +131,7 @@ private slots:
         const std::vector<int> Input = Numbers(Form->ListBox1);
         QCOMPARE(Input.size(), 10U);
         QVERIFY(std::all_of(Input.begin(), Input.end(), [](int V) { return V >= 0 && V <= 998; }));
-        for (const QString& Line : Lines(Form->ListBox1)) {
+        for (const QString& Line : ShownLines(Form->ListBox1)) {
             QCOMPARE(QString::number(Line.toInt()), Line); // plain decimal text
         }
 
@@ -144,7 +145,7 @@ private slots:
 
     void sortBeforeAnyGenerateListsZeros() {
         Click(Form->Button2);
-        QCOMPARE(Lines(Form->ListBox2), QStringList(10, QStringLiteral("0")));
+        QCOMPARE(ShownLines(Form->ListBox2), QStringList(10, QStringLiteral("0")));
         QCOMPARE(Form->MoveCount, 34);
     }
 
@@ -178,9 +179,9 @@ private slots:
     void generatingTwiceGivesNewValues() {
         TypeCount(*Form, QStringLiteral("50"));
         Click(Form->Button1);
-        const QStringList First = Lines(Form->ListBox1);
+        const QStringList First = ShownLines(Form->ListBox1);
         Click(Form->Button1);
-        QVERIFY(Lines(Form->ListBox1) != First);
+        QVERIFY(ShownLines(Form->ListBox1) != First);
     }
 
     void countsOutsideTheArraysListWhatFits_data() {
@@ -310,13 +311,49 @@ private slots:
                                 .arg(Edit->width())));
     }
 
+    // "Copy" takes the selected line, as Ctrl+C does; "Copy all" every line.
+    void listCopyGivesItsLines() {
+        Click(Form->Button1);
+        ChooseFromContextMenu(Form->ListBox1->viewport(), {20, 20}, QStringLiteral("Copy all"));
+        QCOMPARE(QGuiApplication::clipboard()->text().split(QLatin1Char('\n')),
+                 ShownLines(Form->ListBox1));
+
+        const QRect Third = Form->ListBox1->visualRect(Form->ListBox1->model()->index(2, 0));
+        QTest::mouseClick(Form->ListBox1->viewport(), Qt::LeftButton, {}, Third.center());
+        const auto Menu = ChooseFromContextMenu(Form->ListBox1->viewport(), Third.center(),
+                                                QStringLiteral("Copy"));
+        QVERIFY(Menu.at(QStringLiteral("Copy")));
+        QCOMPARE(QGuiApplication::clipboard()->text(), Form->ListBox1->Line(2));
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(Form->ListBox1, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), Form->ListBox1->Line(2));
+    }
+
+    // Ctrl+1..3 press the buttons: the button shows the press and runs its
+    // handler, and the focus stays where it was, so a count typed out of range
+    // is used as it stands (and lists nothing) rather than clamped first.
+    void shortcutsPressTheButtons() {
+        TypeCount(*Form, QStringLiteral("0"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_1, Qt::ControlModifier);
+        QTRY_VERIFY(Form->seElCount->hasFocus() && !Form->Button1->isDown());
+        QCOMPARE(Form->ListBox1->Count(), 0);
+        QCOMPARE(Form->seElCount->text(), QStringLiteral("0"));
+
+        TypeCount(*Form, QStringLiteral("12"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_1, Qt::ControlModifier);
+        QTRY_COMPARE(Form->ListBox1->Count(), 12);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_2, Qt::ControlModifier);
+        QTRY_COMPARE(Form->ListBox2->Count(), 12);
+        QCOMPARE(Form->MoveCount, 44);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_3, Qt::ControlModifier);
+        QTRY_COMPARE(Form->Series2->Count(), 12);
+    }
+
     void listRowsAreThirteenPixelsHigh() {
         Click(Form->Button1);
         QCOMPARE(Form->ListBox1->visualRect(Form->ListBox1->model()->index(1, 0)).height(), 13);
     }
 
-    // A failing handler is reported in a message box after its event, and the
-    // program goes on.
     // The GPL's notices: F1 anywhere in the window, or "About sortgrowth" in
     // the chart's and the lists' menus, shows the version, the copyright, the
     // licence and that there is no warranty, with the licence's text and Qt's
@@ -373,6 +410,8 @@ private slots:
         QTRY_COMPARE(Opened, 3);
     }
 
+    // A failing handler is reported in a message box after its event, and the
+    // program goes on.
     void handlerErrorIsShownAndTheWindowGoesOn() {
         QPushButton Failing(QStringLiteral("fail"), Form.get());
         Failing.show();
