@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <ranges>
 
 TChartReadout::TChartReadout(TChart* OnChart, const TGrowthModel* Growth)
     : QObject(OnChart), Chart(OnChart), Model(Growth) {
@@ -49,9 +48,16 @@ std::optional<QString> TChartReadout::ReadoutAt(const QPoint& Pos) const {
     const double X = View->mapToValue(At, Reference).x();
     // The drawn size whose n is nearest the mouse; the rows are in ascending order.
     const auto N = [this](int K) { return Model->Row(K).N; };
-    const auto Rows = std::views::iota(0, Count);
-    const auto After = std::ranges::partition_point(Rows, [&](int K) { return N(K) < X; });
-    const auto Place = static_cast<int>(After - Rows.begin());
+    // The first row at or past X, by bisection.
+    int Place = 0;
+    for (int Past = Count; Place < Past;) {
+        const int Middle = Place + (Past - Place) / 2;
+        if (N(Middle) < X) {
+            Place = Middle + 1;
+        } else {
+            Past = Middle;
+        }
+    }
     std::optional<int> Nearest;
     const auto Consider = [&](int K) {
         if (K >= 0 && K < Count && Model->Drawn(K) &&
