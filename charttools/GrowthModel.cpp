@@ -115,15 +115,16 @@ QVariant TGrowthModel::headerData(int Section, Qt::Orientation Orientation, int 
         Section >= Columns) {
         return {};
     }
+    // In words, as a screen reader speaks them.
     switch (static_cast<TGrowthColumn>(Section)) {
     case TGrowthColumn::N:
         return tr("n");
     case TGrowthColumn::Reference:
+        return tr("n log2 n");
     case TGrowthColumn::Moves:
-        break;
+        return tr("moves");
     }
-    const TLineSeries* Line = Curve(static_cast<TGrowthColumn>(Section));
-    return Line != nullptr ? Line->Name() : QString();
+    return {};
 }
 
 void TGrowthModel::Added(int Line, int Index) {

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -65,11 +66,11 @@ QString Rounded(double Value) {
 QString GrowthSummary(const std::vector<TGrowthRow>& Rows) {
     if (Rows.empty()) {
         return QCoreApplication::translate(
-            "GrowthTable", "No data yet: a sweep plots moves against n·log2 n here.");
+            "GrowthTable", "No data yet, a sweep plots moves against n log2 n here.");
     }
     const TGrowthRow& Last = Rows.back();
     QString Text = QCoreApplication::translate(
-                       "GrowthTable", "n from %1 to %2; at n = %2, %3 moves against n·log2 n = %4")
+                       "GrowthTable", "n from %1 to %2, at n %2, %3 moves against n log2 n %4")
                        .arg(ExactText(Rows.front().N), ExactText(Last.N), ExactText(Last.Moves),
                             QString::number(Last.Reference, 'f', 1));
     std::size_t Below = 0;
@@ -88,21 +89,21 @@ QString GrowthSummary(const std::vector<TGrowthRow>& Rows) {
     }
     if (Below > 0) {
         Text +=
-            QCoreApplication::translate("GrowthTable", "; moves below n·log2 n at %1 of %2 sizes")
+            QCoreApplication::translate("GrowthTable", ", moves below n log2 n at %1 of %2 sizes")
                 .arg(Below)
                 .arg(Rows.size());
     } else if (EqualAtPowersOfTwo) {
         Text += QCoreApplication::translate("GrowthTable",
-                                            "; moves never below n·log2 n, equal at powers of two");
+                                            ", moves never below n log2 n, equal at powers of two");
     } else {
         Text += QCoreApplication::translate("GrowthTable",
-                                            "; moves never below n·log2 n, equal at %1 of %2 sizes")
+                                            ", moves never below n log2 n, equal at %1 of %2 sizes")
                     .arg(Equal)
                     .arg(Rows.size());
     }
     if (Highest && Highest->Moves > Highest->Reference) {
         Text +=
-            QCoreApplication::translate("GrowthTable", "; at most %1 % above, at n = %2")
+            QCoreApplication::translate("GrowthTable", ", at most %1 percent above, at n %2")
                 .arg(QString::number((Highest->Moves / Highest->Reference - 1.0) * 100.0, 'f', 1),
                      ExactText(Highest->N));
     }
@@ -110,6 +111,24 @@ QString GrowthSummary(const std::vector<TGrowthRow>& Rows) {
 }
 
 QString SpokenRow(const TGrowthRow& Row) {
-    return QCoreApplication::translate("GrowthTable", "n %1, n·log2 n %2, moves %3")
+    return QCoreApplication::translate("GrowthTable", "n %1, n log2 n %2, moves %3")
         .arg(Rounded(Row.N), Rounded(Row.Reference), Rounded(Row.Moves));
+}
+
+QString SweepDoneText(const std::vector<TGrowthRow>& Rows) {
+    if (Rows.empty()) {
+        return QCoreApplication::translate("GrowthTable", "Sweep done, no sizes to plot.");
+    }
+    const TGrowthRow& Last = Rows.back();
+    return QCoreApplication::translate("GrowthTable",
+                                       "Sweep done, n from %1 to %2, %3 moves, n log2 n %4.")
+        .arg(ExactText(Rows.front().N), ExactText(Last.N), ExactText(Last.Moves),
+             QString::number(Last.Reference, 'f', 1));
+}
+
+bool SpeakableText(const QString& Text) {
+    return std::all_of(Text.begin(), Text.end(), [](QChar Char) {
+        return Char.isLetterOrNumber() || Char == QLatin1Char(' ') || Char == QLatin1Char(',') ||
+               Char == QLatin1Char('.');
+    });
 }

@@ -23,12 +23,22 @@ QString GrowthTableText(const std::vector<TGrowthRow>& Rows, QChar Separator);
 
 // One sentence on the rows for a listener: the sizes, the last size's figures,
 // where the moves lie against n·log2 n, and how far above it they go at most.
-// Rows with no data say so.
+// Rows with no data say so. Like every text for a screen reader, it holds
+// letters, digits, spaces, commas and full stops only, so that a speech
+// engine reads it as words (see SpeakableText).
 QString GrowthSummary(const std::vector<TGrowthRow>& Rows);
 
-// The figures of one row as a screen reader speaks them: "n 154, n·log2 n
+// The figures of one row as a screen reader speaks them: "n 154, n log2 n
 // 1119.09, moves 1130", each rounded to two decimals.
 QString SpokenRow(const TGrowthRow& Row);
+
+// The end of a sweep over Rows, told to a screen reader in one short sentence:
+// its range and the last figures.
+QString SweepDoneText(const std::vector<TGrowthRow>& Rows);
+
+// Whether Text is made only of what a speech engine reads as words: letters,
+// digits, spaces, commas and full stops.
+bool SpeakableText(const QString& Text);
 
 // The hover read-out of one size: the figures, their difference and ratio, and
 // whether the count equals the merge sort's closed form n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n.

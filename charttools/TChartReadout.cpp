@@ -11,9 +11,10 @@
 #include <array>
 #include <cmath>
 
-TChartReadout::TChartReadout(TChart* OnChart, const TGrowthModel* Growth)
-    : QObject(OnChart), Chart(OnChart), Model(Growth) {
+TChartReadout::TChartReadout(TChart* OnChart, const TGrowthModel* Growth, TAnnouncer* Announcer)
+    : QObject(OnChart), Chart(OnChart), Model(Growth), Teller(Announcer) {
     connect(Chart, &TChart::ToolTipWanted, this, &TChartReadout::ShowToolTip);
+    connect(Chart, &TChart::ZoomCommanded, this, &TChartReadout::TellRange);
     // Rows that go take the marker with them.
     connect(Model, &QAbstractItemModel::rowsRemoved, this, &TChartReadout::ForgetMarker);
     connect(Model, &QAbstractItemModel::modelReset, this, &TChartReadout::ForgetMarker);
@@ -104,6 +105,9 @@ void TChartReadout::StepMarker(TMarkerStep Step) {
     };
     const std::optional<int> First = DrawnFrom(0, 1);
     if (!First) {
+        if (Count == 0) {
+            Teller->Announce(GrowthSummary({}));
+        }
         return;
     }
     const std::optional<int> Last = DrawnFrom(Count - 1, -1);
@@ -137,4 +141,10 @@ void TChartReadout::MoveMarker(int Index) {
     QWidget* Viewport = Chart->viewport();
     QToolTip::showText(Viewport->mapToGlobal(Chart->MarkerPos().toPoint()),
                        ReadoutText(Model->Row(Index)), Viewport);
+}
+
+// The range of n now in view, in whole numbers, as n counts elements.
+void TChartReadout::TellRange() const {
+    const QValueAxis* X = Chart->AxisX();
+    Teller->Announce(tr("n %1 to %2").arg(std::llround(X->min())).arg(std::llround(X->max())));
 }

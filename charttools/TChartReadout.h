@@ -3,6 +3,7 @@
 #pragma once
 
 #include "GrowthModel.h"
+#include "TAnnouncer.h"
 #include "TChart.h"
 
 #include <QObject>
@@ -21,8 +22,10 @@ public:
     static constexpr double NearPixels = 16.0;
 
     // Reads the rows of Growth, the data of OnChart, which owns the read-out.
-    // The marker's keys act on the chart while it has the focus.
-    TChartReadout(TChart* OnChart, const TGrowthModel* Growth);
+    // The marker's keys act on the chart while it has the focus. What takes
+    // no focus (a zoom's new range, a marker key on an empty chart) is told
+    // a screen reader through Announcer.
+    TChartReadout(TChart* OnChart, const TGrowthModel* Growth, TAnnouncer* Announcer);
 
     // The read-out for the mouse at Pos in the chart's viewport, if a curve is near.
     std::optional<QString> ReadoutAt(const QPoint& Pos) const;
@@ -39,6 +42,9 @@ private:
 
     void ForgetMarker();
 
+    void TellRange() const;
+
     TChart* Chart;
     const TGrowthModel* Model;
+    TAnnouncer* Teller;
 };

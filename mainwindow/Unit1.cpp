@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
 
@@ -92,13 +93,14 @@ void InstallAccessibility() {
         QAccessible::installFactory(&MakeWindowAccessible);
         TSpinEdit::InstallAccessibility();
         InstallChartAccessibility();
+        TAnnouncer::InstallAccessibility();
         return true;
     }();
     (void)Installed;
 }
 
 TForm1::TForm1(QWidget* Parent)
-    : QWidget(Parent), Pacer(new TPacer(this)),
+    : QWidget(Parent), Pacer(new TPacer(this)), Announcer(new TAnnouncer(this)),
       Button1(MakeButton(this, QStringLiteral("Button1"), {48, 72, 81, 97})),
       Button2(MakeButton(this, QStringLiteral("Button2"), {232, 72, 81, 97})),
       ListBox1(new TListBox(this, Pacer)), ListBox2(new TListBox(this, Pacer)),
@@ -108,7 +110,7 @@ TForm1::TForm1(QWidget* Parent)
       Chart2(new TChart(this, Pacer)), Series3(AddReferenceSeries(Chart2)),
       Series4(AddMovesSeries(Chart2)), Chart1Data(new TGrowthModel(Series1, Series2, Chart1)),
       Chart2Data(new TGrowthModel(Series3, Series4, Chart2)),
-      Chart1Readout(new TChartReadout(Chart1, Chart1Data)),
+      Chart1Readout(new TChartReadout(Chart1, Chart1Data, Announcer)),
       Chart1Actions(new TChartActions(Chart1, Series1, Series2, Chart1Data)),
       AboutEntry(MakeAboutAction(this)) {
     if (Form1 == nullptr) {
@@ -171,9 +173,16 @@ TForm1::TForm1(QWidget* Parent)
         QWidget::setTabOrder(TabOrder[K - 1], TabOrder[K]);
     }
 
-    WireHandler(Button1, &TForm1::Button1Click);
-    WireHandler(Button2, &TForm1::Button2Click);
-    WireHandler(Button3, &TForm1::Button3Click);
+    WireHandler(Button1, &TForm1::Button1Click, [this] {
+        const int N = ListBox1->Count();
+        return N == 1 ? tr("1 random value") : tr("%1 random values").arg(N);
+    });
+    WireHandler(Button2, &TForm1::Button2Click, [this] {
+        const int N = ListBox2->Count();
+        return N == 1 ? tr("1 value sorted") : tr("%1 values sorted").arg(N);
+    });
+    WireHandler(Button3, &TForm1::Button3Click,
+                [this] { return SweepDoneText(Chart1Data->AllRows()); });
 
     auto* AboutSeparator = new QAction(this);
     AboutSeparator->setSeparator(true);
@@ -186,10 +195,17 @@ TForm1::TForm1(QWidget* Parent)
     PlaceOnScreen(QSize(0, 0)); // the frame is known once shown
 }
 
-void TForm1::WireHandler(QPushButton* Button, void (TForm1::*Handler)()) {
-    connect(Button, &QPushButton::clicked, this, [this, Handler] {
-        const TPacer::THandlerScope Running(Pacer); // the views catch up as it ends
-        RunGuarded(this, [this, Handler] { (this->*Handler)(); });
+void TForm1::WireHandler(QPushButton* Button, void (TForm1::*Handler)(),
+                         std::function<QString()> Told) {
+    connect(Button, &QPushButton::clicked, this, [this, Handler, Told = std::move(Told)] {
+        const QPointer<TForm1> Alive(this); // a sweep may see the window deleted
+        {
+            const TPacer::THandlerScope Running(Pacer); // the views catch up as it ends
+            RunGuarded(this, [this, Handler] { (this->*Handler)(); });
+        }
+        if (!Alive.isNull() && SweepDepth == 0 && !Closed) {
+            Announcer->Announce(Told());
+        }
     });
 }
 
@@ -204,6 +220,7 @@ void TForm1::DescribeControls() {
     Button3->setToolTip(
         tr("Sweep n from 1 to the count, plotting moves against n·log2 n (Ctrl+3)"));
     seElCount->setToolTip(tr("The count n; counts above 1000 are capped at 1000"));
+    // What a screen reader says: in words (see SpeakableText).
 
     Button1->setAccessibleName(tr("Generate random values"));
     Button2->setAccessibleName(tr("Sort and count moves"));
@@ -211,12 +228,13 @@ void TForm1::DescribeControls() {
     ListBox1->setAccessibleName(tr("Random values"));
     ListBox2->setAccessibleName(tr("Sorted values"));
     seElCount->setAccessibleName(tr("Element count"));
-    Chart1->setAccessibleName(tr("Growth chart: n·log2 n and moves"));
+    Chart1->setAccessibleName(tr("Growth chart, n log2 n and moves"));
     Chart2->setAccessibleName(tr("Second chart, unused"));
-    for (QAbstractButton* Button : {Button1, Button2, Button3}) {
-        Button->setAccessibleDescription(Button->toolTip());
-    }
-    seElCount->setAccessibleDescription(seElCount->toolTip());
+    Button1->setAccessibleDescription(tr("Fill with n random values"));
+    Button2->setAccessibleDescription(tr("Sort a copy and count its moves"));
+    Button3->setAccessibleDescription(
+        tr("Sweep n from 1 to the count, plotting moves against n log2 n"));
+    seElCount->setAccessibleDescription(tr("The count n, counts above 1000 are capped at 1000"));
     // A screen reader's help for the chart; its description is a summary of
     // the data.
     Chart1->setWhatsThis(
@@ -245,12 +263,19 @@ void TForm1::Button2Click() {
 
 void TForm1::Button3Click() {
     const TWaitCursor WaitCursor;
+    // The window may be deleted while events are processed, not only closed.
+    const QPointer<TForm1> Alive(this);
+    ++SweepDepth;
+    const auto Ended = qScopeGuard([this, &Alive] {
+        if (!Alive.isNull()) {
+            --SweepDepth;
+            Chart1Actions->SetSweepAt(std::nullopt);
+        }
+    });
     Series1->Clear();
     Series2->Clear();
     // The arrays hold no more than MaxElements values, so neither can a sweep.
     const std::int32_t N = std::min(GetElCount(), MaxElements);
-    // The window may be deleted while events are processed, not only closed.
-    const QPointer<TForm1> Alive(this);
     for (std::int32_t V = 1; V <= N; ++V) {
         // Repaints and user input (including a nested sweep) happen here.
         QCoreApplication::processEvents();
@@ -262,9 +287,6 @@ void TForm1::Button3Click() {
         Button1->click();
         Button2->click();
         AddSweepPoints(V);
-    }
-    if (!Alive.isNull()) {
-        Chart1Actions->SetSweepAt(std::nullopt);
     }
 }
 

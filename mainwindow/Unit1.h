@@ -3,6 +3,7 @@
 #pragma once
 
 #include "GrowthModel.h"
+#include "TAnnouncer.h"
 #include "TChart.h"
 #include "TChartActions.h"
 #include "TChartReadout.h"
@@ -14,6 +15,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 
 // The program's one window: the count field, the generate, sort and sweep
 // buttons, the input and sorted lists, and the growth chart (Chart2 stays empty).
@@ -23,6 +25,8 @@ class TForm1 : public QWidget {
     // Paces what the controls draw (see TPacer); made before them and handed
     // to each, and owned by the window.
     TPacer* Pacer;
+    // Tells a screen reader what takes no focus; owned by the window.
+    TAnnouncer* Announcer;
 
 public:
     // The window's outer size and position, frame included, at 96 dpi, where
@@ -78,8 +82,10 @@ protected:
 
 private:
     // Has Button's clicks run Handler, guarded (RunGuarded); the controls
-    // catch up with what it left when the outermost handler returns.
-    void WireHandler(QPushButton* Button, void (TForm1::*Handler)());
+    // catch up with what it left when the outermost handler returns. A click
+    // outside a sweep (the user's, not the sweep's own) is then confirmed to
+    // a screen reader with Told's text.
+    void WireHandler(QPushButton* Button, void (TForm1::*Handler)(), std::function<QString()> Told);
     void DescribeControls();
     void FitOuterSize();
     // Gives the window its designed outer geometry, kept on its screen, for a
@@ -92,6 +98,8 @@ private:
     bool Fitted = false;
     // Set once the window has been closed; ends a sweep at its next step.
     bool Closed = false;
+    // How many sweeps are running, one inside another.
+    int SweepDepth = 0;
 };
 
 // The one window of the program; null while none exists.

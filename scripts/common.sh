@@ -21,12 +21,14 @@ BUILD_PACKAGES=(
 # an X server with two window managers and a headless Wayland compositor with
 # Qt's Wayland plugin for the smoke tests, an SVG renderer of its own to
 # check the SVG export against, and the accessibility bus with an AT-SPI
-# client (and a clipboard reader) to read the window as a screen reader does.
+# client (and a clipboard reader) to read the window as a screen reader does,
+# and the real screen reader, Orca, with a speech server, to hear it.
 TEST_PACKAGES=(
     "${BUILD_PACKAGES[@]}"
     libgtest-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils openbox metacity weston qt6-wayland librsvg2-bin
     dbus-daemon at-spi2-core python3-pyatspi xclip
+    orca speech-dispatcher procps
 )
 
 # Installs whichever of the given packages are missing (as root), or says

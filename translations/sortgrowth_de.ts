@@ -45,32 +45,40 @@ Verhältnis: %5
 %6</translation>
     </message>
     <message>
-        <source>No data yet: a sweep plots moves against n·log2 n here.</source>
-        <translation>Noch keine Daten: ein Durchlauf zeichnet hier die Schreibzugriffe gegen n·log2 n.</translation>
+        <source>No data yet, a sweep plots moves against n log2 n here.</source>
+        <translation>Noch keine Daten, ein Durchlauf zeichnet hier die Schreibzugriffe gegen n log2 n.</translation>
     </message>
     <message>
-        <source>n from %1 to %2; at n = %2, %3 moves against n·log2 n = %4</source>
-        <translation>n von %1 bis %2; bei n = %2 %3 Schreibzugriffe gegenüber n·log2 n = %4</translation>
+        <source>n from %1 to %2, at n %2, %3 moves against n log2 n %4</source>
+        <translation>n von %1 bis %2, bei n %2 %3 Schreibzugriffe gegenüber n log2 n %4</translation>
     </message>
     <message>
-        <source>; moves below n·log2 n at %1 of %2 sizes</source>
-        <translation>; Schreibzugriffe unter n·log2 n bei %1 von %2 Größen</translation>
+        <source>, moves below n log2 n at %1 of %2 sizes</source>
+        <translation>, Schreibzugriffe unter n log2 n bei %1 von %2 Größen</translation>
     </message>
     <message>
-        <source>; moves never below n·log2 n, equal at powers of two</source>
-        <translation>; Schreibzugriffe nie unter n·log2 n, gleich bei Zweierpotenzen</translation>
+        <source>, moves never below n log2 n, equal at powers of two</source>
+        <translation>, Schreibzugriffe nie unter n log2 n, gleich bei Zweierpotenzen</translation>
     </message>
     <message>
-        <source>; moves never below n·log2 n, equal at %1 of %2 sizes</source>
-        <translation>; Schreibzugriffe nie unter n·log2 n, gleich bei %1 von %2 Größen</translation>
+        <source>, moves never below n log2 n, equal at %1 of %2 sizes</source>
+        <translation>, Schreibzugriffe nie unter n log2 n, gleich bei %1 von %2 Größen</translation>
     </message>
     <message>
-        <source>; at most %1 % above, at n = %2</source>
-        <translation>; höchstens %1 % darüber, bei n = %2</translation>
+        <source>, at most %1 percent above, at n %2</source>
+        <translation>, höchstens %1 Prozent darüber, bei n %2</translation>
     </message>
     <message>
-        <source>n %1, n·log2 n %2, moves %3</source>
-        <translation>n %1, n·log2 n %2, Schreibzugriffe %3</translation>
+        <source>n %1, n log2 n %2, moves %3</source>
+        <translation>n %1, n log2 n %2, Schreibzugriffe %3</translation>
+    </message>
+    <message>
+        <source>Sweep done, no sizes to plot.</source>
+        <translation>Durchlauf fertig, keine Größen zu zeichnen.</translation>
+    </message>
+    <message>
+        <source>Sweep done, n from %1 to %2, %3 moves, n log2 n %4.</source>
+        <translation>Durchlauf fertig, n von %1 bis %2, %3 Schreibzugriffe, n log2 n %4.</translation>
     </message>
 </context>
 <context>
@@ -179,6 +187,13 @@ Verhältnis: %5
     </message>
 </context>
 <context>
+    <name>TChartReadout</name>
+    <message>
+        <source>n %1 to %2</source>
+        <translation>n %1 bis %2</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>n·log2 n</source>
@@ -233,10 +248,6 @@ Verhältnis: %5
         <translation>Anzahl der Elemente</translation>
     </message>
     <message>
-        <source>Growth chart: n·log2 n and moves</source>
-        <translation>Wachstumsdiagramm: n·log2 n und Schreibzugriffe</translation>
-    </message>
-    <message>
         <source>Second chart, unused</source>
         <translation>Zweites Diagramm, unbenutzt</translation>
     </message>
@@ -244,12 +255,56 @@ Verhältnis: %5
         <source>Left and Right step from one n to the next, Home and End go to the first and last; + and - zoom, 0 resets the zoom; the Menu key or Shift+F10 opens the menu. With the mouse: drag a rectangle to zoom, the wheel zooms, the middle button pans, a double-click resets.</source>
         <translation>Links und Rechts gehen von einem n zum nächsten, Pos1 und Ende zum ersten und letzten; + und - zoomen, 0 setzt den Zoom zurück; die Menütaste oder Umschalt+F10 öffnet das Menü. Mit der Maus: ein Rechteck aufziehen zoomt hinein, das Mausrad zoomt, die mittlere Taste verschiebt, ein Doppelklick setzt zurück.</translation>
     </message>
+    <message>
+        <source>1 random value</source>
+        <translation>1 Zufallswert</translation>
+    </message>
+    <message>
+        <source>%1 random values</source>
+        <translation>%1 Zufallswerte</translation>
+    </message>
+    <message>
+        <source>1 value sorted</source>
+        <translation>1 Wert sortiert</translation>
+    </message>
+    <message>
+        <source>%1 values sorted</source>
+        <translation>%1 Werte sortiert</translation>
+    </message>
+    <message>
+        <source>Growth chart, n log2 n and moves</source>
+        <translation>Wachstumsdiagramm, n log2 n und Schreibzugriffe</translation>
+    </message>
+    <message>
+        <source>Fill with n random values</source>
+        <translation>Mit n Zufallswerten füllen</translation>
+    </message>
+    <message>
+        <source>Sort a copy and count its moves</source>
+        <translation>Eine Kopie sortieren und ihre Schreibzugriffe zählen</translation>
+    </message>
+    <message>
+        <source>Sweep n from 1 to the count, plotting moves against n log2 n</source>
+        <translation>n von 1 bis zur Anzahl durchlaufen und die Schreibzugriffe gegen n log2 n zeichnen</translation>
+    </message>
+    <message>
+        <source>The count n, counts above 1000 are capped at 1000</source>
+        <translation>Die Anzahl n, Anzahlen über 1000 werden auf 1000 begrenzt</translation>
+    </message>
 </context>
 <context>
     <name>TGrowthModel</name>
     <message>
         <source>n</source>
         <translation>n</translation>
+    </message>
+    <message>
+        <source>n log2 n</source>
+        <translation>n log2 n</translation>
+    </message>
+    <message>
+        <source>moves</source>
+        <translation>Schreibzugriffe</translation>
     </message>
 </context>
 <context>

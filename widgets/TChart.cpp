@@ -58,6 +58,9 @@ TChart::TChart(QWidget* Parent, TPacer* Pacer)
     connect(ZoomInKeys, &QAction::triggered, this, [this] { ZoomAbout(MarkerPos(), WheelZoom); });
     connect(ZoomOutKeys, &QAction::triggered, this,
             [this] { ZoomAbout(MarkerPos(), 1.0 / WheelZoom); });
+    for (QAction* Command : {ResetZoomEntry, ZoomInKeys, ZoomOutKeys}) {
+        connect(Command, &QAction::triggered, this, &TChart::ZoomCommanded);
+    }
 }
 
 void TChart::changeEvent(QEvent* Event) {

@@ -100,6 +100,8 @@ public:
 signals:
     // The menu is about to open: the moment to bring its entries up to date.
     void MenuAboutToShow();
+    // + or - zoomed, or the zoom was reset (by 0, the menu or a double-click).
+    void ZoomCommanded();
     // The mouse rests at Pos in the viewport (GlobalPos on screen), and a tooltip
     // may be shown for it.
     void ToolTipWanted(const QPoint& Pos, const QPoint& GlobalPos);

@@ -26,15 +26,16 @@ struct TGrowthChart {
     TLineSeries* Reference = Chart->AddSeries(QStringLiteral("n·log2 n"), Qt::red);
     TLineSeries* Moves = Chart->AddSeries(QStringLiteral("moves"), Qt::darkGreen);
     TGrowthModel* Model = new TGrowthModel(Reference, Moves, Chart);
-    TChartReadout* Readout = new TChartReadout(Chart, Model);
+    TAnnouncer* Announcer = new TAnnouncer(&Window);
+    TChartReadout* Readout = new TChartReadout(Chart, Model, Announcer);
     TChartActions* Actions = new TChartActions(Chart, Reference, Moves, Model);
 
-    TGrowthChart() {
+    explicit TGrowthChart(int Sizes = 20) {
         Chart->setGeometry(0, 0, 457, 313);
         Chart->SetWholeX(true);
         Chart->setFocusPolicy(Qt::StrongFocus);
         Chart->SetMenuActions(Actions->MenuActions());
-        for (int N = 1; N <= 20; ++N) {
+        for (int N = 1; N <= Sizes; ++N) {
             Reference->AddXY(N, N * std::log2(N));
             const int Log = static_cast<int>(std::ceil(std::log2(N)));
             Moves->AddXY(N, N * Log - (1 << Log) + N);
@@ -45,8 +46,9 @@ struct TGrowthChart {
     bool Ready() {
         Window.activateWindow();
         Chart->setFocus();
-        return QTest::qWaitForWindowActive(&Window) &&
-               QTest::qWaitFor([this] { return Chart->AxisX()->max() == 20.0; });
+        return QTest::qWaitForWindowActive(&Window) && QTest::qWaitFor([this] {
+                   return Chart->AxisX()->max() == (Model->Count() > 0 ? 20.0 : 10.0);
+               });
     }
     double XSpan() const { return Chart->AxisX()->max() - Chart->AxisX()->min(); }
 };
@@ -133,6 +135,31 @@ private slots:
         QCOMPARE(Growth.Readout->Marker().value_or(-1), Marker);
         QCOMPARE(Growth.XSpan(), Span);
         QCOMPARE(Growth.Chart->Zoomed(), Span < 20.0);
+    }
+
+    // What takes no focus is told a screen reader: a zoom's new range of n,
+    // and a marker key on an empty chart.
+    void keysThatMoveNoFocusAreTold() {
+        TGrowthChart Growth;
+        QVERIFY(Growth.Ready());
+        QStringList Told;
+        connect(Growth.Announcer, &TAnnouncer::Announced, this,
+                [&Told](const QString& Text) { Told.append(Text); });
+        QTest::keyClick(Growth.Chart, Qt::Key_End);
+        QTest::keyClick(Growth.Chart, Qt::Key_Plus);
+        QCOMPARE(Told, QStringList{QStringLiteral("n 4 to 20")});
+        QTest::keyClick(Growth.Chart, Qt::Key_0);
+        QTRY_COMPARE(Told, QStringList({QStringLiteral("n 4 to 20"), QStringLiteral("n 0 to 20")}));
+
+        TGrowthChart Empty(0);
+        QVERIFY(Empty.Ready());
+        QStringList ToldEmpty;
+        connect(Empty.Announcer, &TAnnouncer::Announced, this,
+                [&ToldEmpty](const QString& Text) { ToldEmpty.append(Text); });
+        QTest::keyClick(Empty.Chart, Qt::Key_Right);
+        QCOMPARE(ToldEmpty, QStringList{QStringLiteral(
+                                "No data yet, a sweep plots moves against n log2 n here.")});
+        QVERIFY(!Empty.Readout->Marker());
     }
 };
 

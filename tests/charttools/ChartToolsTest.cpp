@@ -193,29 +193,30 @@ private slots:
                     .endsWith(QStringLiteral("≠ n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1").arg(Moves)));
     }
 
-    // The chart's summary for a screen reader, one sentence from the data.
+    // The chart's summary for a screen reader, one sentence from the data, in
+    // words a speech engine reads as such.
     void summary_data() {
         QTest::addColumn<int>("Sizes");
         QTest::addColumn<int>("Off"); // a size whose moves are changed by Delta, or 0
         QTest::addColumn<int>("Delta");
         QTest::addColumn<QString>("Expected");
         QTest::newRow("none") << 0 << 0 << 0
-                              << "No data yet: a sweep plots moves against n·log2 n here.";
+                              << "No data yet, a sweep plots moves against n log2 n here.";
         QTest::newRow("n = 1") << 1 << 0 << 0
-                               << "n from 1 to 1; at n = 1, 0 moves against n·log2 n = 0.0; moves "
-                                  "never below n·log2 n, equal at powers of two";
+                               << "n from 1 to 1, at n 1, 0 moves against n log2 n 0.0, moves "
+                                  "never below n log2 n, equal at powers of two";
         QTest::newRow("to 300")
             << 300 << 0 << 0
-            << "n from 1 to 300; at n = 300, 2488 moves against n·log2 n = 2468.6; moves never "
-               "below n·log2 n, equal at powers of two; at most 5.2 % above, at n = 3";
+            << "n from 1 to 300, at n 300, 2488 moves against n log2 n 2468.6, moves never "
+               "below n log2 n, equal at powers of two, at most 5.2 percent above, at n 3";
         QTest::newRow("one below") << 20 << 8 << -1
-                                   << "n from 1 to 20; at n = 20, 88 moves against n·log2 n = "
-                                      "86.4; moves below n·log2 n at 1 of 20 sizes; at most "
-                                      "5.2 % above, at n = 3";
+                                   << "n from 1 to 20, at n 20, 88 moves against n log2 n "
+                                      "86.4, moves below n log2 n at 1 of 20 sizes, at most "
+                                      "5.2 percent above, at n 3";
         QTest::newRow("above at a power of two")
             << 5 << 4 << 1
-            << "n from 1 to 5; at n = 5, 12 moves against n·log2 n = 11.6; moves never below "
-               "n·log2 n, equal at 2 of 5 sizes; at most 12.5 % above, at n = 4";
+            << "n from 1 to 5, at n 5, 12 moves against n log2 n 11.6, moves never below "
+               "n log2 n, equal at 2 of 5 sizes, at most 12.5 percent above, at n 4";
     }
     void summary() {
         QFETCH(int, Sizes);
@@ -228,8 +229,14 @@ private slots:
             Rows.push_back({static_cast<double>(N), N * LogToBase(N, 2.0), Moves});
         }
         QCOMPARE(GrowthSummary(Rows), Expected);
+        QVERIFY2(SpeakableText(Expected), qPrintable(Expected));
         if (Sizes >= 3) {
-            QCOMPARE(SpokenRow(Rows[2]), QStringLiteral("n 3, n·log2 n 4.75, moves 5"));
+            QCOMPARE(SpokenRow(Rows[2]), QStringLiteral("n 3, n log2 n 4.75, moves 5"));
+            QCOMPARE(SweepDoneText(Rows),
+                     QStringLiteral("Sweep done, n from 1 to %1, %2 moves, n log2 n %3.")
+                         .arg(Sizes)
+                         .arg(Rows.back().Moves)
+                         .arg(Rows.back().Reference, 0, 'f', 1));
         }
     }
 
@@ -870,7 +877,7 @@ private slots:
         QVERIFY(Chart != nullptr);
         QCOMPARE(Chart->role(), QAccessible::Chart);
         QVERIFY(
-            Chart->text(QAccessible::Description).startsWith(QStringLiteral("n from 1 to 20;")));
+            Chart->text(QAccessible::Description).startsWith(QStringLiteral("n from 1 to 20,")));
         QAccessibleTableInterface* Table = Chart->tableInterface();
         QVERIFY(Table != nullptr);
         QCOMPARE(Table->rowCount(), 20);
@@ -893,7 +900,7 @@ private slots:
         QVERIFY(Current != nullptr);
         QVERIFY(Current->state().focused && Current->state().selected);
         QCOMPARE(Current->text(QAccessible::Description),
-                 QStringLiteral("n 20, n·log2 n 86.44, moves 88"));
+                 QStringLiteral("n 20, n log2 n 86.44, moves 88"));
         // A new sweep empties the table: its old cells are no longer valid.
         Form->Series1->Clear();
         Form->Series2->Clear();

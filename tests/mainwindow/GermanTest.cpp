@@ -7,6 +7,7 @@
 #include "Translations.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -39,6 +40,19 @@ private slots:
         // The design's own texts stay.
         QCOMPARE(Form->Button1->text(), QStringLiteral("Button1"));
         QCOMPARE(Form->windowTitle(), QStringLiteral("Form1"));
+    }
+
+    // What a screen reader hears, in German words.
+    void screenReaderHearsGerman() {
+        QStringList Told;
+        connect(Form->findChild<TAnnouncer*>(), &TAnnouncer::Announced, this,
+                [&Told](const QString& Text) { Told.append(Text); });
+        Click(Form->Button3);
+        QTRY_COMPARE(Told,
+                     QStringList{QStringLiteral(
+                         "Durchlauf fertig, n von 1 bis 10, 34 Schreibzugriffe, n log2 n 33.2.")});
+        QCOMPARE(QAccessible::queryAccessibleInterface(Form->Chart1)->text(QAccessible::Name),
+                 QStringLiteral("Wachstumsdiagramm, n log2 n und Schreibzugriffe"));
     }
 
     void chartMenuSpeaksGerman() {

@@ -75,7 +75,7 @@ window = within(10, lambda: next(iter(children(app)), None), "the program has no
 if window.getRoleName() != "frame" or window.name != "Form1":
     fail(f"the window reads as {window.getRoleName()} '{window.name}', not frame 'Form1'")
 controls = {c.name: c for c in children(window)}
-chart = controls.get("Growth chart: n·log2 n and moves")
+chart = controls.get("Growth chart, n log2 n and moves")
 second = controls.get("Second chart, unused")
 field = controls.get("Element count")
 if chart is None or second is None or field is None:
@@ -110,8 +110,8 @@ within(10, lambda: field.queryValue().currentValue == 300, "the count field did 
 EVENTS.clear()
 started = time.monotonic()
 key("ctrl+3")
-SUMMARY = ("n from 1 to 300; at n = 300, 2488 moves against n·log2 n = 2468.6; moves never below "
-           "n·log2 n, equal at powers of two; at most 5.2 % above, at n = 3")
+SUMMARY = ("n from 1 to 300, at n 300, 2488 moves against n log2 n 2468.6, moves never below "
+           "n log2 n, equal at powers of two, at most 5.2 percent above, at n 3")
 within(20, lambda: chart.description == SUMMARY, f"the summary is '{chart.description}'")
 swept = time.monotonic() - started
 pump(1.5)  # the last announcement comes within a second of the last change
@@ -129,7 +129,7 @@ table = chart.queryTable()
 if (table.nRows, table.nColumns) != (300, 3):
     fail(f"the table has {table.nRows} rows and {table.nColumns} columns")
 headers = [table.getColumnDescription(c) for c in range(3)]
-if headers != ["n", "n·log2 n", "moves"]:
+if headers != ["n", "n log2 n", "moves"]:
     fail(f"the columns are {headers}")
 key("Tab")  # from the count field to the chart
 within(10, lambda: chart.getState().contains(pyatspi.STATE_FOCUSED), "the chart has no focus")
@@ -165,7 +165,7 @@ def heard_next_row():
     for kind, source, detail, _ in EVENTS:
         if kind in ("focus:", "object:state-changed:focused", "object:state-changed:selected") \
                 and detail in (0, 1) and source is not None and source.getRoleName() == "table cell":
-            if source.description.startswith("n 2, n·log2 n 2, moves 2"):
+            if source.description.startswith("n 2, n log2 n 2, moves 2"):
                 return source
     return None
 

@@ -1,0 +1,127 @@
+// SPDX-FileCopyrightText: 2026 sortgrowth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the window tells a screen reader of its own accord: the commands'
+// results and a sweep's end, at most one text a second, and every text for a
+// reader in words.
+#include "FormDriver.h"
+#include "GrowthTable.h"
+
+#include <QAccessible>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+
+using namespace FormDriver;
+
+namespace {
+
+TAnnouncer* AnnouncerOf(TForm1& Form) {
+    return Form.findChild<TAnnouncer*>();
+}
+
+// The texts told, with when each was told.
+struct TTold {
+    QStringList Texts;
+    std::vector<qint64> AtMs;
+    QElapsedTimer Clock;
+
+    explicit TTold(TAnnouncer* Announcer) {
+        Clock.start();
+        QObject::connect(Announcer, &TAnnouncer::Announced, Announcer, [this](const QString& Text) {
+            Texts.append(Text);
+            AtMs.push_back(Clock.elapsed());
+        });
+    }
+};
+
+} // namespace
+
+class TAnnounceTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> Form;
+
+private slots:
+    void init() {
+        Form = OpenForm();
+        QVERIFY(Form);
+        QVERIFY(AnnouncerOf(*Form) != nullptr);
+    }
+    void cleanup() { Form.reset(); }
+
+    // The user's clicks and shortcuts are confirmed in a few words; the second
+    // waits for its turn, a second after the first.
+    void commandsAreConfirmed() {
+        const TTold Told(AnnouncerOf(*Form));
+        Click(Form->Button1);
+        QTest::keyClick(Form->Button1, Qt::Key_2, Qt::ControlModifier);
+        QTRY_COMPARE(Told.Texts, QStringList({QStringLiteral("10 random values"),
+                                              QStringLiteral("10 values sorted")}));
+        QVERIFY2(Told.AtMs[1] - Told.AtMs[0] >= TAnnouncer::IntervalMs - 5,
+                 qPrintable(QString::number(Told.AtMs[1] - Told.AtMs[0])));
+        TypeCount(*Form, QStringLiteral("1"));
+        Click(Form->Button1);
+        QTRY_COMPARE(Told.Texts.size(), 3);
+        QCOMPARE(Told.Texts.last(), QStringLiteral("1 random value"));
+    }
+
+    // A sweep, nested or not, is told once, at the end of the outermost one;
+    // the clicks it raises itself are not told.
+    void aSweepIsToldOnceAtItsEnd() {
+        const TTold Told(AnnouncerOf(*Form));
+        TypeCount(*Form, QStringLiteral("20"));
+        QObject::connect(
+            Form->Series2, &TLineSeries::PointAdded, this, [this, Done = false](int Index) mutable {
+                if (!Done && Form->Series2->Point(Index).x() == 5) {
+                    Done = true; // a sweep to 20 inside the first
+                    QTimer::singleShot(0, Form.get(), [this] { Click(Form->Button3); });
+                }
+            });
+        Click(Form->Button3);
+        QTRY_VERIFY(!Told.Texts.isEmpty());
+        QTest::qWait(2 * TAnnouncer::IntervalMs); // anything else would be told by then
+        QCOMPARE(Told.Texts, QStringList{QStringLiteral(
+                                 "Sweep done, n from 1 to 20, 88 moves, n log2 n 86.4.")});
+    }
+
+    // Three texts at once: the first now, the last a second later, and the
+    // one between them, overtaken, never.
+    void aWaitingTextIsReplaced() {
+        TAnnouncer* Announcer = AnnouncerOf(*Form);
+        const TTold Told(Announcer);
+        Announcer->Announce(QStringLiteral("one"));
+        Announcer->Announce(QStringLiteral("two"));
+        Announcer->Announce(QStringLiteral("three"));
+        QCOMPARE(Told.Texts, QStringList{QStringLiteral("one")});
+        QTRY_COMPARE(Told.Texts, QStringList({QStringLiteral("one"), QStringLiteral("three")}));
+        QVERIFY(Told.AtMs[1] - Told.AtMs[0] >= TAnnouncer::IntervalMs - 5);
+    }
+
+    // Everything the window gives a screen reader is in words: the controls'
+    // names and descriptions, the table's headers and rows, the summary, and
+    // what is told.
+    void readersGetWordsOnly() {
+        const TTold Told(AnnouncerOf(*Form));
+        Click(Form->Button3);
+        QTRY_VERIFY(!Told.Texts.isEmpty());
+        QStringList Texts = Told.Texts;
+        for (QWidget* Control : Form->findChildren<QWidget*>()) {
+            if (QAccessibleInterface* Accessible = QAccessible::queryAccessibleInterface(Control)) {
+                Texts << Accessible->text(QAccessible::Name)
+                      << Accessible->text(QAccessible::Description);
+            }
+        }
+        QAccessibleInterface* Chart = QAccessible::queryAccessibleInterface(Form->Chart1);
+        QAccessibleTableInterface* Table = Chart->tableInterface();
+        for (int Column = 0; Column < Table->columnCount(); ++Column) {
+            Texts << Table->columnDescription(Column);
+        }
+        Texts << Table->rowDescription(2) << GrowthSummary({});
+        for (const QString& Text : Texts) {
+            QVERIFY2(SpeakableText(Text), qPrintable(Text));
+        }
+        QVERIFY(Texts.contains(QStringLiteral("n log2 n")));
+    }
+};
+
+QTEST_MAIN(TAnnounceTest)
+#include "AnnounceTest.moc"

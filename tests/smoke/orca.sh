@@ -1,0 +1,178 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 sortgrowth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Runs the real screen reader, Orca, against the real program and checks what
+# a blind user hears, step by step: on a session bus of its own with the
+# AT-SPI bus, under Xvfb and openbox (its key bindings removed, as its
+# Alt+Shift ones move windows between desktops), with speech-dispatcher
+# speaking through a module that appends every text it is given to a file.
+# Usage: orca.sh PROGRAM ARTIFACT_DIR   Exits 77 when a tool it needs is missing.
+set -euo pipefail
+APP="$1"
+OUT="$2"
+HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+say() { echo "orca: $*"; }
+
+for tool in Xvfb xdotool xprop xwininfo openbox dbus-run-session orca speech-dispatcher script; do
+    command -v "$tool" >/dev/null || { say "skipped: $tool is missing"; exit 77; }
+done
+[ -x /usr/libexec/at-spi-bus-launcher ] || { say "skipped: at-spi2-core is missing"; exit 77; }
+MODULES=""
+for dir in /usr/lib/speech-dispatcher-modules /usr/lib/*/speech-dispatcher-modules; do
+    [ -x "$dir/sd_generic" ] && MODULES="$dir" && break
+done
+[ -n "$MODULES" ] || { say "skipped: speech-dispatcher's sd_generic is missing"; exit 77; }
+
+# Orca runs once a user: another one (the user's own screen reader, say) would
+# have this one refuse to start, and must not be replaced.
+if pgrep -u "$(id -u)" -x orca >/dev/null; then
+    say "skipped: a screen reader is running already for this user"
+    exit 77
+fi
+
+if [ -z "${SORTGROWTH_IN_SESSION:-}" ]; then
+    export SORTGROWTH_IN_SESSION=1
+    exec dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@"
+fi
+
+source "$HERE/within.sh"
+source "$HERE/x11.sh"
+mkdir -p "$OUT"
+WORK=$(mktemp -d)
+SPEECHD_PID=""
+ORCA_PID=""
+orca_gone() { ! pgrep -P "$ORCA_PID" >/dev/null; }
+cleanup() {
+    if [ -n "$ORCA_PID" ]; then
+        pkill -P "$ORCA_PID" 2>/dev/null || true
+        within 10 orca_gone || pkill -KILL -P "$ORCA_PID" 2>/dev/null || true
+        kill "$ORCA_PID" 2>/dev/null || true
+    fi
+    stop_x
+    [ -n "$SPEECHD_PID" ] && kill "$SPEECHD_PID" 2>/dev/null || true
+    cp "$WORK/speechd.log" "$OUT/orca-speechd.log" 2>/dev/null || true
+    cp "$WORK/spoken.txt" "$OUT/orca-spoken.txt" 2>/dev/null || true
+    cp "$WORK/orca-debug.txt" "$OUT/orca-debug.txt" 2>/dev/null || true
+    spoken >"$OUT/orca-heard.txt" 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+# The speech engine: every text on a line of its own in spoken.txt.
+mkdir -p "$WORK/speechd/modules"
+cat >"$WORK/speechd/modules/log.conf" <<CONF
+GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >>$WORK/spoken.txt"
+GenericCmdDependency "printf"
+AddVoice "en" "MALE1" "log"
+DefaultVoice "log"
+CONF
+# The module still opens a sound device, for its sound icons: ALSA's null one.
+cat >"$WORK/speechd/speechd.conf" <<CONF
+AddModule "log" "sd_generic" "log.conf"
+DefaultModule log
+AudioOutputMethod "alsa"
+CONF
+cat >"$WORK/asound.conf" <<'CONF'
+pcm.!default { type null }
+ctl.!default { type hw card 0 }
+CONF
+export ALSA_CONFIG_PATH="$WORK/asound.conf"
+: >"$WORK/spoken.txt"
+speech-dispatcher -s -t 0 -C "$WORK/speechd" -m "$MODULES" -S "$WORK/speechd.sock" \
+    -L "$WORK" >"$WORK/speechd.log" 2>&1 &
+SPEECHD_PID=$!
+export SPEECHD_ADDRESS="unix_socket:$WORK/speechd.sock"
+within 20 test -S "$WORK/speechd.sock" || { say "speech-dispatcher did not start"; exit 1; }
+
+start_xvfb 1400x800
+cat >"$WORK/rc.xml" <<'CONF'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc"><keyboard/></openbox_config>
+CONF
+openbox --config-file "$WORK/rc.xml" >"$WORK/openbox.log" 2>&1 &
+WM_PID=$!
+wm_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+within 20 wm_runs || { say "openbox did not start"; exit 1; }
+
+mkdir -p "$WORK/orca"
+# Orca writes its debug file through Python's buffer, a block at a time,
+# except to a terminal: on a terminal of script's, which copies all to the
+# file as it comes, each line is there at once.
+script -q -f -c "exec orca -u '$WORK/orca' --debug-file=/dev/stdout" "$WORK/orca-debug.txt" \
+    </dev/null >/dev/null 2>&1 &
+ORCA_PID=$!
+orca_runs() { grep -q "SPEECH OUTPUT" "$WORK/orca-debug.txt" 2>/dev/null; }
+within 30 orca_runs || { say "orca did not start"; exit 1; }
+
+# What Orca speaks: a line of its debug file for each text it gives the
+# speech engine ("SPEECH OUTPUT: 'text'").
+# Orca 43 writes the voice's settings after the text, in braces.
+spoken() {
+    sed -n -e "s/^.*SPEECH OUTPUT: '\(.*\)' *{.*$/\1/p;t" -e "s/^.*SPEECH OUTPUT: '\(.*\)'.*$/\1/p" \
+        "$WORK/orca-debug.txt" | tr -d '\r'
+}
+# step SAYS: the checks that follow look at what is spoken from now on.
+MARK=0
+step() { MARK=$(spoken | wc -l); say "step: $*"; }
+spoken_since() { spoken | tail -n +"$((MARK + 1))"; }
+heard_since() { spoken_since | grep -qF -- "$1"; }
+# expect TEXT [SECONDS]: Orca speaks TEXT (a fixed string) within SECONDS.
+expect() {
+    within "${2:-10}" heard_since "$1" ||
+        { say "not heard: '$1'; heard:"; spoken_since | sed 's/^/    /'; exit 1; }
+    say "heard '$1'"
+}
+
+step "the window opens"
+QT_QPA_PLATFORM=xcb "$APP" &
+APP_PID=$!
+within 20 find_window || { say "the window did not appear"; exit 1; }
+xdotool windowactivate --sync "$WINDOW" 2>/dev/null || true
+expect "Form1 frame" 20
+expect "Generate random values"
+step "a click into the count field"
+read -r LEFT TOP _ <<<"$(client)"
+xdotool mousemove "$((LEFT + 180))" "$((TOP + 119))" click 1
+expect "Element count 10" 20
+# A marker key on the empty chart says there is no data yet.
+step "Tab to the empty chart"
+xdotool key Tab
+expect "Growth chart, n log2 n and moves"
+expect "No data yet, a sweep plots moves against n log2 n here."
+step "Right on the empty chart"
+xdotool key Right
+expect "No data yet"
+
+step "Ctrl+3 from the count field, after typing 300"
+xdotool key shift+Tab
+xdotool key ctrl+a
+xdotool type 300
+xdotool key ctrl+3
+expect "Sweep done, n from 1 to 300, 2488 moves, n log2 n 2468.6." 30
+
+step "Ctrl+1"
+xdotool key ctrl+1
+expect "300 random values"
+step "Ctrl+2"
+xdotool key ctrl+2
+expect "300 values sorted"
+
+step "Tab to the chart"
+xdotool key Tab
+expect "n from 1 to 300, at n 300, 2488 moves against n log2 n 2468.6"
+step "+ on the chart"
+xdotool key plus
+expect "n 30 to 270"
+
+# Nothing the program said was spelled out as a symbol, in what Orca spoke
+# or in what reached the speech engine.
+for word in "middle dot" "semi" "colon" "equals" "dash" "paren" "plus" "divided" "times"; do
+    if { spoken; cat "$WORK/spoken.txt"; } | grep -v "^left shift\|^left control" |
+        grep -qiw -- "$word"; then
+        say "a symbol was spelled out as '$word':"
+        { spoken; cat "$WORK/spoken.txt"; } | grep -iw -- "$word" | sed 's/^/    /'
+        exit 1
+    fi
+done
+say "passed; everything spoken is in $OUT/orca-spoken.txt"
