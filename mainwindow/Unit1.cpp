@@ -198,9 +198,10 @@ TForm1::TForm1(QWidget* Parent)
 void TForm1::WireHandler(QPushButton* Button, void (TForm1::*Handler)(),
                          std::function<QString()> Told) {
     connect(Button, &QPushButton::clicked, this, [this, Handler, Told = std::move(Told)] {
+        TPacer* const ViewPacer = Pacer;
         const QPointer<TForm1> Alive(this); // a sweep may see the window deleted
         {
-            const TPacer::THandlerScope Running(Pacer); // the views catch up as it ends
+            const TPacer::THandlerScope Running(ViewPacer); // the views catch up as it ends
             RunGuarded(this, [this, Handler] { (this->*Handler)(); });
         }
         if (!Alive.isNull() && SweepDepth == 0 && !Closed) {
