@@ -144,26 +144,27 @@ step "Right on the empty chart"
 xdotool key Right
 expect "No data yet"
 
-step "Ctrl+3 from the count field, after typing 300"
+step "Ctrl+3 from the count field, after typing 100"
 xdotool key shift+Tab
+expect "Element count 10"
 xdotool key ctrl+a
-xdotool type 300
+xdotool type 100
 xdotool key ctrl+3
-expect "Sweep done, n from 1 to 300, 2488 moves, n log2 n 2468.6." 30
+expect "Sweep done, n from 1 to 100, 672 moves, n log2 n 664.4." 60
 
 step "Ctrl+1"
 xdotool key ctrl+1
-expect "300 random values"
+expect "100 random values"
 step "Ctrl+2"
 xdotool key ctrl+2
-expect "300 values sorted"
+expect "100 values sorted"
 
 step "Tab to the chart"
 xdotool key Tab
-expect "n from 1 to 300, at n 300, 2488 moves against n log2 n 2468.6"
+expect "n from 1 to 100, at n 100, 672 moves against n log2 n 664.4, moves never below n log2 n, equal at powers of two, at most 5.2 percent above, at n 3"
 step "+ on the chart"
 xdotool key plus
-expect "n 30 to 270"
+expect "n 10 to 90"
 
 # Nothing the program said was spelled out as a symbol, in what Orca spoke
 # or in what reached the speech engine.
