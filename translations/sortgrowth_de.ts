@@ -252,10 +252,6 @@ Verhältnis: %5
         <translation>Zweites Diagramm, unbenutzt</translation>
     </message>
     <message>
-        <source>Left and Right step from one n to the next, Home and End go to the first and last; + and - zoom, 0 resets the zoom; the Menu key or Shift+F10 opens the menu. With the mouse: drag a rectangle to zoom, the wheel zooms, the middle button pans, a double-click resets.</source>
-        <translation>Links und Rechts gehen von einem n zum nächsten, Pos1 und Ende zum ersten und letzten; + und - zoomen, 0 setzt den Zoom zurück; die Menütaste oder Umschalt+F10 öffnet das Menü. Mit der Maus: ein Rechteck aufziehen zoomt hinein, das Mausrad zoomt, die mittlere Taste verschiebt, ein Doppelklick setzt zurück.</translation>
-    </message>
-    <message>
         <source>1 random value</source>
         <translation>1 Zufallswert</translation>
     </message>
@@ -290,6 +286,10 @@ Verhältnis: %5
     <message>
         <source>The count n, counts above 1000 are capped at 1000</source>
         <translation>Die Anzahl n, Anzahlen über 1000 werden auf 1000 begrenzt</translation>
+    </message>
+    <message>
+        <source>Left and Right step from one n to the next, Home and End go to the first and last. Plus and minus zoom, 0 resets the zoom. The Menu key or Shift F10 opens the menu. With the mouse, drag a rectangle to zoom, the wheel zooms, the middle button pans, a double click resets.</source>
+        <translation>Links und Rechts gehen von einem n zum nächsten, Pos1 und Ende zum ersten und letzten. Plus und Minus zoomen, 0 setzt den Zoom zurück. Die Menütaste oder Umschalt F10 öffnet das Menü. Mit der Maus zoomt ein aufgezogenes Rechteck hinein, das Mausrad zoomt, die mittlere Taste verschiebt, ein Doppelklick setzt zurück.</translation>
     </message>
 </context>
 <context>

@@ -97,8 +97,8 @@ private slots:
     }
 
     // Everything the window gives a screen reader is in words: the controls'
-    // names and descriptions, the table's headers and rows, the summary, and
-    // what is told.
+    // names, descriptions and help, the table's headers and rows, the summary,
+    // and what is told.
     void readersGetWordsOnly() {
         const TTold Told(AnnouncerOf(*Form));
         Click(Form->Button3);
@@ -107,7 +107,8 @@ private slots:
         for (QWidget* Control : Form->findChildren<QWidget*>()) {
             if (QAccessibleInterface* Accessible = QAccessible::queryAccessibleInterface(Control)) {
                 Texts << Accessible->text(QAccessible::Name)
-                      << Accessible->text(QAccessible::Description);
+                      << Accessible->text(QAccessible::Description)
+                      << Accessible->text(QAccessible::Help);
             }
         }
         QAccessibleInterface* Chart = QAccessible::queryAccessibleInterface(Form->Chart1);

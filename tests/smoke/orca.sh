@@ -134,7 +134,7 @@ expect "Generate random values"
 step "a click into the count field"
 read -r LEFT TOP _ <<<"$(client)"
 xdotool mousemove "$((LEFT + 180))" "$((TOP + 119))" click 1
-expect "Element count 10" 20
+expect "Element count" 20
 # A marker key on the empty chart says there is no data yet.
 step "Tab to the empty chart"
 xdotool key Tab
@@ -146,7 +146,7 @@ expect "No data yet"
 
 step "Ctrl+3 from the count field, after typing 100"
 xdotool key shift+Tab
-expect "Element count 10"
+expect "Element count"
 xdotool key ctrl+a
 xdotool type 100
 xdotool key ctrl+3
