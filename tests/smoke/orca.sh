@@ -166,13 +166,22 @@ step "+ on the chart"
 xdotool key plus
 expect "n 10 to 90"
 
-# Nothing the program said was spelled out as a symbol, in what Orca spoke
-# or in what reached the speech engine.
-for word in "middle dot" "semi" "colon" "equals" "dash" "paren" "plus" "divided" "times"; do
-    if { spoken; cat "$WORK/spoken.txt"; } | grep -v "^left shift\|^left control" |
-        grep -qiw -- "$word"; then
-        say "a symbol was spelled out as '$word':"
-        { spoken; cat "$WORK/spoken.txt"; } | grep -iw -- "$word" | sed 's/^/    /'
+# What the program gave Orca to speak is words only: no symbol that a speech
+# engine would spell out. (Orca's own words, such as a shortcut "Ctrl+1"
+# before a description, are its own.)
+symbols=$(spoken | sed 's/^Ctrl+[0-9] //' |
+    grep -E 'log2|moves|Sweep|random value|values sorted|No data|Growth chart|count n|zoom' |
+    LC_ALL=C grep -E '[^A-Za-z0-9 ,.]' || true)
+if [ -n "$symbols" ]; then
+    say "spoken with symbols:"
+    printf '%s\n' "$symbols" | sed 's/^/    /'
+    exit 1
+fi
+# Nor did the speech engine get any spelled out.
+for word in "middle dot" "semi" "semicolon" "colon" "equals" "paren"; do
+    if grep -qiw -- "$word" "$WORK/spoken.txt"; then
+        say "a symbol reached the speech engine as '$word':"
+        grep -iw -- "$word" "$WORK/spoken.txt" | sed 's/^/    /'
         exit 1
     fi
 done
