@@ -115,11 +115,7 @@ private:
 
 } // namespace
 
-TChartAccessible::TChartAccessible(TChart* Chart) : QAccessibleWidget(Chart, QAccessible::Chart) {
-    if (Chart->findChild<TChartAnnouncer*>(QString(), Qt::FindDirectChildrenOnly) == nullptr) {
-        new TChartAnnouncer(Chart);
-    }
-}
+TChartAccessible::TChartAccessible(TChart* Chart) : QAccessibleWidget(Chart, QAccessible::Chart) {}
 
 TChartAccessible::~TChartAccessible() {
     for (const auto& [Place, Id] : Cells) {
@@ -294,17 +290,19 @@ void AnnounceMarker(TChart* Chart) {
     QAccessible::updateAccessibility(&Selection);
 }
 
-TChartAnnouncer::TChartAnnouncer(TChart* OnChart) : QObject(OnChart), Chart(OnChart) {
+TChartAnnouncer::TChartAnnouncer(TChart* OnChart, const TGrowthModel* Growth)
+    : QObject(OnChart), Chart(OnChart) {
     Pending.setSingleShot(true);
     connect(&Pending, &QTimer::timeout, this, &TChartAnnouncer::Announce);
-    if (const TGrowthModel* Rows = TGrowthModel::Of(Chart)) {
-        connect(Rows, &QAbstractItemModel::rowsInserted, this, &TChartAnnouncer::Changed);
-        connect(Rows, &QAbstractItemModel::rowsRemoved, this, &TChartAnnouncer::Changed);
-        connect(Rows, &QAbstractItemModel::modelReset, this, &TChartAnnouncer::Changed);
-    }
+    connect(Growth, &QAbstractItemModel::rowsInserted, this, &TChartAnnouncer::Changed);
+    connect(Growth, &QAbstractItemModel::rowsRemoved, this, &TChartAnnouncer::Changed);
+    connect(Growth, &QAbstractItemModel::modelReset, this, &TChartAnnouncer::Changed);
 }
 
 void TChartAnnouncer::Changed() {
+    if (!QAccessible::isActive()) {
+        return; // no reader to tell, and no timer to run
+    }
     if (!SinceAnnounced.isValid() || SinceAnnounced.elapsed() >= IntervalMs) {
         Announce();
     } else if (!Pending.isActive()) {

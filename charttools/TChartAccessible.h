@@ -77,15 +77,17 @@ private:
 // selection go to its cell, and the reader reads its row.
 void AnnounceMarker(TChart* Chart);
 
-// Tells a screen reader that Chart's summary changed as its points do, at
-// most once a second and once more after the last change. Owned by the chart.
+// Tells a screen reader that Chart's summary changed as its rows (Growth) do,
+// at most once a second and once more after the last change. Owned by the
+// chart; made where the window wires the chart, so that it follows the rows
+// from the start, whenever a reader first asks for the chart.
 class TChartAnnouncer : public QObject {
     Q_OBJECT
 
 public:
     static constexpr int IntervalMs = 1000;
 
-    explicit TChartAnnouncer(TChart* Chart);
+    TChartAnnouncer(TChart* Chart, const TGrowthModel* Growth);
 
 private:
     void Changed();

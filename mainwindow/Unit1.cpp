@@ -112,7 +112,7 @@ TForm1::TForm1(QWidget* Parent)
       Chart2Data(new TGrowthModel(Series3, Series4, Chart2)),
       Chart1Readout(new TChartReadout(Chart1, Chart1Data, Announcer)),
       Chart1Actions(new TChartActions(Chart1, Series1, Series2, Chart1Data)),
-      AboutEntry(MakeAboutAction(this)) {
+      Chart1Announcer(new TChartAnnouncer(Chart1, Chart1Data)), AboutEntry(MakeAboutAction(this)) {
     if (Form1 == nullptr) {
         Form1 = this;
     }

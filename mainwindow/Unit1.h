@@ -5,6 +5,7 @@
 #include "GrowthModel.h"
 #include "TAnnouncer.h"
 #include "TChart.h"
+#include "TChartAccessible.h"
 #include "TChartActions.h"
 #include "TChartReadout.h"
 #include "TListBox.h"
@@ -60,6 +61,8 @@ public:
     // The read-out and marker of Chart1, and its menu's actions; owned by the chart.
     TChartReadout* Chart1Readout;
     TChartActions* Chart1Actions;
+    // What tells a screen reader that Chart1's summary changed; owned by the chart.
+    TChartAnnouncer* Chart1Announcer;
     // "About sortgrowth", by F1 and in the chart's and the lists' menus; owned by the window.
     QAction* AboutEntry;
 
