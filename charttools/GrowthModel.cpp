@@ -60,8 +60,12 @@ std::vector<TGrowthRow> TGrowthModel::AllRows() const {
     return All;
 }
 
+int TGrowthModel::LineOf(TGrowthColumn Column) {
+    return Column == TGrowthColumn::Moves ? OfMoves : OfReference;
+}
+
 std::optional<QPointF> TGrowthModel::Shown(int Index, TGrowthColumn Column) const {
-    const int Line = Column == TGrowthColumn::Moves ? OfMoves : OfReference;
+    const int Line = LineOf(Column);
     const auto At = PointIndex(Line, Index);
     return At ? Curves[static_cast<std::size_t>(Line)]->ShownPoint(*At) : std::nullopt;
 }
@@ -71,7 +75,7 @@ bool TGrowthModel::Drawn(int Index) const {
 }
 
 const TLineSeries* TGrowthModel::Curve(TGrowthColumn Column) const {
-    return Curves[Column == TGrowthColumn::Moves ? OfMoves : OfReference];
+    return Curves[static_cast<std::size_t>(LineOf(Column))];
 }
 
 std::optional<TGrowthColumn> TGrowthModel::ColumnOf(const TLineSeries* Line) const {
@@ -102,7 +106,7 @@ QVariant TGrowthModel::data(const QModelIndex& Index, int Role) const {
     if (Role != Qt::DisplayRole && Role != ValueRole) {
         return {};
     }
-    const auto Point = PointOf(Column == TGrowthColumn::Moves ? OfMoves : OfReference, Index.row());
+    const auto Point = PointOf(LineOf(Column), Index.row());
     if (!Point) {
         return {};
     }

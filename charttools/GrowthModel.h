@@ -74,6 +74,8 @@ private:
     // The curves by their place in Curves.
     static constexpr int OfReference = 0;
     static constexpr int OfMoves = 1;
+    // The curve that holds Column's values (n: the reference curve's x).
+    static int LineOf(TGrowthColumn Column);
 
     // The index in Curves[Line] of row Row's point, or none where the curve
     // no longer holds it (while it is being emptied, or once it is gone: the
