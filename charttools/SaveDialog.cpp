@@ -10,25 +10,75 @@
 #include <QMessageBox>
 #include <QPointer>
 
-std::optional<QString> SaveThroughDialog(QWidget* Parent, const TSaveFormat& Format,
-                                         const QString& Folder, const TFileWriter& Write) {
-    const QPointer<QWidget> Alive(Parent);
+QString WithSuffix(const QString& Path, const QString& Suffix) {
+    if (QFileInfo(Path).suffix().compare(Suffix, Qt::CaseInsensitive) == 0) {
+        return Path;
+    }
+    return Path + QLatin1Char('.') + Suffix;
+}
+
+namespace {
+
+// Asks over Parent where to save, starting in Folder (or at Path, the name
+// chosen before, when the person chooses again); the path chosen, or none
+// when cancelled.
+std::optional<QString> ChooseFile(QWidget* Parent, const TSaveFormat& Format, const QString& Folder,
+                                  const QString& Path) {
     auto* Dialog = new QFileDialog(Parent, Format.Caption, QString(), Format.Filter);
     Dialog->setAcceptMode(QFileDialog::AcceptSave);
     // A name typed without an extension gets the format's.
     Dialog->setDefaultSuffix(Format.Suffix);
-    if (!Folder.isEmpty()) {
-        Dialog->setDirectory(Folder);
+    if (!Path.isEmpty()) {
+        Dialog->setDirectory(QFileInfo(Path).absolutePath());
+        Dialog->selectFile(QFileInfo(Path).fileName());
+    } else {
+        if (!Folder.isEmpty()) {
+            Dialog->setDirectory(Folder);
+        }
+        Dialog->selectFile(QStringLiteral("sortgrowth.") + Format.Suffix);
     }
-    Dialog->selectFile(QStringLiteral("sortgrowth.") + Format.Suffix);
-    QString Path;
-    const auto Chosen = [&] {
+    QString Chosen;
+    QObject::connect(Dialog, &QFileDialog::accepted, Dialog, [Dialog, &Chosen] {
         const QStringList Files = Dialog->selectedFiles();
-        Path = Files.isEmpty() ? QString() : Files.constFirst();
-    };
-    QObject::connect(Dialog, &QFileDialog::accepted, Dialog, Chosen);
-    if (ExecAndDelete(Dialog) != QDialog::Accepted || Alive.isNull() || Path.isEmpty()) {
-        return std::nullopt; // cancelled, or the window went away
+        Chosen = Files.isEmpty() ? QString() : Files.constFirst();
+    });
+    if (ExecAndDelete(Dialog) != QDialog::Accepted || Chosen.isEmpty()) {
+        return std::nullopt;
+    }
+    return Chosen;
+}
+
+} // namespace
+
+std::optional<QString> SaveThroughDialog(QWidget* Parent, const TSaveFormat& Format,
+                                         const QString& Folder, const TFileWriter& Write) {
+    const QPointer<QWidget> Alive(Parent);
+    QString Typed;
+    QString Path;
+    for (;;) {
+        const std::optional<QString> Chosen = ChooseFile(Parent, Format, Folder, Typed);
+        if (!Chosen || Alive.isNull()) {
+            return std::nullopt; // cancelled, or the window went away
+        }
+        Typed = *Chosen;
+        Path = WithSuffix(Typed, Format.Suffix);
+        // The dialog asked about the name typed; a suffix added names
+        // another file, which may be there too.
+        if (Path == Typed || !QFileInfo::exists(Path)) {
+            break;
+        }
+        const int Answer = ExecAndDelete(
+            new QMessageBox(QMessageBox::Warning, Format.Caption,
+                            QCoreApplication::translate(
+                                "SaveDialog", "%1 already exists.\nDo you want to replace it?")
+                                .arg(Path),
+                            QMessageBox::Yes | QMessageBox::No, Parent));
+        if (Alive.isNull()) {
+            return std::nullopt;
+        }
+        if (Answer == QMessageBox::Yes) {
+            break;
+        }
     }
     if (const auto Error = Write(Path)) {
         ExecAndDelete(new QMessageBox(

@@ -17,11 +17,19 @@ struct TSaveFormat {
     QString Filter;
 };
 
+// Path as it is where its suffix is Suffix (in any case), else with ".Suffix"
+// added: a file says by its name what it holds, so "chart.png" saved as SVG
+// becomes "chart.png.svg".
+QString WithSuffix(const QString& Path, const QString& Suffix);
+
 // Writes the file at a path; none on success, or why it failed.
 using TFileWriter = std::function<std::optional<QString>(const QString& Path)>;
 
 // Asks over Parent where to save a file of Format, starting in Folder (Qt's
-// choice when empty), and writes it there with Write; a failure is shown, with
+// choice when empty), and writes it there with Write, under the name chosen
+// with Format's suffix (see WithSuffix; where that name is another file's, the
+// person is asked whether to replace it, and may choose again); a failure is
+// shown, with
 // the path and the reason. Returns the folder saved to, or none when nothing
 // was saved: the person cancelled, the save failed, or the window was deleted
 // meanwhile (the caller must then touch nothing the window owned).

@@ -109,6 +109,12 @@ Verhältnis: %5
 <context>
     <name>SaveDialog</name>
     <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existiert bereits.
+Soll die Datei ersetzt werden?</translation>
+    </message>
+    <message>
         <source>Could not save %1:
 %2</source>
         <translation>%1 konnte nicht gespeichert werden:

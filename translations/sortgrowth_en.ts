@@ -104,6 +104,11 @@ ratio: %5
 <context>
     <name>SaveDialog</name>
     <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Could not save %1:
 %2</source>
         <translation type="unfinished"></translation>

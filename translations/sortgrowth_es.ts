@@ -109,6 +109,12 @@ cociente: %5
 <context>
     <name>SaveDialog</name>
     <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
         <source>Could not save %1:
 %2</source>
         <translation>No se pudo guardar %1:

@@ -109,6 +109,12 @@ rapport : %5
 <context>
     <name>SaveDialog</name>
     <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
         <source>Could not save %1:
 %2</source>
         <translation>Impossible d’enregistrer %1 :

@@ -109,6 +109,12 @@ rapporto: %5
 <context>
     <name>SaveDialog</name>
     <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 esiste già.
+Vuoi sostituirlo?</translation>
+    </message>
+    <message>
         <source>Could not save %1:
 %2</source>
         <translation>Impossibile salvare %1:

@@ -109,6 +109,12 @@ razão: %5
 <context>
     <name>SaveDialog</name>
     <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 já existe.
+Deseja substituí-lo?</translation>
+    </message>
+    <message>
         <source>Could not save %1:
 %2</source>
         <translation>Não foi possível salvar %1:

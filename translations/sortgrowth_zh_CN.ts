@@ -107,6 +107,12 @@ n·log2 n：%3
 <context>
     <name>SaveDialog</name>
     <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 已存在。
+要替换它吗？</translation>
+    </message>
+    <message>
         <source>Could not save %1:
 %2</source>
         <translation>无法保存 %1：

@@ -201,6 +201,93 @@ private slots:
             QStringList{Name});
     }
 
+    void savedFileIsWhatItsNameSays_data() {
+        QTest::addColumn<QString>("Entry");
+        QTest::addColumn<QString>("Typed");
+        QTest::addColumn<QString>("Saved");
+        QTest::addColumn<QByteArray>("Starts");
+        const QString Csv = QStringLiteral("Save data as CSV…");
+        const QString Png = QStringLiteral("Save image as PNG…");
+        const QString Svg = QStringLiteral("Save image as SVG…");
+        const QString Wav = QStringLiteral("Save sound as WAV…");
+        const QByteArray CsvStart("n,");
+        const QByteArray PngStart("\x89PNG");
+        const QByteArray SvgStart("<?xml");
+        const QByteArray WavStart("RIFF");
+        QTest::newRow("CSV, no suffix") << Csv << "x"
+                                        << "x.csv" << CsvStart;
+        QTest::newRow("CSV, its own in capitals") << Csv << "x.CSV"
+                                                  << "x.CSV" << CsvStart;
+        QTest::newRow("CSV, PNG's") << Csv << "x.png"
+                                    << "x.png.csv" << CsvStart;
+        QTest::newRow("PNG, no suffix") << Png << "x"
+                                        << "x.png" << PngStart;
+        QTest::newRow("PNG, SVG's") << Png << "x.svg"
+                                    << "x.svg.png" << PngStart;
+        QTest::newRow("SVG, no suffix") << Svg << "x"
+                                        << "x.svg" << SvgStart;
+        QTest::newRow("SVG, PNG's") << Svg << "x.png"
+                                    << "x.png.svg" << SvgStart;
+        QTest::newRow("WAV, no suffix") << Wav << "x"
+                                        << "x.wav" << WavStart;
+        QTest::newRow("WAV, CSV's") << Wav << "x.csv"
+                                    << "x.csv.wav" << WavStart;
+    }
+    // A name with another type's suffix gets the chosen type's added.
+    void savedFileIsWhatItsNameSays() {
+        QFETCH(QString, Entry);
+        QFETCH(QString, Typed);
+        QFETCH(QString, Saved);
+        QFETCH(QByteArray, Starts);
+        SweepTo(QStringLiteral("30"));
+        QTemporaryDir Scratch;
+        const auto Dialog = AnswerSaveDialog(Scratch.filePath(Typed));
+        ChooseFromContextMenu(Form->Chart1->viewport(),
+                              InViewport(Form->Chart1->chart()->plotArea().center()), Entry);
+        QCOMPARE(
+            QDir(Scratch.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+            QStringList{Saved});
+        QVERIFY(Contents(Scratch.filePath(Saved)).startsWith(Starts));
+    }
+
+    // Where the suffix added names a file that is there, the person is asked
+    // before it is replaced; No opens the dialog again.
+    void suffixAddedAsksBeforeReplacing() {
+        SweepTo(QStringLiteral("30"));
+        QTemporaryDir Scratch;
+        const QByteArray Old("an older file\n");
+        {
+            QFile File(Scratch.filePath(QStringLiteral("x.png.svg")));
+            QVERIFY(File.open(QIODevice::WriteOnly));
+            QCOMPARE(File.write(Old), Old.size());
+        }
+        QStringList Names{QStringLiteral("x.png"), QStringLiteral("y")};
+        QStringList Asked;
+        QTimer Answers;
+        connect(&Answers, &QTimer::timeout, this, [&] {
+            QWidget* Modal = QApplication::activeModalWidget();
+            if (auto* Box = qobject_cast<QMessageBox*>(Modal)) {
+                Asked.append(Box->text());
+                Box->button(QMessageBox::No)->click();
+            } else if (auto* D = qobject_cast<QFileDialog*>(Modal);
+                       D != nullptr && !Names.isEmpty()) {
+                auto* Name = D->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                QVERIFY(Name != nullptr);
+                Name->setText(Scratch.filePath(Names.takeFirst()));
+                // Later, so that a box the dialog may open shows to this watch.
+                QTimer::singleShot(0, Name, [Name] { QTest::keyClick(Name, Qt::Key_Return); });
+            }
+        });
+        Answers.start(10);
+        ChooseFromContextMenu(Form->Chart1->viewport(),
+                              InViewport(Form->Chart1->chart()->plotArea().center()),
+                              QStringLiteral("Save image as SVG…"));
+        QCOMPARE(Asked, QStringList{QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                        .arg(Scratch.filePath(QStringLiteral("x.png.svg")))});
+        QCOMPARE(Contents(Scratch.filePath(QStringLiteral("x.png.svg"))), Old);
+        QVERIFY(Contents(Scratch.filePath(QStringLiteral("y.svg"))).startsWith("<?xml"));
+    }
+
     // A short write with no reason of its own still fails, and says what is likely.
     void saveWholeChecksEveryByte() {
         QTemporaryDir Scratch;
