@@ -9,9 +9,13 @@
 # debootstrap installed and a Debian mirror reachable (DEBIAN_MIRROR, else the
 # one this machine's apt uses).
 # Usage: chroot-test.sh [SUITE] [MODE]    SUITE trixie (Debian 13) unless told otherwise
-#   test         the test command and the metadata checks (the default)
+#   test         a plain configure with the build packages alone, then the test
+#                command and the metadata checks (the default)
 #   plain        a packager's plain configure, build and install, with only the
 #                build packages installed
+# The build packages are installed without their recommended packages, as a
+# Debian build daemon installs a package's build dependencies; the test
+# packages, a developer's, with them.
 #   mounts-only  no chroot: mounts /proc and /dev under a scratch folder as for
 #                one, and cleans up (for checking that the clean-up leaves the
 #                machine's own mounts as they were)
@@ -70,6 +74,8 @@ echo "chroot-test: bootstrapping $SUITE from $MIRROR"
 debootstrap --variant=minbase "$SUITE" "$TARGET" "$MIRROR" >"$WORK/debootstrap.log" 2>&1 ||
     { tail -n 20 "$WORK/debootstrap.log"; exit 1; }
 mount_system
+NO_RECOMMENDS="$TARGET/etc/apt/apt.conf.d/90sortgrowth-no-recommends"
+echo 'APT::Install-Recommends "false";' >"$NO_RECOMMENDS"
 mkdir -p "$TARGET/src"
 git -C "$ROOT" archive --format=tar HEAD | tar -x -C "$TARGET/src"
 
@@ -84,6 +90,11 @@ if [ "$MODE" = plain ]; then
         DESTDIR=/tmp/staged cmake --install /tmp/build --prefix /usr &&
         /tmp/staged/usr/bin/sortgrowth --version'
 else
+    echo "chroot-test: a plain configure with the build packages alone"
+    in_chroot 'source scripts/common.sh && ensure_packages "${BUILD_PACKAGES[@]}" &&
+        cmake -S . -B /tmp/plain >/tmp/plain-configure.log ||
+        { tail -n 30 /tmp/plain-configure.log; exit 1; }'
+    rm "$NO_RECOMMENDS"
     echo "chroot-test: running the test command and the metadata checks"
     in_chroot 'bash scripts/test.sh && bash scripts/metadata-check.sh \
         build/default/packaging/io.github.sortgrowth.sortgrowth.metainfo.xml \

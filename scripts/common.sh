@@ -14,7 +14,7 @@ cd "$ROOT"
 # sound through the user's sound server.
 BUILD_PACKAGES=(
     build-essential cmake
-    qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-multimedia-dev libgl-dev
+    qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev qt6-multimedia-dev libgl-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fontconfig fonts-dejavu-core
 )
@@ -54,6 +54,17 @@ ensure_packages() {
     echo "Installing missing packages: ${missing[*]}"
     DEBIAN_FRONTEND=noninteractive apt-get update -q
     DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+}
+
+# The CTest labels of the fast tier: the in-process tests.
+FAST_TIER='^(unit|window)$'
+
+# Runs a command and says how long it took: "[time] LABEL: N s".
+timed() {
+    local label="$1" start=$SECONDS
+    shift
+    "$@"
+    echo "[time] $label: $((SECONDS - start)) s"
 }
 
 # Configures and builds one preset. SORTGROWTH_WERROR=ON makes compiler

@@ -3,10 +3,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Builds and runs every test, in a normal build and under the address and
-# undefined-behaviour sanitizers.
+# undefined-behaviour sanitizers. The fast tier (the CTest labels unit and
+# window, in-process) of both builds comes first and stops at its first
+# failure; then the rest (smoke, atspi, orca, sound: the real program with
+# the real clients).
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 ensure_packages "${TEST_PACKAGES[@]}"
 for preset in default asan; do
-    build_preset "$preset"
-    ctest --preset "$preset" -j "$(nproc)"
+    timed "build $preset" build_preset "$preset"
+    timed "fast tier $preset" ctest --preset "$preset" -j "$(nproc)" -L "$FAST_TIER" --stop-on-failure
+done
+for preset in default asan; do
+    timed "real clients $preset" ctest --preset "$preset" -j "$(nproc)" -LE "$FAST_TIER"
 done
