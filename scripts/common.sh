@@ -12,12 +12,18 @@ cd "$ROOT"
 # translation tools build the program's own catalogues, Qt's translations
 # give its dialogs the user's language, and Qt Multimedia plays the chart's
 # sound through the user's sound server.
+# Named in full, as a build daemon installs them without their recommended
+# packages: on Debian 12, Qt Charts' CMake files need Qt OpenGL's, which
+# qt6-base-dev 6.4 only recommends (from Debian 13 on, it holds them itself).
 BUILD_PACKAGES=(
     build-essential cmake
-    qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev qt6-multimedia-dev libgl-dev
+    qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-multimedia-dev libgl-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fontconfig fonts-dejavu-core
 )
+if grep -qx 'VERSION_CODENAME=bookworm' /etc/os-release 2>/dev/null; then
+    BUILD_PACKAGES+=(libqt6opengl6-dev)
+fi
 # What the tests and benchmarks need besides: GoogleTest and Google Benchmark,
 # an X server with two window managers and a headless Wayland compositor with
 # Qt's Wayland plugin for the smoke tests, an SVG renderer of its own to
