@@ -373,6 +373,35 @@ private slots:
         }
     }
 
+    // Marker keys five a second, the first before any play: each is heard
+    // within 300 ms of it (its note, or the glide to the newest), the first
+    // within a second; the sink stops after the last.
+    void quickKeysAreHeard() {
+        TRecording Recording(Scratch.filePath(QStringLiteral("quick.raw")));
+        QVERIFY(Recording.Started());
+        std::vector<double> KeyTimes;
+        for (int K = 0; K < 5; ++K) {
+            KeyTimes.push_back(Now());
+            QTest::keyClick(Form->Chart1, Qt::Key_Right);
+            QTest::qWait(std::max(0, static_cast<int>((KeyTimes.back() + 0.2 - Now()) * 1000)));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!Form->Chart1Sound->Output().Running(), 20000);
+        QVERIFY(Recording.Holds(static_cast<std::size_t>(0.1 * Rate)));
+        const std::vector<qint16> Heard = Recording.Stop();
+        QStringList Onsets;
+        bool AllInTime = true;
+        for (std::size_t K = 0; K < KeyTimes.size(); ++K) {
+            const std::size_t KeyFrame = Recording.FrameAt(KeyTimes[K]);
+            const auto From = Onset(Heard, KeyFrame);
+            const double Late = From ? static_cast<double>(*From - KeyFrame) / Rate : 99.0;
+            Onsets << QStringLiteral("%1 ms").arg(std::lround(Late * 1000));
+            AllInTime = AllInTime && Late <= (K == 0 ? 1.0 : 0.3);
+        }
+        const QString Told = QStringLiteral("sound after each key: %1").arg(Onsets.join(u", "));
+        qInfo("%s", qPrintable(Told));
+        QVERIFY2(AllInTime, qPrintable(Told));
+    }
+
     // The sound server restarted between two plays: the second is heard, once
     // Qt has connected to the server again (about 3 s after it lost it). While
     // the server is gone, a play says so in the Sound entry.
