@@ -6,7 +6,11 @@
 #include "SaveDialog.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QPointer>
+#include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -66,29 +70,50 @@ TChartSound::TChartSound(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSeri
             Play->SetDurationMs(Ms);
         }
     });
-    // A note for the point a marker key steps to, once there is an output.
+    // A note for the point a marker key steps to, the first key's too: just
+    // after the key, where the first look for the output is made (see
+    // SoundNote). Keys faster than that sound the newest.
     connect(Readout, &TChartReadout::MarkerStepped, this, [this](double N) {
-        if (!Speaker->LookedFor() || !SoundOn() ||
-            Playing->State() != TChartPlayer::TState::Stopped) {
+        if (Playing->State() != TChartPlayer::TState::Stopped) {
             return;
         }
-        Speaker->Play(std::make_unique<TGrowthNote>(View(), N));
+        const bool Waiting = PendingNote.has_value();
+        PendingNote = N;
+        if (!Waiting) {
+            QTimer::singleShot(0, this, &TChartSound::SoundNote);
+        }
     });
+    connect(Speaker, &TSoundOutput::AvailabilityChanged, this, &TChartSound::ShowAvailability);
     Refresh();
 }
 
-void TChartSound::LookForOutput() {
-    if (Speaker->LookedFor()) {
+void TChartSound::SoundNote() {
+    const std::optional<double> N = std::exchange(PendingNote, std::nullopt);
+    // Never while a menu is open (one opened by a key that came right after):
+    // on Qt 6.8 the first look loads its media plugin, and menus opened by key
+    // were seen to open elsewhere after one did so while a menu was open.
+    if (!N || QApplication::activePopupWidget() != nullptr) {
         return;
     }
-    if (const std::optional<QString> WhyNone = Speaker->Unavailable()) {
-        // A menu entry has no description of its own for a screen reader, so
-        // its name says it too.
-        SoundEntry->setEnabled(false);
-        SoundEntry->setText(tr("Sound (off: no sound output)"));
-        SoundEntry->setToolTip(*WhyNone);
-        SoundEntry->setStatusTip(*WhyNone);
+    LookForOutput();
+    if (!SoundOn() || Playing->State() != TChartPlayer::TState::Stopped) {
+        return;
     }
+    Speaker->Play(std::make_unique<TGrowthNote>(View(), *N));
+}
+
+void TChartSound::LookForOutput() {
+    static_cast<void>(Speaker->Unavailable());
+}
+
+void TChartSound::ShowAvailability() {
+    const std::optional<QString>& WhyNone = Speaker->WhyUnavailable();
+    // A menu entry has no description of its own for a screen reader, so its
+    // name says it too.
+    SoundEntry->setEnabled(!WhyNone);
+    SoundEntry->setText(WhyNone ? tr("Sound (off: no sound output)") : tr("Sound"));
+    SoundEntry->setToolTip(WhyNone.value_or(QString()));
+    SoundEntry->setStatusTip(WhyNone.value_or(QString()));
 }
 
 void TChartSound::Refresh() {

@@ -12,6 +12,7 @@
 #include <QObject>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 // A growth chart heard as an audio graph: while "Sound" is checked (it is, for
@@ -21,9 +22,11 @@
 // plays, sounds a short note for the point it steps to. "Save sound as WAV…"
 // saves what Play plays, for the view and duration as they are.
 //
-// The sound output is looked for when Play is first used; where there is
-// none, the Sound entry is then disabled and says why. The replay runs as
-// before, and the WAV can still be saved.
+// The sound output is looked for when Play or a marker key is first used;
+// where there is none, the Sound entry is then disabled and says why. The
+// replay runs as before, and the WAV can still be saved. Each later play or
+// note looks again where there was none, or the server went away.
+
 class TChartSound : public QObject {
     Q_OBJECT
 
@@ -51,9 +54,12 @@ public:
     const TSoundOutput& Output() const { return *Speaker; }
 
 private:
-    // Looks for the output the first time, and says in the entry why there is
-    // no sound where there is none.
+    // Looks for the output (the first time, or again where there was none or
+    // it was lost); the entry then says why there is no sound, if there is none.
     void LookForOutput();
+    void ShowAvailability();
+    // The note of the last marker key, after the key.
+    void SoundNote();
     void Refresh();
 
     TChart* Chart;
@@ -61,6 +67,7 @@ private:
     TChartPlayer* Playing;
     TSoundOutput* Speaker; // owned by this
     std::weak_ptr<TGrowthPlay> Sounding;
+    std::optional<double> PendingNote; // the last marker key's n, not yet sounded
     QAction* SoundEntry;   // owned by this
     QAction* SaveWavEntry; // owned by this
     QString LastFolder;    // saved to last, kept for this run only

@@ -10,10 +10,15 @@
 
 #include <cstring>
 
+// What the sink does, for a user who asks in QT_LOGGING_RULES
+// ("sortgrowth.sound.debug=true"), with Qt's own "qt.multimedia.pulseaudio.*".
+Q_LOGGING_CATEGORY(lcSound, "sortgrowth.sound", QtWarningMsg)
+
 namespace {
 
 constexpr int BytesPerFrame = ToneSynth::Channels * 2;
 constexpr int BufferFrames = ToneSynth::SampleRate * TSoundOutput::BufferMs / 1000;
+constexpr qsizetype BufferBytes = qsizetype{BufferFrames} * BytesPerFrame;
 // A new stream starts with this much silence: a sound server may drop the
 // first few milliseconds of a stream (PulseAudio's null sink was seen to drop
 // 10 ms), which would otherwise cut into the fade-in.
@@ -94,42 +99,87 @@ TSoundOutput::~TSoundOutput() {
 }
 
 std::optional<QString> TSoundOutput::Unavailable() {
-    if (Looked) {
-        return WhyNone;
-    }
-    Looked = true;
-    // Qt 6.8 loads its FFmpeg media plugin here, which tells of its version
-    // and hardware on the console; a user who wants to see it can say so in
-    // QT_LOGGING_RULES, which comes before these rules.
-    QLoggingCategory::setFilterRules(
-        QStringLiteral("qt.multimedia.ffmpeg.info=false\nqt.multimedia.ffmpeg.*.info=false"));
-    // The plugin also opens every video device it may decode or encode with
-    // (Vulkan, VA-API ...), which this program, playing PCM only, never
-    // uses: one of their drivers keeps memory it never frees. An empty list
-    // of them, as Qt's FFmpeg configuration allows, spares that; a user's own
-    // list stays.
-    for (const char* Variable :
-         {"QT_FFMPEG_DECODING_HW_DEVICE_TYPES", "QT_FFMPEG_ENCODING_HW_DEVICE_TYPES"}) {
-        if (!qEnvironmentVariableIsSet(Variable)) {
-            qputenv(Variable, ",");
+    if (!Looked) {
+        Looked = true;
+        // Qt 6.8 loads its FFmpeg media plugin at the first look, which tells
+        // of its version and hardware on the console; a user who wants to see
+        // it can say so in QT_LOGGING_RULES, which comes before these rules.
+        QLoggingCategory::setFilterRules(QStringLiteral(
+            "qt.multimedia.ffmpeg.info=false\nqt.multimedia.ffmpeg.*.info=false"));
+        // The plugin also opens every video device it may decode or encode
+        // with (Vulkan, VA-API ...), which this program, playing PCM only,
+        // never uses: one of their drivers keeps memory it never frees. An
+        // empty list of them, as Qt's FFmpeg configuration allows, spares that;
+        // a user's own list stays.
+        for (const char* Variable :
+             {"QT_FFMPEG_DECODING_HW_DEVICE_TYPES", "QT_FFMPEG_ENCODING_HW_DEVICE_TYPES"}) {
+            if (!qEnvironmentVariableIsSet(Variable)) {
+                qputenv(Variable, ",");
+            }
         }
     }
+    if (Running()) {
+        return WhyNone;
+    }
+    // Where the server went away, Qt may still list the output it had; the
+    // sink's start then says whether it is back.
     const QAudioDevice Device = QMediaDevices::defaultAudioOutput();
     if (Device.isNull()) {
-        WhyNone = tr("No sound output was found: no sound server is running.");
+        SetWhyNone(tr("No sound output was found: no sound server is running."));
     } else if (!Device.isFormatSupported(Format())) {
-        WhyNone = tr("The sound output cannot play 44.1 kHz 16-bit stereo sound.");
+        SetWhyNone(tr("The sound output cannot play 44.1 kHz 16-bit stereo sound."));
     } else {
-        Sink = new QAudioSink(Device, Format(), this);
-        Sink->setBufferSize(static_cast<qsizetype>(BufferFrames) * BytesPerFrame);
-        connect(Sink, &QAudioSink::stateChanged, this, [this](QAudio::State State) {
-            if (State == QAudio::IdleState && Sink->error() == QAudio::UnderrunError && Stream &&
-                Stream->HasSource()) {
-                ++Dry;
-            }
-        });
+        if (Sink == nullptr || Lost || Device != SinkDevice) {
+            BuildSink(Device);
+        }
+        SetWhyNone(std::nullopt);
     }
     return WhyNone;
+}
+
+void TSoundOutput::BuildSink(const QAudioDevice& Device) {
+    if (Sink != nullptr) {
+        // Later: Qt 6.4's PulseAudio sink handles events as it goes.
+        Sink->disconnect(this);
+        Sink->stop();
+        Sink->deleteLater();
+    }
+    qCDebug(lcSound) << "a sink for" << Device.id();
+    Sink = new QAudioSink(Device, Format(), this);
+    SinkDevice = Device;
+    Lost = false;
+    connect(Sink, &QAudioSink::stateChanged, this, [this, Built = Sink](QAudio::State State) {
+        qCDebug(lcSound) << "sink" << State << Built->error();
+        if (State == QAudio::IdleState && Built->error() == QAudio::UnderrunError && Stream &&
+            Stream->HasSource()) {
+            ++Dry;
+        }
+        // The server went away while the sink ran (Qt's PulseAudio back end
+        // stops it so). Not at once: the sink is still telling of it.
+        if (State == QAudio::StoppedState && Built->error() == QAudio::FatalError) {
+            QTimer::singleShot(0, this, [this, Built] {
+                if (Built == Sink && !Running()) {
+                    Lose();
+                }
+            });
+        }
+    });
+}
+
+void TSoundOutput::SetWhyNone(std::optional<QString> Why) {
+    if (Why != WhyNone) {
+        WhyNone = std::move(Why);
+        emit AvailabilityChanged();
+    }
+}
+
+void TSoundOutput::Lose() {
+    qCDebug(lcSound) << "the sound server is gone";
+    Lost = true;
+    SetWhyNone(tr("No sound output was found: no sound server is running."));
+    if (Stream) {
+        StopSink();
+    }
 }
 
 bool TSoundOutput::Running() const {
@@ -153,10 +203,19 @@ void TSoundOutput::Play(std::unique_ptr<TSoundSource> Source) {
     }
     Stream->SetSource(std::move(Source));
     if (!Running()) {
+        // Asked again at every start: Qt 6.4's PulseAudio sink keeps the
+        // buffer it was granted as the one it asks for at its next start, and
+        // the server grants less than asked, so each start asked for less
+        // (25580, 16320, 11692, 8768, 6580 bytes); at 6580 the sink's 20 ms
+        // pulls could no longer fill the server's prebuffer, and the stream
+        // waited for it, running, silent, for good.
+        Sink->setBufferSize(BufferBytes);
         Sink->start(Stream.get());
+        qCDebug(lcSound) << "sink started:" << Sink->error() << "granted" << Sink->bufferSize()
+                         << "bytes";
         if (Sink->error() != QAudio::NoError) {
             // The server went away, or refused the stream: no sound this time.
-            StopSink();
+            Lose();
         }
     }
 }
@@ -168,6 +227,7 @@ void TSoundOutput::Release() {
 }
 
 void TSoundOutput::StopSink() {
+    qCDebug(lcSound) << "sink stopped";
     if (Sink != nullptr) {
         Sink->stop();
     }

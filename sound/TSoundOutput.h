@@ -5,6 +5,7 @@
 #include "SoundRender.h"
 #include "ToneSynth.h"
 
+#include <QAudioDevice>
 #include <QAudioSink>
 #include <QIODevice>
 #include <QObject>
@@ -16,7 +17,10 @@
 // Plays sounds through the user's sound server (the default audio output),
 // one at a time: a new sound takes over from the one that plays, gliding from
 // where it was, and a sound released fades out. The output is looked for only
-// when first asked for, as looking connects to the sound server.
+// when first asked for, as looking connects to the sound server; it is looked
+// for again, before a sound, where there was none, where the server went away
+// (a server restarted is found again once Qt has reconnected to it, about 3 s
+// after it lost it), or where the default output is another one.
 //
 // The audio sink pulls its frames as it needs them, on this thread: they are
 // made then, at most BufferMs ahead, so that a change is heard that soon. The
@@ -36,11 +40,13 @@ public:
     explicit TSoundOutput(QObject* Parent = nullptr);
     ~TSoundOutput() override;
 
-    // Looks for the output, the first time: none if there is one, else why
-    // there is no sound, in words for the user.
+    // Looks for the output where the sink does not run (see above): none if
+    // there is one, else why there is no sound, in words for the user.
     std::optional<QString> Unavailable();
     // Whether it was looked for yet.
     bool LookedFor() const { return Looked; }
+    // Why there was no sound at the last look or play, if there was none.
+    const std::optional<QString>& WhyUnavailable() const { return WhyNone; }
 
     // Plays Source from now on, in place of what plays.
     void Play(std::unique_ptr<TSoundSource> Source);
@@ -58,14 +64,24 @@ public:
 signals:
     // The sink stopped: everything played, or it failed.
     void Stopped();
+    // WhyUnavailable() changed: an output was found, or lost.
+    void AvailabilityChanged();
 
 private:
     class TStream;
     void StopSink();
+    // A sink for Device, in place of the one there was.
+    void BuildSink(const QAudioDevice& Device);
+    void SetWhyNone(std::optional<QString> Why);
+    // The sound server went away, or refused the stream: the next sound looks
+    // for the output again, with a new sink.
+    void Lose();
 
     bool Looked = false;
     std::optional<QString> WhyNone;
     std::unique_ptr<TStream> Stream;
     QAudioSink* Sink = nullptr; // owned by this
+    QAudioDevice SinkDevice;    // what Sink plays to
+    bool Lost = false;
     int Dry = 0;
 };

@@ -2,22 +2,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The growth chart's sound through a real sound server: what the window plays
 // is recorded from the server's null sink "test" (see smoke/pulse.sh), and
-// compared with what it saves as WAV for the same view.
+// compared with what it saves as WAV for the same view; marker keys, plays and
+// a server restarted are driven as a person does, and heard in the recording.
 #include "FormDriver.h"
 #include "SoundMeasure.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <cmath>
 
 using namespace FormDriver;
 using namespace SoundMeasure;
 
 namespace {
 
-// The first frame that is not silent, if any.
-std::optional<std::size_t> Onset(const std::vector<qint16>& Stereo) {
-    for (std::size_t K = 0; K < Frames(Stereo); ++K) {
+// The test's clock, in seconds: the keys' times, and the recording's.
+double Now() {
+    static const QElapsedTimer Clock = [] {
+        QElapsedTimer Started;
+        Started.start();
+        return Started;
+    }();
+    return static_cast<double>(Clock.nsecsElapsed()) / 1e9;
+}
+
+// The first frame from From on that is not silent, if any.
+std::optional<std::size_t> Onset(const std::vector<qint16>& Stereo, std::size_t From = 0) {
+    for (std::size_t K = From; K < Frames(Stereo); ++K) {
         if (Stereo[2 * K] != 0 || Stereo[2 * K + 1] != 0) {
             return K;
         }
@@ -25,11 +40,35 @@ std::optional<std::size_t> Onset(const std::vector<qint16>& Stereo) {
     return std::nullopt;
 }
 
+// The root mean square of Length frames from From (both channels).
+double Rms(const std::vector<qint16>& Stereo, std::size_t From, std::size_t Length) {
+    double Sum = 0.0;
+    for (std::size_t K = 2 * From; K < 2 * (From + Length) && K < Stereo.size(); ++K) {
+        Sum += static_cast<double>(Stereo[K]) * Stereo[K];
+    }
+    return std::sqrt(Sum / static_cast<double>(2 * std::max<std::size_t>(Length, 1)));
+}
+
+double Decibels(double Rms, double FromRms) {
+    return 20.0 * std::log10(std::max(Rms, 1e-9) / std::max(FromRms, 1e-9));
+}
+
 // Records what the null sink plays, from its monitor, as raw 44.1 kHz 16-bit
 // stereo, for as long as it lives or until Stop().
+//
+// The monitor records in real time, silence too, so frame K was played at
+// Start() + K / Rate on the test's clock. The file shows each frame a little
+// after it was played, never before: so every look at its size bounds the
+// start from above, and the least bound is the start, late at most by the
+// recorder's latency (20 ms), which counts against the program.
 class TRecording {
 public:
     explicit TRecording(const QString& Path) : File(Path) {
+        // A file left by an earlier recording would look like this one's start.
+        QFile::remove(Path);
+        Sizes.setInterval(5);
+        QObject::connect(&Sizes, &QTimer::timeout, [this] { Look(); });
+        Sizes.start();
         Recorder.start(QStringLiteral("parecord"),
                        {QStringLiteral("--raw"), QStringLiteral("--device=test.monitor"),
                         QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
@@ -43,6 +82,17 @@ public:
     // (100 ms of it).
     bool Started() {
         return QTest::qWaitFor([this] { return QFileInfo(File).size() > qint64{17640}; }, 10000);
+    }
+    // When the recording started, on the test's clock (see above).
+    double Start() const { return Begun; }
+    // The frame played at the test's time AtS, or the frame before it.
+    std::size_t FrameAt(double AtS) const {
+        return static_cast<std::size_t>(std::max(0.0, (AtS - Begun) * Rate));
+    }
+    // Waits until the recording holds the frame played now, and Frames more.
+    bool Holds(std::size_t Frames) {
+        const std::size_t Until = FrameAt(Now()) + Frames;
+        return QTest::qWaitFor([this, Until] { return Look() >= Until; }, 20000);
     }
     // What is recorded so far.
     std::vector<qint16> Samples() const {
@@ -69,6 +119,7 @@ public:
         return Stop();
     }
     std::vector<qint16> Stop() {
+        Sizes.stop();
         if (Recorder.state() != QProcess::NotRunning) {
             Recorder.terminate();
             Recorder.waitForFinished(10000);
@@ -77,9 +128,24 @@ public:
     }
 
 private:
+    // The frames recorded so far, and what they say of the start.
+    std::size_t Look() {
+        const double At = Now();
+        const auto Recorded = static_cast<std::size_t>(QFileInfo(File).size() / 4);
+        if (Recorded > 0) {
+            Begun = std::min(Begun, At - static_cast<double>(Recorded) / Rate);
+        }
+        return Recorded;
+    }
+
     QString File;
     QProcess Recorder;
+    QTimer Sizes;
+    double Begun = std::numeric_limits<double>::infinity();
 };
+
+// The keys as a table row holds them.
+using TKeys = QList<int>;
 
 } // namespace
 
@@ -96,6 +162,58 @@ class TPlaybackTest : public QObject {
         QTest::keyClick(Form->Chart1, Qt::Key_Escape);
         QVERIFY(Form->Chart1Sound->SoundOn());
         QTRY_VERIFY_WITH_TIMEOUT(!Form->Chart1Sound->Output().Running(), 10000);
+    }
+
+    // Plays (Space), and waits until the play has ended and the sink has
+    // stopped; when the key was pressed.
+    double PlayToTheEnd() {
+        const double At = Now();
+        QTest::keyClick(Form->Chart1, Qt::Key_Space);
+        if (Form->Chart1Player->State() != TChartPlayer::TState::Playing) {
+            return At;
+        }
+        static_cast<void>(QTest::qWaitFor(
+            [this] { return Form->Chart1Player->State() == TChartPlayer::TState::Stopped; },
+            60000));
+        static_cast<void>(
+            QTest::qWaitFor([this] { return !Form->Chart1Sound->Output().Running(); }, 20000));
+        return At;
+    }
+
+    // How loud the play that the key at KeyS played is heard in Recording,
+    // against the same length of what Save sound as WAV saves, in dB; none if
+    // nothing was heard after the key.
+    std::optional<double> PlayLoudness(TRecording& Recording, double KeyS,
+                                       const std::vector<qint16>& Saved) {
+        const std::size_t Length = Frames(Saved) - Onset(Saved).value_or(0);
+        // The play's whole length after its onset, at most a second late.
+        if (!Recording.Holds(Length + static_cast<std::size_t>(Rate))) {
+            return std::nullopt;
+        }
+        const std::vector<qint16> Heard = Recording.Samples();
+        const auto From = Onset(Heard, Recording.FrameAt(KeyS));
+        if (!From) {
+            return std::nullopt;
+        }
+        return Decibels(Rms(Heard, *From, Length), Rms(Saved, *Onset(Saved), Length));
+    }
+
+    // Whether the program's own client is connected to the sound server.
+    static bool Connected() {
+        QProcess Pactl;
+        Pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("clients")});
+        Pactl.waitForFinished(10000);
+        return QString::fromUtf8(Pactl.readAllStandardOutput())
+            .contains(QStringLiteral("application.process.id = \"%1\"")
+                          .arg(QCoreApplication::applicationPid()));
+    }
+    // Stops or starts the test's sound server (see smoke/pulse-server.sh).
+    static bool Server(const QString& What) {
+        QProcess Control;
+        Control.setProcessChannelMode(QProcess::ForwardedChannels);
+        Control.start(qEnvironmentVariable("SORTGROWTH_PULSE_SERVER"), {What});
+        return Control.waitForFinished(60000) && Control.exitStatus() == QProcess::NormalExit &&
+               Control.exitCode() == 0;
     }
 
     // Moves the mouse over the chart (its read-out showing) until the play ends.
@@ -168,6 +286,164 @@ private slots:
                  qPrintable(QStringLiteral("%1 samples differ, the first at %2 s")
                                 .arg(Differ)
                                 .arg(static_cast<double>(FirstDiffer.value_or(0)) / Rate)));
+    }
+
+    // After a play (or none), five marker keys 1.5 s apart, as a person
+    // presses them, then Escape and a play: each key is heard, the first
+    // within a second (it may be the first look for the output), the others
+    // within 300 ms; and each play as loud as Save sound as WAV saves it,
+    // within 3 dB. Qt 6.4's sink once asked the server for less buffer at
+    // each start, until its stream waited for good, in silence, after five
+    // or six starts.
+    void keysThenPlay_data() {
+        QTest::addColumn<bool>("PlayFirst");
+        QTest::addColumn<TKeys>("Keys");
+        QTest::newRow("play, Home Right Right End Left")
+            << true << TKeys{Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_End, Qt::Key_Left};
+        QTest::newRow("play, Home End Left Left Right")
+            << true << TKeys{Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Left, Qt::Key_Right};
+        QTest::newRow("no play, End Left Left Home Right")
+            << false << TKeys{Qt::Key_End, Qt::Key_Left, Qt::Key_Left, Qt::Key_Home, Qt::Key_Right};
+    }
+    void keysThenPlay() {
+        QFETCH(bool, PlayFirst);
+        QFETCH(TKeys, Keys);
+        QTest::keyClick(Form->Chart1, Qt::Key_Period);
+        QTest::keyClick(Form->Chart1, Qt::Key_Period);
+        QCOMPARE(Form->Chart1Player->DurationMs(), 2000);
+        const std::vector<qint16> Saved = Form->Chart1Sound->PlaySound();
+        QVERIFY(Onset(Saved));
+        TRecording Recording(Scratch.filePath(
+            QStringLiteral("keys-%1.raw").arg(QString::fromUtf8(QTest::currentDataTag()))));
+        QVERIFY(Recording.Started());
+
+        std::optional<double> FirstPlayDb;
+        if (PlayFirst) {
+            const double PlayS = PlayToTheEnd();
+            QCOMPARE(Form->Chart1Player->State(), TChartPlayer::TState::Stopped);
+            QVERIFY(!Form->Chart1Sound->Output().Running());
+            FirstPlayDb = PlayLoudness(Recording, PlayS, Saved);
+            QVERIFY2(FirstPlayDb, "the first play was not heard");
+            qInfo("first play: %+.2f dB", *FirstPlayDb);
+        }
+
+        std::vector<double> KeyTimes;
+        for (const int Key : Keys) {
+            KeyTimes.push_back(Now());
+            QTest::keyClick(Form->Chart1, static_cast<Qt::Key>(Key));
+            // A person's pace: the next key 1.5 s on.
+            QTest::qWait(std::max(0, static_cast<int>((KeyTimes.back() + 1.5 - Now()) * 1000)));
+        }
+        QTest::keyClick(Form->Chart1, Qt::Key_Escape);
+        const double PlayS = PlayToTheEnd();
+        QCOMPARE(Form->Chart1Player->State(), TChartPlayer::TState::Stopped);
+        QVERIFY2(!Form->Chart1Sound->Output().Running(), "the sink still runs after the play");
+        const std::optional<double> PlayDb = PlayLoudness(Recording, PlayS, Saved);
+        const std::vector<qint16> Heard = Recording.Stop();
+        QVERIFY(Form->Chart1Sound->SoundOn());
+
+        QStringList Notes;
+        bool AllInTime = true;
+        for (std::size_t K = 0; K < KeyTimes.size(); ++K) {
+            const std::size_t KeyFrame = Recording.FrameAt(KeyTimes[K]);
+            const std::size_t NextFrame =
+                Recording.FrameAt(K + 1 < KeyTimes.size() ? KeyTimes[K + 1] : PlayS);
+            const auto From = Onset(Heard, KeyFrame);
+            const double Limit = K == 0 ? 1.0 : 0.3;
+            if (From && *From < NextFrame) {
+                const double Late = static_cast<double>(*From - KeyFrame) / Rate;
+                Notes << QStringLiteral("%1 ms").arg(std::lround(Late * 1000));
+                AllInTime = AllInTime && Late <= Limit;
+            } else {
+                Notes << QStringLiteral("none");
+                AllInTime = false;
+            }
+        }
+        const QString Told = QStringLiteral("the notes after their keys: %1").arg(Notes.join(u", "));
+        qInfo("%s", qPrintable(Told));
+        QVERIFY2(AllInTime, qPrintable(Told));
+        QVERIFY2(PlayDb, "the play after the keys was not heard");
+        qInfo("play after the keys: %+.2f dB", *PlayDb);
+        QVERIFY2(std::abs(*PlayDb) <= 3.0, qPrintable(QString::number(*PlayDb)));
+        if (FirstPlayDb) {
+            QVERIFY2(std::abs(*PlayDb - *FirstPlayDb) <= 3.0,
+                     qPrintable(QStringLiteral("%1 dB, the first %2 dB")
+                                    .arg(*PlayDb)
+                                    .arg(*FirstPlayDb)));
+        }
+    }
+
+    // Marker keys five a second, the first before any play: each is heard
+    // within 300 ms of it (its note, or the glide to the newest), the first
+    // within a second; the sink stops after the last.
+    void quickKeysAreHeard() {
+        TRecording Recording(Scratch.filePath(QStringLiteral("quick.raw")));
+        QVERIFY(Recording.Started());
+        std::vector<double> KeyTimes;
+        for (int K = 0; K < 5; ++K) {
+            KeyTimes.push_back(Now());
+            QTest::keyClick(Form->Chart1, Qt::Key_Right);
+            QTest::qWait(std::max(0, static_cast<int>((KeyTimes.back() + 0.2 - Now()) * 1000)));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!Form->Chart1Sound->Output().Running(), 20000);
+        QVERIFY(Recording.Holds(static_cast<std::size_t>(0.1 * Rate)));
+        const std::vector<qint16> Heard = Recording.Stop();
+        QStringList Onsets;
+        bool AllInTime = true;
+        for (std::size_t K = 0; K < KeyTimes.size(); ++K) {
+            const std::size_t KeyFrame = Recording.FrameAt(KeyTimes[K]);
+            const auto From = Onset(Heard, KeyFrame);
+            const double Late = From ? static_cast<double>(*From - KeyFrame) / Rate : 99.0;
+            Onsets << QStringLiteral("%1 ms").arg(std::lround(Late * 1000));
+            AllInTime = AllInTime && Late <= (K == 0 ? 1.0 : 0.3);
+        }
+        const QString Told = QStringLiteral("sound after each key: %1").arg(Onsets.join(u", "));
+        qInfo("%s", qPrintable(Told));
+        QVERIFY2(AllInTime, qPrintable(Told));
+    }
+
+    // The sound server restarted between two plays: the second is heard, once
+    // Qt has connected to the server again (about 3 s after it lost it). While
+    // the server is gone, a play says so in the Sound entry.
+    void playAfterServerRestart() {
+        if (qEnvironmentVariableIsEmpty("SORTGROWTH_PULSE_SERVER")) {
+            QSKIP("run by smoke/pulse.sh, which can restart its server");
+        }
+        QTest::keyClick(Form->Chart1, Qt::Key_Period);
+        QTest::keyClick(Form->Chart1, Qt::Key_Period);
+        const std::vector<qint16> Saved = Form->Chart1Sound->PlaySound();
+        QAction* Entry = Form->Chart1Sound->MenuEntries().front();
+        {
+            TRecording Recording(Scratch.filePath(QStringLiteral("before.raw")));
+            QVERIFY(Recording.Started());
+            const double PlayS = PlayToTheEnd();
+            const std::optional<double> Db = PlayLoudness(Recording, PlayS, Saved);
+            QVERIFY2(Db, "the play before the restart was not heard");
+            QVERIFY2(std::abs(*Db) <= 3.0, qPrintable(QString::number(*Db)));
+        }
+        QVERIFY(Connected());
+
+        QVERIFY(Server(QStringLiteral("stop")));
+        PlayToTheEnd();
+        QTRY_COMPARE_WITH_TIMEOUT(Entry->text(), QStringLiteral("Sound (off: no sound output)"),
+                                  10000);
+        QVERIFY(!Entry->isEnabled());
+        QVERIFY(!Form->Chart1Sound->SoundOn());
+
+        QVERIFY(Server(QStringLiteral("start")));
+        // Qt connects again by itself, 3 s after it lost the server, and every
+        // 3 s until it is back.
+        QVERIFY2(QTest::qWaitFor([] { return Connected(); }, 60000),
+                 "Qt did not connect to the server again");
+        TRecording Recording(Scratch.filePath(QStringLiteral("after.raw")));
+        QVERIFY(Recording.Started());
+        const double PlayS = PlayToTheEnd();
+        QCOMPARE(Entry->text(), QStringLiteral("Sound"));
+        QVERIFY(Form->Chart1Sound->SoundOn());
+        const std::optional<double> Db = PlayLoudness(Recording, PlayS, Saved);
+        QVERIFY2(Db, "the play after the restart was not heard");
+        qInfo("play after the restart: %+.2f dB", *Db);
+        QVERIFY2(std::abs(*Db) <= 3.0, qPrintable(QString::number(*Db)));
     }
 
     // A marker key, with nothing playing, sounds a note of about 200 ms at the
