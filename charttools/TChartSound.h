@@ -26,7 +26,6 @@
 // where there is none, the Sound entry is then disabled and says why. The
 // replay runs as before, and the WAV can still be saved. Each later play or
 // note looks again where there was none, or the server went away.
-
 class TChartSound : public QObject {
     Q_OBJECT
 
