@@ -9,8 +9,15 @@
 # the focus event that Right on the chart sends.
 # On a screen too small for the controls, they sit in a scroll area, and the
 # same holds there.
-# Usage: atspi.py PROGRAM_PID [SCALE designed|scrolled]   (DISPLAY and the
-# session bus set)
+#
+# It listens before it starts the program, as a screen reader runs before the
+# programs it reads: a program's accessibility bridge asks which events are
+# listened for as it starts, and later hears of new listeners by a signal; a
+# listener that came while a slow bridge was starting (seen under the
+# sanitizers on a busy machine) was never told of, and no event reached it.
+# Usage: atspi.py PROGRAM [SCALE designed|scrolled]   (DISPLAY, the session
+# bus and the program's environment set)
+import atexit
 import subprocess
 import sys
 import time
@@ -18,7 +25,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-PID = int(sys.argv[1])
+PROGRAM = sys.argv[1]
 SCALE = int(sys.argv[2]) if len(sys.argv) > 2 else 1
 SCROLLED = len(sys.argv) > 3 and sys.argv[3] == "scrolled"
 EVENTS = []
@@ -76,6 +83,17 @@ pyatspi.Registry.registerEventListener(
     on_event, "object:state-changed:focused", "object:state-changed:selected",
     "object:selection-changed", "focus:", "object:property-change:accessible-description")
 
+process = subprocess.Popen([PROGRAM])
+atexit.register(process.kill)
+PID = process.pid
+
+
+def shown():
+    return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Form1$"],
+                          capture_output=True).returncode == 0
+
+
+within(20, shown, "the window did not appear")
 app = within(20, application, "the program is not on the accessibility bus")
 window = within(10, lambda: next(iter(children(app)), None), "the program has no window")
 if window.getRoleName() != "frame" or window.name != "Form1":

@@ -33,8 +33,6 @@ source "$HERE/x11.sh"
 start_xvfb "$SIZE"
 trap stop_x EXIT
 
-QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$SCALE" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$APP" &
-APP_PID=$!
-shown() { xdotool search --onlyvisible --name '^Form1$' >/dev/null 2>&1; }
-within 20 shown || { say "the window did not appear"; exit 1; }
-"$PYTHON" "$HERE/atspi.py" "$APP_PID" "$SCALE" "$LAYOUT"
+# atspi.py starts the program once it listens.
+QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$SCALE" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+    "$PYTHON" "$HERE/atspi.py" "$APP" "$SCALE" "$LAYOUT"
