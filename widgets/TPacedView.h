@@ -14,8 +14,9 @@
 // the sweep's own work.
 //
 // A view catches up when its state changes a frame or more after it last
-// did, when the outermost event handler returns, and else once the changes
-// have paused for two frames: its pacer (TPacer) sees to the last two.
+// did, before its window repaints, when the outermost event handler returns,
+// and else once the changes have paused for two frames: its pacer (TPacer)
+// sees to the last three.
 // Nothing runs while the program is idle, and no Qt event is filtered or held
 // back.
 class TPacedView {
