@@ -14,9 +14,8 @@
 // the sweep's own work.
 //
 // A view catches up when its state changes a frame or more after it last
-// did, before its window repaints, when the outermost event handler returns,
-// and else once the changes have paused for two frames: its pacer (TPacer)
-// sees to the last three.
+// did, when the outermost event handler returns, and else once the changes
+// have paused for two frames: its pacer (TPacer) sees to the last two.
 // Nothing runs while the program is idle, and no Qt event is filtered or held
 // back.
 class TPacedView {
@@ -36,6 +35,8 @@ protected:
     void MarkBehind();
     // Brings the view up to date now.
     void CatchUp();
+    // Whether the view is behind its state, waiting to catch up.
+    bool IsBehind() const { return Behind; }
     // Brings the Qt view to the state, through its documented API.
     virtual void ShowState() = 0;
 

@@ -4,10 +4,8 @@
 
 #include "TPacedView.h"
 
-#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -23,18 +21,6 @@ int StragglerDelayMs() {
 TPacer::TPacer(QObject* Parent) : QObject(Parent) {
     Stragglers.setSingleShot(true);
     connect(&Stragglers, &QTimer::timeout, this, &TPacer::CatchUpAll);
-    // Every repaint of a window's controls, whatever asked for it, starts with
-    // an update request to the window.
-    if (auto* Window = qobject_cast<QWidget*>(Parent)) {
-        Window->installEventFilter(this);
-    }
-}
-
-bool TPacer::eventFilter(QObject* Watched, QEvent* Event) {
-    if (Event->type() == QEvent::UpdateRequest && !BehindViews.empty()) {
-        CatchUpAll();
-    }
-    return QObject::eventFilter(Watched, Event);
 }
 
 TPacer::~TPacer() {

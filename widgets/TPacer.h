@@ -13,13 +13,9 @@ class TPacedView;
 // Paces the views of one window (see TPacedView): it holds the views that are
 // behind, brings them up to date when the outermost event handler returns
 // (THandlerScope), and otherwise once the changes have paused for two frames,
-// by one single-shot timer that runs only while a view is behind. Whenever
-// the window is about to repaint, the views behind catch up first, so that no
-// control paints a state it no longer has: Qt may repaint a control at any
-// time (a sweep lets it repaint between two steps), not only when it changed.
-// The window makes it, as its child, before its controls and hands it to
-// each; a view whose pacer has gone (while the window is being deleted) shows
-// its state at once.
+// by one single-shot timer that runs only while a view is behind. The window
+// makes it before its controls and hands it to each; a view whose pacer has
+// gone (while the window is being deleted) shows its state at once.
 class TPacer : public QObject {
     Q_OBJECT
 
@@ -49,10 +45,6 @@ public:
     private:
         QPointer<TPacer> Pacer;
     };
-
-protected:
-    // Sees the window's update requests, and holds none back.
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     friend class TPacedView;

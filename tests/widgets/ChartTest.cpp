@@ -147,46 +147,36 @@ private slots:
         QCOMPARE(Field->text(), QStringLiteral("50"));
     }
 
-    // Qt may repaint a control at any time, also while its view is behind (a
-    // sweep lets the window repaint between two of its steps, and a control
-    // beside or beneath one that changed paints with it): the views behind
-    // catch up first, and paint only the state they hold.
-    void repaintShowsTheLatestState() {
+    // Qt repaints a list when it sees fit, also while its view is behind (a
+    // sweep lets it repaint between two of its steps, and a control beside
+    // one that changed repaints with it): the list paints the lines it holds.
+    void listPaintsItsLatestLines() {
         QWidget Window;
         auto* Pacer = new TPacer(&Window);
         auto* List = new TListBox(&Window, Pacer);
-        auto* Field = new TSpinEdit(&Window, Pacer);
-        Field->MaxValue = 1000;
-        Field->move(0, 200);
         Window.resize(200, 240);
         Window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&Window));
         struct TPainted : QObject {
             TListBox* List = nullptr;
-            TSpinEdit* Field = nullptr;
             QStringList Seen;
             bool eventFilter(QObject* Watched, QEvent* Event) override {
                 if (Event->type() == QEvent::Paint) {
-                    Seen.append(
-                        QStringLiteral("%1 rows, top %2, field %3")
-                            .arg(List->model()->rowCount())
-                            .arg(List->model()->index(0, 0).data().toString(), Field->text()));
+                    Seen.append(QStringLiteral("%1 rows, top %2")
+                                    .arg(List->model()->rowCount())
+                                    .arg(List->indexAt(QPoint(2, 2)).data().toString()));
                 }
                 return QObject::eventFilter(Watched, Event);
             }
         } Painted;
         Painted.List = List;
-        Painted.Field = Field;
         List->viewport()->installEventFilter(&Painted);
         const std::vector<std::int32_t> Values{7, 8, 9};
         for (int N = 1; N <= 3; ++N) { // the later ones fall behind
             List->SetValues(std::span<const std::int32_t>(Values).last(N));
-            Field->SetValue(N);
         }
-        Window.repaint(); // as if another control's change had asked for it
-        QCOMPARE(Painted.Seen.value(Painted.Seen.size() - 1),
-                 QStringLiteral("3 rows, top 7, field 3"));
-        QCOMPARE(List->model()->rowCount(), 3);
+        Window.repaint(); // as a control beside the list might ask
+        QCOMPARE(Painted.Seen.value(Painted.Seen.size() - 1), QStringLiteral("3 rows, top 7"));
     }
 
     // Each window paces its own views: the end of a handler in one leaves the
