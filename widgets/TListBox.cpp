@@ -54,6 +54,10 @@ TListBox::TListBox(QWidget* Parent, TPacer* Pacer)
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Every repaint of the window's controls starts with an update request to
+    // the window.
+    ShownIn = window();
+    ShownIn->installEventFilter(this);
 }
 
 void TListBox::SetValues(std::span<const std::int32_t> NewValues) {
@@ -66,6 +70,13 @@ void TListBox::ShowState() {
     // A reset leaves the rows to be laid out when the loop runs again; a paint
     // before that (a sweep paints between its steps) would show an empty list.
     executeDelayedItemsLayout();
+}
+
+bool TListBox::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == ShownIn && Event->type() == QEvent::UpdateRequest && IsBehind()) {
+        CatchUp();
+    }
+    return QListView::eventFilter(Watched, Event);
 }
 
 int TListBox::Count() const {

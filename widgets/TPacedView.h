@@ -35,6 +35,8 @@ protected:
     void MarkBehind();
     // Brings the view up to date now.
     void CatchUp();
+    // Whether the view is behind its state, waiting to catch up.
+    bool IsBehind() const { return Behind; }
     // Brings the Qt view to the state, through its documented API.
     virtual void ShowState() = 0;
 

@@ -221,7 +221,7 @@ private slots:
         TPaintWatch Watch({Form->ListBox1, Form->ListBox2});
         Click(Form->Button3);
         QVERIFY(Watch.Paints > 0);
-        QCOMPARE(Watch.Stale, QStringList());
+        QVERIFY2(Watch.Stale.isEmpty(), qPrintable(Watch.Stale.join(QStringLiteral("; "))));
     }
 
     void noStepsForCountsBelowOne() {

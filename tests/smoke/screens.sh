@@ -74,15 +74,45 @@ popup_at() {
     done
     return 1
 }
+# Open once it is at the same place in two looks in a row; MENU is cleared
+# before each wait.
 MENU=""
-menu_open() { MENU="$(popup_at)"; }
+menu_open() {
+    local at
+    at="$(popup_at)" || return 1
+    [ "$at" = "$MENU" ] && return 0
+    MENU="$at"
+    return 1
+}
 menu_closed() { ! popup_at >/dev/null; }
-read -r LEFT TOP _ _ <<<"$(client)"
+read -r LEFT TOP CLIENT_W CLIENT_H <<<"$(client)"
+# Chart1's part within the client area, in the screen's pixels ("x y w h").
+min() { echo $(($1 < $2 ? $1 : $2)); }
+CHART="$((LEFT + SCALE * 392)) $((TOP + SCALE * 56)) $(min $((SCALE * 457)) $((CLIENT_W - SCALE * 392)))"
+CHART="$CHART $(min $((SCALE * 313)) $((CLIENT_H - SCALE * 56)))"
+probe() { ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" QT_QPA_PLATFORM=xcb "$PROBE" "$@"; }
+more_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
+# The sweep has ended once both curves show in Chart1 and it looks the same
+# in two screenshots in a row: while it runs, the curves grow and the axes
+# refit at every frame, and so the marker would move.
+swept() {
+    local shot="$OUT/$NAME-sweep.png" last="$OUT/$NAME-swept.png" settled=1
+    probe shot "$shot" || return 1
+    # shellcheck disable=SC2086 # CHART is four words
+    if more_than "$(probe share "$shot" $CHART red)" 0.0005 &&
+        more_than "$(probe share "$shot" $CHART green)" 0.0005 &&
+        [ -f "$last" ] && probe same "$shot" "$last" $CHART; then
+        settled=0
+    fi
+    mv "$shot" "$last"
+    return "$settled"
+}
+rm -f "$OUT/$NAME-swept.png"
 xdotool mousemove $((LEFT + SCALE * 180)) $((TOP + SCALE * 119)) click 1 # the count field
 xdotool key ctrl+a type 20
 xdotool key ctrl+3 # Button3 (off the designed window's client area)
 xdotool mousemove 1 1
-sleep 1
+within 60 swept || fail "the sweep to 20 did not end in Chart1"
 # Tab from the count field reaches the chart; the marker steps to n = 5.
 xdotool mousemove $((LEFT + SCALE * 180)) $((TOP + SCALE * 119)) click 1
 xdotool mousemove 1 1
@@ -92,11 +122,13 @@ xdotool key Tab Home Right Right Right Right
 menu_by_keys() {
     local at_focus by_menu_key
     xdotool key shift+F10
+    MENU=""
     within 10 menu_open || fail "$1: Shift+F10 opened no menu"
     at_focus="$MENU"
     xdotool key Escape
     within 10 menu_closed || fail "$1: the menu did not close"
     xdotool key Menu
+    MENU=""
     within 10 menu_open || fail "$1: the Menu key opened no menu"
     by_menu_key="$MENU"
     xdotool key Escape

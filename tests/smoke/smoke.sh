@@ -118,11 +118,16 @@ probe crop "$OUT/$NAME-sweep.png" "$LEFT" "$TOP" 960 700 "$OUT/$NAME-window.png"
 idle "after a sweep"
 
 # A replay: a click on the chart gives it the focus, comma twice makes the
-# play take 32 s, Space plays it. Once about half the green shows, Space
-# pauses it there: a screenshot takes a second or more on a busy machine, so
-# the play is slow enough for one to find the half, and paused for the
-# picture. Half-way, under 60 % of the green shows; once Escape stops the
-# play, all of it again, and the window sleeps once more.
+# play take 32 s, Space plays it. Once about half the green shows, Left, a
+# marker key, pauses it where the playhead has got to (and, should the play
+# have ended meanwhile, starts none, as Space would). A screenshot takes a
+# second or more on a busy machine, so the playhead may be well past the half
+# by then, and the read-out beside the marker may cover the curve behind it:
+# Home and 149 Rights step the marker back to n = 150, half of the sweep to
+# 300 (or to the playhead, if it is short of that), Space resumes from the
+# marker and Space again pauses it at once, which hides the read-out. Then,
+# half-way, under 60 % of the green shows; once Escape stops the play, all of
+# it again, and the window sleeps once more.
 click 620 150
 xdotool key comma comma space
 green_share() { shot play && awk -v now="$(share play 392 56 457 313 green)" -v all="$green" "BEGIN { exit !($1) }"; }
@@ -130,20 +135,25 @@ green_share() { shot play && awk -v now="$(share play 392 56 457 313 green)" -v 
 # Play may first take a while to look for the sound output).
 within 20 green_share "now < 0.3 * all" || fail "the replay did not start"
 within 40 green_share "now > 0.45 * all" || fail "the curves did not grow to half during the replay"
-xdotool key space
-# Paused once two screenshots in a row show the same.
+xdotool key Left
+# shellcheck disable=SC2046 # one key name a word
+xdotool key Home $(printf 'Right %.0s' $(seq 149))
+# Both at once, so that the play runs no longer than the program takes from
+# one key to the next.
+xdotool key --delay 0 space space
+# Paused once two screenshots in a row show the same half-grown curves, and
+# the keys all taken.
 LAST=""
-still() {
+half_still() {
     shot play || return 1
     local now
     now="$(share play 392 56 457 313 green)"
-    [ "$now" = "$LAST" ] && return 0
+    [ "$now" = "$LAST" ] && awk -v now="$now" -v all="$green" 'BEGIN { exit !(now > 0.45 * all && now < 0.6 * all) }' &&
+        return 0
     LAST="$now"
     return 1
 }
-within 20 still || fail "the replay did not pause"
-awk -v now="$LAST" -v all="$green" 'BEGIN { exit !(now > 0.45 * all && now < 0.6 * all) }' ||
-    fail "no half-grown curve when the replay paused: Chart1 green $LAST of $green"
+within 30 half_still || fail "no half-grown curve when the replay paused: Chart1 green $LAST of $green"
 probe crop "$OUT/$NAME-play.png" "$LEFT" "$TOP" 960 700 "$OUT/$NAME-play-window.png"
 say "paused half-way through the replay: Chart1 green $LAST of $green"
 xdotool key Escape

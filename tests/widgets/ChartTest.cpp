@@ -147,6 +147,38 @@ private slots:
         QCOMPARE(Field->text(), QStringLiteral("50"));
     }
 
+    // Qt repaints a list when it sees fit, also while its view is behind (a
+    // sweep lets it repaint between two of its steps, and a control beside
+    // one that changed repaints with it): the list paints the lines it holds.
+    void listPaintsItsLatestLines() {
+        QWidget Window;
+        auto* Pacer = new TPacer(&Window);
+        auto* List = new TListBox(&Window, Pacer);
+        Window.resize(200, 240);
+        Window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Window));
+        struct TPainted : QObject {
+            TListBox* List = nullptr;
+            QStringList Seen;
+            bool eventFilter(QObject* Watched, QEvent* Event) override {
+                if (Event->type() == QEvent::Paint) {
+                    Seen.append(QStringLiteral("%1 rows, top %2")
+                                    .arg(List->model()->rowCount())
+                                    .arg(List->indexAt(QPoint(2, 2)).data().toString()));
+                }
+                return QObject::eventFilter(Watched, Event);
+            }
+        } Painted;
+        Painted.List = List;
+        List->viewport()->installEventFilter(&Painted);
+        const std::vector<std::int32_t> Values{7, 8, 9};
+        for (int N = 1; N <= 3; ++N) { // the later ones fall behind
+            List->SetValues(std::span<const std::int32_t>(Values).last(N));
+        }
+        Window.repaint(); // as a control beside the list might ask
+        QCOMPARE(Painted.Seen.value(Painted.Seen.size() - 1), QStringLiteral("3 rows, top 7"));
+    }
+
     // Each window paces its own views: the end of a handler in one leaves the
     // other's views to their own pacer, and a view outlives its pacer safely.
     void pacersKeepToTheirOwnViews() {
