@@ -93,8 +93,8 @@ def shown():
                           capture_output=True).returncode == 0
 
 
-within(20, shown, "the window did not appear")
-app = within(20, application, "the program is not on the accessibility bus")
+within(60, shown, "the window did not appear")
+app = within(60, application, "the program is not on the accessibility bus")
 window = within(10, lambda: next(iter(children(app)), None), "the program has no window")
 if window.getRoleName() != "frame" or window.name != "Form1":
     fail(f"the window reads as {window.getRoleName()} '{window.name}', not frame 'Form1'")

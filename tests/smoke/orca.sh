@@ -153,7 +153,7 @@ not_since() {
 step "the window opens"
 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$SCALE" "$APP" &
 APP_PID=$!
-within 20 find_window || { say "the window did not appear"; exit 1; }
+within 60 find_window || { say "the window did not appear"; exit 1; }
 xdotool windowactivate --sync "$WINDOW" 2>/dev/null || true
 expect "Form1 frame" 20
 expect "Generate random values"

@@ -37,7 +37,7 @@ start_wm openbox
 
 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$SCALE" "$APP" &
 APP_PID=$!
-within 20 find_window || fail "the window did not appear"
+within 60 find_window || fail "the window did not appear"
 
 # In the screen's pixels: the frame around the client area.
 outer() {

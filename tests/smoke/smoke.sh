@@ -31,7 +31,7 @@ trap stop_x EXIT
 
 QT_QPA_PLATFORM=xcb "$APP" &
 APP_PID=$!
-within 20 find_window || fail "the window did not appear"
+within 60 find_window || fail "the window did not appear"
 
 # Idle, the program's main thread sleeps: over 5 s its voluntary context
 # switches (each a wake-up) do not grow. Tried for up to 20 s, so that work

@@ -8,6 +8,8 @@
 # find_window: sets WINDOW to the program's window, once it shows.
 # client and extents: the client area of WINDOW ("x y w h", in the screen's
 # pixels) and its frame's extents ("left right top bottom"; 0s with none).
+# What starts has a minute: on a busy machine, under the sanitizers, starting
+# the server, the window manager or the program was seen to take over 20 s.
 APP_PID=""
 WM_PID=""
 XVFB_PID=""
@@ -15,7 +17,7 @@ start_xvfb() {
     exec 3< <(Xvfb -displayfd 1 -screen 0 "${1}x24" -nolisten tcp 2>/dev/null)
     XVFB_PID=$!
     local number
-    read -r -t 20 number <&3 || { say "Xvfb did not start"; exit 1; }
+    read -r -t 60 number <&3 || { say "Xvfb did not start"; exit 1; }
     export DISPLAY=":$number"
 }
 stop_x() {
@@ -27,7 +29,7 @@ start_wm() {
     "$1" >"$OUT/$NAME-$1.log" 2>&1 &
     WM_PID=$!
     wm_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-    within 20 wm_runs || { say "$1 did not start"; exit 1; }
+    within 60 wm_runs || { say "$1 did not start"; exit 1; }
 }
 WINDOW=""
 find_window() {
