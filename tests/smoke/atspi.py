@@ -162,7 +162,9 @@ started = time.monotonic()
 key("ctrl+3")
 SUMMARY = ("n from 1 to 300, at n 300, 2488 moves against n log2 n 2468.6, moves never below "
            "n log2 n, equal at powers of two, at most 5.2 percent above, at n 3")
-within(20, lambda: chart.description == SUMMARY, f"the summary is '{chart.description}'")
+# A sweep to 300 takes a fraction of a second, but under the sanitizers on a
+# busy machine it was seen to take 15 s and more.
+within(90, lambda: chart.description == SUMMARY, f"the summary is '{chart.description}'")
 swept = time.monotonic() - started
 pump(1.5)  # the last announcement comes within a second of the last change
 told = [e for e in EVENTS if e[0].startswith("object:property-change:accessible-description")
