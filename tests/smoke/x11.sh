@@ -29,7 +29,10 @@ start_wm() {
     "$1" >"$OUT/$NAME-$1.log" 2>&1 &
     WM_PID=$!
     wm_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-    within 60 wm_runs || { say "$1 did not start"; exit 1; }
+    # Not waiting on one that has ended: what it said tells why.
+    wm_runs_or_ended() { wm_runs || ! kill -0 "$WM_PID" 2>/dev/null; }
+    within 60 wm_runs_or_ended && wm_runs ||
+        { say "$1 did not start: $(tail -n 5 "$OUT/$NAME-$1.log")"; exit 1; }
 }
 WINDOW=""
 find_window() {
