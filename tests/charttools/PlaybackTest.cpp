@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace FormDriver;
@@ -217,14 +218,22 @@ class TPlaybackTest : public QObject {
     }
 
     // Moves the mouse over the chart (its read-out showing) until the play ends.
-    void MouseOverThePlay() {
+    // Moves the mouse over the chart while it plays; returns the longest
+    // the window's thread was held up meanwhile, in ms (beyond the 15 ms that
+    // each step waits).
+    qint64 MouseOverThePlay() {
         const QRect Plot = Form->Chart1->chart()->plotArea().toRect();
-        for (int Step = 0;
-             Form->Chart1Player->State() == TChartPlayer::TState::Playing && Step < 2000; ++Step) {
+        qint64 Longest = 0;
+        QElapsedTimer Step;
+        Step.start();
+        for (int K = 0; Form->Chart1Player->State() == TChartPlayer::TState::Playing && K < 2000;
+             ++K) {
             QTest::mouseMove(Form->Chart1->viewport(),
-                             Plot.topLeft() + QPoint(Step * 7 % Plot.width(), Plot.height() / 2));
+                             Plot.topLeft() + QPoint(K * 7 % Plot.width(), Plot.height() / 2));
             QTest::qWait(15);
+            Longest = std::max(Longest, Step.restart() - 15);
         }
+        return Longest;
     }
 
 private slots:
@@ -241,32 +250,38 @@ private slots:
     // reaches the server whole: what is recorded is, frame for frame, what
     // Save sound as WAV saves, with no gap. The sink is fed on the window's
     // thread, so a machine too busy to run it for longer than the sound made
-    // ahead starves it: the sink counts that, and the play is then tried
-    // again, up to three times.
+    // ahead starves it: where the sink counted that, or the thread was held
+    // up for half of what the server holds ahead (Qt 6.4's sink was seen to
+    // run dry so without counting it, under the sanitizers on a busy
+    // machine), the play is tried again, up to five times.
     void playIsHeardAsSaved() {
         QTest::keyClick(Form->Chart1, Qt::Key_Period);
         QTest::keyClick(Form->Chart1, Qt::Key_Period);
         QCOMPARE(Form->Chart1Player->DurationMs(), 2000);
         const std::vector<qint16> Saved = Form->Chart1Sound->PlaySound();
         std::vector<qint16> Heard;
-        for (int Try = 1; Try <= 3 && Heard.empty(); ++Try) {
+        for (int Try = 1; Try <= 5 && Heard.empty(); ++Try) {
             TRecording Recording(Scratch.filePath(QStringLiteral("play-%1.raw").arg(Try)));
             QVERIFY(Recording.Started());
             const int DryBefore = Form->Chart1Sound->Output().Underruns();
             QTest::keyClick(Form->Chart1, Qt::Key_Space);
             QCOMPARE(Form->Chart1Player->State(), TChartPlayer::TState::Playing);
-            MouseOverThePlay();
+            const int AheadMs = Form->Chart1Sound->Output().GrantedBufferMs();
+            const qint64 HeldUpMs = MouseOverThePlay();
             QCOMPARE(Form->Chart1Player->State(), TChartPlayer::TState::Stopped);
             QTRY_VERIFY_WITH_TIMEOUT(!Form->Chart1Sound->Output().Running(), 10000);
             std::vector<qint16> Recorded =
                 Recording.StopAfter(Frames(Saved) - Onset(Saved).value_or(0));
             const int Dry = Form->Chart1Sound->Output().Underruns() - DryBefore;
-            qInfo("play %d: underruns while playing: %d", Try, Dry);
-            if (Dry == 0) {
+            qInfo("play %d: underruns while playing: %d; the window's thread held up %lld ms at "
+                  "most, with %d ms ahead",
+                  Try, Dry, static_cast<long long>(HeldUpMs), AheadMs);
+            if (Dry == 0 && HeldUpMs < AheadMs / 2) {
                 Heard = std::move(Recorded);
             }
         }
-        QVERIFY2(!Heard.empty(), "the sink ran dry in each of three plays");
+        QVERIFY2(!Heard.empty(),
+                 "the sink ran dry, or the window's thread was held up, in each of five plays");
 
         const auto HeardFrom = Onset(Heard);
         const auto SavedFrom = Onset(Saved);
@@ -359,7 +374,8 @@ private slots:
                 AllInTime = false;
             }
         }
-        const QString Told = QStringLiteral("the notes after their keys: %1").arg(Notes.join(u", "));
+        const QString Told =
+            QStringLiteral("the notes after their keys: %1").arg(Notes.join(u", "));
         qInfo("%s", qPrintable(Told));
         QVERIFY2(AllInTime, qPrintable(Told));
         QVERIFY2(PlayDb, "the play after the keys was not heard");
@@ -367,9 +383,8 @@ private slots:
         QVERIFY2(std::abs(*PlayDb) <= 3.0, qPrintable(QString::number(*PlayDb)));
         if (FirstPlayDb) {
             QVERIFY2(std::abs(*PlayDb - *FirstPlayDb) <= 3.0,
-                     qPrintable(QStringLiteral("%1 dB, the first %2 dB")
-                                    .arg(*PlayDb)
-                                    .arg(*FirstPlayDb)));
+                     qPrintable(
+                         QStringLiteral("%1 dB, the first %2 dB").arg(*PlayDb).arg(*FirstPlayDb)));
         }
     }
 
