@@ -41,6 +41,25 @@ std::optional<std::size_t> Onset(const std::vector<qint16>& Stereo, std::size_t 
     return std::nullopt;
 }
 
+// Whether Heard holds Saved, each from its first sound on, frame for frame.
+bool HeardAsSaved(const std::vector<qint16>& Heard, const std::vector<qint16>& Saved) {
+    const auto HeardFrom = Onset(Heard);
+    const auto SavedFrom = Onset(Saved);
+    if (!HeardFrom || !SavedFrom) {
+        return false;
+    }
+    const std::size_t Length = Frames(Saved) - *SavedFrom;
+    if (Frames(Heard) < *HeardFrom + Length) {
+        return false;
+    }
+    for (std::size_t K = 0; K < 2 * Length; ++K) {
+        if (std::abs(Heard[2 * *HeardFrom + K] - Saved[2 * *SavedFrom + K]) > 1) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Whether Heard, from HeardFrom on, holds Saved's Length frames from SavedFrom
 // on, each as saved and in order, with nothing between them but frames of
 // silence (where a sink ran dry).
@@ -271,10 +290,10 @@ private slots:
     // reaches the server whole: what is recorded is, frame for frame, what
     // Save sound as WAV saves, with no gap. The sink is fed on the window's
     // thread, so a machine too busy to run it for longer than the sound made
-    // ahead starves it: where the sink counted that, or the thread was held
-    // up for half of what the server holds ahead (Qt 6.4's sink was seen to
-    // run dry so without counting it, under the sanitizers on a busy
-    // machine), the play is tried again, up to five times.
+    // ahead starves it: where a play was not heard whole and the sink counted
+    // that, or the thread was held up for half of what the server holds
+    // ahead (Qt 6.4's sink was seen to run dry so without counting it, under
+    // the sanitizers on a busy machine), it is tried again, up to five times.
     void playIsHeardAsSaved() {
         QTest::keyClick(Form->Chart1, Qt::Key_Period);
         QTest::keyClick(Form->Chart1, Qt::Key_Period);
@@ -299,7 +318,8 @@ private slots:
             qInfo("play %d: underruns while playing: %d; the window's thread held up %lld ms at "
                   "most, with %d ms ahead",
                   Try, Dry, static_cast<long long>(HeldUpMs), AheadMs);
-            if (Dry == 0 && HeldUpMs < AheadMs / 2) {
+            // A play held up may still have been heard whole.
+            if ((Dry == 0 && HeldUpMs < AheadMs / 2) || HeardAsSaved(Recorded, Saved)) {
                 Heard = std::move(Recorded);
             } else {
                 HeldUp = std::move(Recorded);
