@@ -54,10 +54,6 @@ TListBox::TListBox(QWidget* Parent, TPacer* Pacer)
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Every repaint of the window's controls starts with an update request to
-    // the window.
-    ShownIn = window();
-    ShownIn->installEventFilter(this);
 }
 
 void TListBox::SetValues(std::span<const std::int32_t> NewValues) {
@@ -72,11 +68,11 @@ void TListBox::ShowState() {
     executeDelayedItemsLayout();
 }
 
-bool TListBox::eventFilter(QObject* Watched, QEvent* Event) {
-    if (Watched == ShownIn && Event->type() == QEvent::UpdateRequest && IsBehind()) {
+bool TListBox::viewportEvent(QEvent* Event) {
+    if (Event->type() == QEvent::Paint && IsBehind()) {
         CatchUp();
     }
-    return QListView::eventFilter(Watched, Event);
+    return QListView::viewportEvent(Event);
 }
 
 int TListBox::Count() const {

@@ -8,7 +8,6 @@
 #include <QAbstractListModel>
 #include <QAction>
 #include <QListView>
-#include <QPointer>
 
 #include <cstdint>
 #include <span>
@@ -61,11 +60,10 @@ protected:
     // Ctrl+C is the menu's "Copy".
     void keyPressEvent(QKeyEvent* Event) override;
     void contextMenuEvent(QContextMenuEvent* Event) override;
-    // The view catches up before its window repaints: Qt repaints the rows
-    // when it sees fit (a repaint it had put off, or one of a control beside),
-    // not only when the list changed, and a sweep lets it between two of its
-    // steps. The window's update requests are seen, none held back.
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    // The rows catch up before they are painted: Qt paints them when it sees
+    // fit (a repaint it had put off, or one of a control beside), not only
+    // when the list changed, and a sweep lets it between two of its steps.
+    bool viewportEvent(QEvent* Event) override;
 
 private:
     // Opens the context menu at Pos on the screen.
@@ -78,5 +76,4 @@ private:
     QAction* CopyEntry;         // the menu's entries, owned by the list
     QAction* CopyAllEntry;
     QList<QAction*> MoreEntries; // not owned
-    QPointer<QWidget> ShownIn;   // the window, whose update requests it sees
 };

@@ -41,23 +41,33 @@ std::optional<std::size_t> Onset(const std::vector<qint16>& Stereo, std::size_t 
     return std::nullopt;
 }
 
-// Whether Heard holds Saved, each from its first sound on, frame for frame.
-bool HeardAsSaved(const std::vector<qint16>& Heard, const std::vector<qint16>& Saved) {
+// How Heard differs from Saved, each from its first sound on, frame for frame;
+// none where it holds Saved whole.
+std::optional<QString> NotHeardAsSaved(const std::vector<qint16>& Heard,
+                                       const std::vector<qint16>& Saved) {
     const auto HeardFrom = Onset(Heard);
     const auto SavedFrom = Onset(Saved);
     if (!HeardFrom || !SavedFrom) {
-        return false;
+        return QStringLiteral("nothing was heard");
     }
     const std::size_t Length = Frames(Saved) - *SavedFrom;
     if (Frames(Heard) < *HeardFrom + Length) {
-        return false;
+        return QStringLiteral("the recording ends early");
     }
+    std::size_t Differ = 0;
+    std::optional<std::size_t> FirstDiffer;
     for (std::size_t K = 0; K < 2 * Length; ++K) {
         if (std::abs(Heard[2 * *HeardFrom + K] - Saved[2 * *SavedFrom + K]) > 1) {
-            return false;
+            ++Differ;
+            FirstDiffer = FirstDiffer.value_or(K / 2);
         }
     }
-    return true;
+    if (Differ == 0) {
+        return std::nullopt;
+    }
+    return QStringLiteral("%1 samples differ, the first at %2 s")
+        .arg(Differ)
+        .arg(static_cast<double>(*FirstDiffer) / Rate);
 }
 
 // Whether Heard, from HeardFrom on, holds Saved's Length frames from SavedFrom
@@ -134,6 +144,12 @@ public:
     bool Holds(std::size_t Frames) {
         const std::size_t Until = FrameAt(Now()) + Frames;
         return QTest::qWaitFor([this, Until] { return Look() >= Until; }, 20000);
+    }
+    // Waits until something sounds in the recording after the frame played
+    // at the test's time AtS; whether it did, within 10 s.
+    bool HeardSince(double AtS) {
+        const std::size_t From = FrameAt(AtS);
+        return QTest::qWaitFor([this, From] { return Onset(Samples(), From).has_value(); }, 10000);
     }
     // What is recorded so far.
     std::vector<qint16> Samples() const {
@@ -257,23 +273,34 @@ class TPlaybackTest : public QObject {
                Control.exitCode() == 0;
     }
 
-    // Moves the mouse over the chart (its read-out showing) until the play ends.
-    // Moves the mouse over the chart while it plays; returns the longest
-    // the window's thread was held up meanwhile, in ms (beyond the 15 ms that
-    // each step waits).
+    // Moves the mouse over the chart (its read-out showing) every 15 ms until
+    // the play ends; returns the longest the window's thread was held up
+    // meanwhile, in ms (beyond the 15 ms between two moves).
     qint64 MouseOverThePlay() {
         const QRect Plot = Form->Chart1->chart()->plotArea().toRect();
         qint64 Longest = 0;
+        int Moves = 0;
         QElapsedTimer Step;
         Step.start();
-        for (int K = 0; Form->Chart1Player->State() == TChartPlayer::TState::Playing && K < 2000;
-             ++K) {
-            QTest::mouseMove(Form->Chart1->viewport(),
-                             Plot.topLeft() + QPoint(K * 7 % Plot.width(), Plot.height() / 2));
-            QTest::qWait(15);
+        QTimer Mover;
+        connect(&Mover, &QTimer::timeout, this, [&] {
             Longest = std::max(Longest, Step.restart() - 15);
-        }
+            QTest::mouseMove(Form->Chart1->viewport(),
+                             Plot.topLeft() +
+                                 QPoint(++Moves * 7 % Plot.width(), Plot.height() / 2));
+        });
+        Mover.start(15);
+        static_cast<void>(QTest::qWaitFor(
+            [this] { return Form->Chart1Player->State() != TChartPlayer::TState::Playing; },
+            60000));
         return Longest;
+    }
+
+    // Keeps a person's pace between two keys: returns once AtS on the test's
+    // clock has come. What it waits for is the time itself, which the test
+    // chooses; the sound it then looks for is waited for apart.
+    static void KeepPace(double AtS) {
+        static_cast<void>(QTest::qWaitFor([AtS] { return Now() >= AtS; }, 10000));
     }
 
 private slots:
@@ -319,7 +346,7 @@ private slots:
                   "most, with %d ms ahead",
                   Try, Dry, static_cast<long long>(HeldUpMs), AheadMs);
             // A play held up may still have been heard whole.
-            if ((Dry == 0 && HeldUpMs < AheadMs / 2) || HeardAsSaved(Recorded, Saved)) {
+            if ((Dry == 0 && HeldUpMs < AheadMs / 2) || !NotHeardAsSaved(Recorded, Saved)) {
                 Heard = std::move(Recorded);
             } else {
                 HeldUp = std::move(Recorded);
@@ -341,22 +368,8 @@ private slots:
             return;
         }
 
-        const auto HeardFrom = Onset(Heard);
-        QVERIFY2(HeardFrom, "nothing was heard");
-        const std::size_t Length = Frames(Saved) - *SavedFrom;
-        QVERIFY2(Frames(Heard) >= *HeardFrom + Length, "the recording ends early");
-        std::size_t Differ = 0;
-        std::optional<std::size_t> FirstDiffer;
-        for (std::size_t K = 0; K < 2 * Length; ++K) {
-            if (std::abs(Heard[2 * *HeardFrom + K] - Saved[2 * *SavedFrom + K]) > 1) {
-                ++Differ;
-                FirstDiffer = FirstDiffer.value_or(K / 2);
-            }
-        }
-        QVERIFY2(Differ == 0,
-                 qPrintable(QStringLiteral("%1 samples differ, the first at %2 s")
-                                .arg(Differ)
-                                .arg(static_cast<double>(FirstDiffer.value_or(0)) / Rate)));
+        const std::optional<QString> Differs = NotHeardAsSaved(Heard, Saved);
+        QVERIFY2(!Differs, qPrintable(Differs.value_or(QString())));
     }
 
     // After a play (or none), five marker keys 1.5 s apart, as a person
@@ -402,8 +415,10 @@ private slots:
         for (const int Key : Keys) {
             KeyTimes.push_back(Now());
             QTest::keyClick(Form->Chart1, static_cast<Qt::Key>(Key));
-            // A person's pace: the next key 1.5 s on.
-            QTest::qWait(std::max(0, static_cast<int>((KeyTimes.back() + 1.5 - Now()) * 1000)));
+            // A person's pace: the next key 1.5 s on, and not before this
+            // one's note is heard (at most 10 s more).
+            KeepPace(KeyTimes.back() + 1.5);
+            static_cast<void>(Recording.HeardSince(KeyTimes.back()));
         }
         QTest::keyClick(Form->Chart1, Qt::Key_Escape);
         const double PlayS = PlayToTheEnd();
@@ -454,7 +469,7 @@ private slots:
         for (int K = 0; K < 5; ++K) {
             KeyTimes.push_back(Now());
             QTest::keyClick(Form->Chart1, Qt::Key_Right);
-            QTest::qWait(std::max(0, static_cast<int>((KeyTimes.back() + 0.2 - Now()) * 1000)));
+            KeepPace(KeyTimes.back() + 0.2);
         }
         QTRY_VERIFY_WITH_TIMEOUT(!Form->Chart1Sound->Output().Running(), 20000);
         QVERIFY(Recording.Holds(static_cast<std::size_t>(0.1 * Rate)));

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormDriver.h"
 #include "MergeSort.h"
+#include "RowPaints.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -57,44 +58,40 @@ protected:
     }
 };
 
-// Notes, at each paint of the lists' rows while a sweep runs (the wait cursor
-// shows), any list whose shown rows are not its latest values.
-class TPaintWatch : public QObject {
+// Notes, at each row the lists paint while a sweep runs (the wait cursor
+// shows), any list whose painted rows are not its latest values.
+class TPaintWatch {
 public:
-    explicit TPaintWatch(std::initializer_list<TListBox*> Watched) : Lists(Watched) {
-        for (TListBox* List : Lists) {
-            List->viewport()->installEventFilter(this);
+    explicit TPaintWatch(std::initializer_list<TListBox*> Watched) {
+        for (TListBox* List : Watched) {
+            Delegates.emplace_back(new TRowPaints(List, [this, List](const QModelIndex& Row) {
+                if (QApplication::overrideCursor() == nullptr) {
+                    return;
+                }
+                ++Paints;
+                if (Row.model()->rowCount() != List->Count() ||
+                    Row.data().toString() != List->Line(Row.row())) {
+                    Stale.append(QStringLiteral("%1: %2 rows of %3")
+                                     .arg(List->objectName())
+                                     .arg(Row.model()->rowCount())
+                                     .arg(List->Count()));
+                }
+            }));
         }
     }
+    ~TPaintWatch() {
+        for (const QPointer<TRowPaints>& Delegate : Delegates) {
+            delete Delegate.data();
+        }
+    }
+    TPaintWatch(const TPaintWatch&) = delete;
+    TPaintWatch& operator=(const TPaintWatch&) = delete;
 
     int Paints = 0;
     QStringList Stale;
 
-protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override {
-        if (Event->type() == QEvent::Paint && QApplication::overrideCursor() != nullptr) {
-            for (TListBox* List : Lists) {
-                if (List->viewport() != Watched) {
-                    continue;
-                }
-                ++Paints;
-                const QAbstractItemModel* Shown = List->model();
-                const QModelIndex Top = List->indexAt(QPoint(2, 2));
-                if (Shown->rowCount() != List->Count() ||
-                    (List->Count() > 0 &&
-                     (Top.row() != 0 || Top.data().toString() != List->Line(0)))) {
-                    Stale.append(QStringLiteral("%1: %2 rows of %3")
-                                     .arg(List->objectName())
-                                     .arg(Shown->rowCount())
-                                     .arg(List->Count()));
-                }
-            }
-        }
-        return QObject::eventFilter(Watched, Event);
-    }
-
 private:
-    std::vector<TListBox*> Lists;
+    std::vector<QPointer<TRowPaints>> Delegates; // owned by their lists
 };
 
 double Largest(const std::vector<double>& Values) {

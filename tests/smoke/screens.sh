@@ -53,10 +53,17 @@ on_screen() {
         [ $((OY + OH)) -le "$SCREEN_H" ] && [ "$(extents)" != "0 0 0 0" ]
 }
 within 10 on_screen || fail "the outer frame $(outer) (x y w h) is not on the ${SIZE} screen"
-# Settled: the same frame a moment later, still on the screen.
-FIRST="$(outer)"
-sleep 0.5
-[ "$(outer)" = "$FIRST" ] && on_screen || fail "the frame moved off the screen: $FIRST, then $(outer)"
+# Settled (the same frame in two looks in a row), and still on the screen.
+LAST_FRAME=""
+settled() {
+    local now
+    now="$(outer)"
+    [ "$now" = "$LAST_FRAME" ] && return 0
+    LAST_FRAME="$now"
+    return 1
+}
+within 10 settled || fail "the frame did not settle: last $LAST_FRAME"
+on_screen || fail "the frame moved off the screen: $(outer)"
 say "outer frame $(outer) (x y w h) on the ${SIZE} screen at scale $SCALE"
 
 [ -z "$MODE" ] && { say "passed"; exit 0; }

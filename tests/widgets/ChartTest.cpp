@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 sortgrowth developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HandlerGuard.h"
+#include "RowPaints.h"
 #include "TChart.h"
 #include "TListBox.h"
 #include "TSpinEdit.h"
@@ -157,26 +158,20 @@ private slots:
         Window.resize(200, 240);
         Window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&Window));
-        struct TPainted : QObject {
-            TListBox* List = nullptr;
-            QStringList Seen;
-            bool eventFilter(QObject* Watched, QEvent* Event) override {
-                if (Event->type() == QEvent::Paint) {
-                    Seen.append(QStringLiteral("%1 rows, top %2")
-                                    .arg(List->model()->rowCount())
-                                    .arg(List->indexAt(QPoint(2, 2)).data().toString()));
-                }
-                return QObject::eventFilter(Watched, Event);
+        QStringList Seen;
+        const TRowPaints Watch(List, [&Seen](const QModelIndex& Row) {
+            if (Row.row() == 0) {
+                Seen.append(QStringLiteral("%1 rows, top %2")
+                                .arg(Row.model()->rowCount())
+                                .arg(Row.data().toString()));
             }
-        } Painted;
-        Painted.List = List;
-        List->viewport()->installEventFilter(&Painted);
+        });
         const std::vector<std::int32_t> Values{7, 8, 9};
         for (int N = 1; N <= 3; ++N) { // the later ones fall behind
             List->SetValues(std::span<const std::int32_t>(Values).last(N));
         }
         Window.repaint(); // as a control beside the list might ask
-        QCOMPARE(Painted.Seen.value(Painted.Seen.size() - 1), QStringLiteral("3 rows, top 7"));
+        QCOMPARE(Seen.value(Seen.size() - 1), QStringLiteral("3 rows, top 7"));
     }
 
     // Each window paces its own views: the end of a handler in one leaves the
