@@ -89,6 +89,8 @@ PID = process.pid
 
 
 def shown():
+    if process.poll() is not None:
+        fail(f"the program ended before its window appeared (exit status {process.returncode})")
     return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Form1$"],
                           capture_output=True).returncode == 0
 
