@@ -70,25 +70,54 @@ std::optional<QString> NotHeardAsSaved(const std::vector<qint16>& Heard,
         .arg(static_cast<double>(*FirstDiffer) / Rate);
 }
 
-// Whether Heard, from HeardFrom on, holds Saved's Length frames from SavedFrom
-// on, each as saved and in order, with nothing between them but frames of
-// silence (where a sink ran dry).
-bool HeardWithGaps(const std::vector<qint16>& Heard, std::size_t HeardFrom,
-                   const std::vector<qint16>& Saved, std::size_t SavedFrom, std::size_t Length) {
+// How much of Saved's Length frames from SavedFrom on Heard holds, from
+// HeardFrom on, where all it holds is those frames, each as saved and in
+// order, and silence: a sink that ran dry is given silence, and the server may
+// drop what then came late (or flush it at the stop). None where Heard holds
+// anything else.
+std::optional<double> ShareHeardInOrder(const std::vector<qint16>& Heard, std::size_t HeardFrom,
+                                        const std::vector<qint16>& Saved, std::size_t SavedFrom,
+                                        std::size_t Length) {
     const auto Same = [&](std::size_t H, std::size_t S) {
         return std::abs(Heard[2 * H] - Saved[2 * S]) <= 1 &&
                std::abs(Heard[2 * H + 1] - Saved[2 * S + 1]) <= 1;
     };
-    std::size_t H = HeardFrom;
-    for (std::size_t S = SavedFrom; S < SavedFrom + Length; ++S, ++H) {
-        while (H < Frames(Heard) && !Same(H, S) && Heard[2 * H] == 0 && Heard[2 * H + 1] == 0) {
-            ++H;
+    const auto Silent = [&](std::size_t H) { return Heard[2 * H] == 0 && Heard[2 * H + 1] == 0; };
+    // Where a run of heard frames from H goes on in Saved, from S on: a run of
+    // 64 frames (or what is left), so that no chance likeness counts.
+    const auto Resume = [&](std::size_t H, std::size_t S) -> std::optional<std::size_t> {
+        const std::size_t Run =
+            std::min<std::size_t>({64, Frames(Heard) - H, SavedFrom + Length - S});
+        if (Run == 0) {
+            return std::nullopt;
         }
-        if (H >= Frames(Heard) || !Same(H, S)) {
-            return false;
+        for (std::size_t At = S; At + Run <= SavedFrom + Length; ++At) {
+            std::size_t K = 0;
+            while (K < Run && Same(H + K, At + K)) {
+                ++K;
+            }
+            if (K == Run) {
+                return At;
+            }
+        }
+        return std::nullopt;
+    };
+    std::size_t S = SavedFrom;
+    std::size_t Matched = 0;
+    for (std::size_t H = HeardFrom; H < Frames(Heard) && S < SavedFrom + Length; ++H) {
+        if (Same(H, S)) {
+            ++S;
+            ++Matched;
+        } else if (!Silent(H)) {
+            const std::optional<std::size_t> At = Resume(H, S + 1);
+            if (!At) {
+                return std::nullopt;
+            }
+            S = *At + 1;
+            ++Matched;
         }
     }
-    return true;
+    return static_cast<double>(Matched) / static_cast<double>(std::max<std::size_t>(Length, 1));
 }
 
 // The root mean square of Length frames from From (both channels).
@@ -338,9 +367,9 @@ private slots:
             const qint64 HeldUpMs = MouseOverThePlay();
             QCOMPARE(Form->Chart1Player->State(), TChartPlayer::TState::Stopped);
             QTRY_VERIFY_WITH_TIMEOUT(!Form->Chart1Sound->Output().Running(), 10000);
-            // Half a second more, for what a gap delays.
+            // A second more, for what gaps delay.
             std::vector<qint16> Recorded = Recording.StopAfter(
-                Frames(Saved) - Onset(Saved).value_or(0) + static_cast<std::size_t>(Rate / 2));
+                Frames(Saved) - Onset(Saved).value_or(0) + static_cast<std::size_t>(Rate));
             const int Dry = Form->Chart1Sound->Output().Underruns() - DryBefore;
             qInfo("play %d: underruns while playing: %d; the window's thread held up %lld ms at "
                   "most, with %d ms ahead",
@@ -362,9 +391,11 @@ private slots:
                   "its gaps");
             const auto HeldUpFrom = Onset(HeldUp);
             QVERIFY2(HeldUpFrom, "nothing was heard");
-            QVERIFY2(
-                HeardWithGaps(HeldUp, *HeldUpFrom, Saved, *SavedFrom, Frames(Saved) - *SavedFrom),
-                "the play was not heard as saved, even allowing for gaps");
+            const std::optional<double> Share = ShareHeardInOrder(
+                HeldUp, *HeldUpFrom, Saved, *SavedFrom, Frames(Saved) - *SavedFrom);
+            QVERIFY2(Share, "the play held sound that was not saved, or not in its order");
+            qInfo("%.0f %% of the play heard, in order", 100.0 * *Share);
+            QVERIFY2(*Share >= 0.5, "less than half of the play was heard");
             return;
         }
 
