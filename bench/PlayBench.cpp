@@ -49,19 +49,19 @@ int main(int argc, char* argv[]) {
     QTest::keyClicks(Form.seElCount, QStringLiteral("1000"));
     QTest::mouseClick(Form.Button3, Qt::LeftButton);
     Form.Chart1->setFocus();
-    while (Form.Chart1Player->DurationMs() < Seconds * 1000 &&
-           Form.Chart1Player->DurationMs() < TChartPlayer::DurationsMs.back()) {
+    while (Form.Chart1Growth->Player()->DurationMs() < Seconds * 1000 &&
+           Form.Chart1Growth->Player()->DurationMs() < TChartPlayer::DurationsMs.back()) {
         QTest::keyClick(Form.Chart1, Qt::Key_Comma);
     }
-    while (Form.Chart1Player->DurationMs() > Seconds * 1000 &&
-           Form.Chart1Player->DurationMs() > TChartPlayer::DurationsMs.front()) {
+    while (Form.Chart1Growth->Player()->DurationMs() > Seconds * 1000 &&
+           Form.Chart1Growth->Player()->DurationMs() > TChartPlayer::DurationsMs.front()) {
         QTest::keyClick(Form.Chart1, Qt::Key_Period);
     }
 
     // What the sound costs to make: the whole play's sound at once, as the
     // sink would pull it bit by bit.
     const TClock::time_point SynthStart = TClock::now();
-    const std::size_t Samples = Form.Chart1Sound->PlaySound().size();
+    const std::size_t Samples = Form.Chart1Growth->Sound()->PlaySound().size();
     std::printf("the play's sound, %.1f s, made in %.0f ms\n",
                 static_cast<double>(Samples) / (2.0 * ToneSynth::SampleRate),
                 Ms(TClock::now() - SynthStart));
@@ -73,27 +73,28 @@ int main(int argc, char* argv[]) {
         Counter.Paints.clear();
         const TClock::time_point Start = TClock::now();
         const double ProcessorStart = ProcessorMs();
-        const int DryBefore = Form.Chart1Sound->Output().Underruns();
+        const int DryBefore = Form.Chart1Growth->Sound()->Output().Underruns();
         QTest::keyClick(Form.Chart1, Qt::Key_Space);
-        const bool Sounding = Form.Chart1Sound->Output().Running();
+        const bool Sounding = Form.Chart1Growth->Sound()->Output().Running();
         if (Sounding) {
             std::printf("the sound server holds %d ms of sound ahead\n",
-                        Form.Chart1Sound->Output().GrantedBufferMs());
+                        Form.Chart1Growth->Sound()->Output().GrantedBufferMs());
         }
-        while (Form.Chart1Player->State() != TChartPlayer::TState::Stopped) {
+        while (Form.Chart1Growth->Player()->State() != TChartPlayer::TState::Stopped) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         }
         const TClock::time_point End = TClock::now();
         const double Processor = ProcessorMs() - ProcessorStart;
-        std::printf("run %d: replay of a sweep to 1000 over %.0f ms; Chart1 painted %d times, "
-                    "at most %.1f ms apart; %.0f ms of processor time (%.1f%%); %s\n",
-                    Run, Ms(End - Start), static_cast<int>(Counter.Paints.size()),
-                    Ms(LongestGap(Start, Counter.Paints, End)), Processor,
-                    100.0 * Processor / Ms(End - Start),
-                    Sounding
-                        ? qPrintable(QStringLiteral("with sound, %1 underruns")
-                                         .arg(Form.Chart1Sound->Output().Underruns() - DryBefore))
-                        : "without sound");
+        std::printf(
+            "run %d: replay of a sweep to 1000 over %.0f ms; Chart1 painted %d times, "
+            "at most %.1f ms apart; %.0f ms of processor time (%.1f%%); %s\n",
+            Run, Ms(End - Start), static_cast<int>(Counter.Paints.size()),
+            Ms(LongestGap(Start, Counter.Paints, End)), Processor,
+            100.0 * Processor / Ms(End - Start),
+            Sounding
+                ? qPrintable(QStringLiteral("with sound, %1 underruns")
+                                 .arg(Form.Chart1Growth->Sound()->Output().Underruns() - DryBefore))
+                : "without sound");
     }
     return 0;
 }

@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GrowthModel.h"
 
+#include "ChartLookup.h"
+
 #include <algorithm>
 
 TGrowthModel::TGrowthModel(TLineSeries* ReferenceCurve, TLineSeries* MovesCurve, QObject* Owner)
-    : QAbstractTableModel(Owner), Curves{ReferenceCurve, MovesCurve},
+    : QAbstractTableModel(Owner), Chart(Owner), Curves{ReferenceCurve, MovesCurve},
       Rows(std::min(ReferenceCurve->Count(), MovesCurve->Count())) {
     for (const int Line : {OfReference, OfMoves}) {
         connect(Curves[Line], &TLineSeries::PointAdded, this,
@@ -13,12 +15,15 @@ TGrowthModel::TGrowthModel(TLineSeries* ReferenceCurve, TLineSeries* MovesCurve,
         connect(Curves[Line], &TLineSeries::Cleared, this, &TGrowthModel::Cleared);
         connect(Curves[Line], &TLineSeries::ShownAsChanged, this, &TGrowthModel::ShownAsChanged);
     }
+    TChartLookup<const TGrowthModel>::Enter(Owner, this);
+}
+
+TGrowthModel::~TGrowthModel() {
+    TChartLookup<const TGrowthModel>::Leave(Chart, this);
 }
 
 const TGrowthModel* TGrowthModel::Of(const QObject* Owner) {
-    return Owner != nullptr
-               ? Owner->findChild<const TGrowthModel*>(QString(), Qt::FindDirectChildrenOnly)
-               : nullptr;
+    return TChartLookup<const TGrowthModel>::Of(Owner);
 }
 
 int TGrowthModel::rowCount(const QModelIndex& Parent) const {

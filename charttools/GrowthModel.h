@@ -44,6 +44,7 @@ public:
 
     // Reads ReferenceCurve and MovesCurve; Owner (their chart) owns the model.
     TGrowthModel(TLineSeries* ReferenceCurve, TLineSeries* MovesCurve, QObject* Owner);
+    ~TGrowthModel() override;
 
     // The growth model that Owner owns, if any: how a reader that is handed
     // only the chart (a screen reader's interface) finds its data.
@@ -86,6 +87,7 @@ private:
     void Cleared();
     void ShownAsChanged();
 
+    const QObject* Chart; // where the model is found (see Of)
     std::array<QPointer<TLineSeries>, 2> Curves;
     int Rows = 0;
     // A point one curve holds and the other does not yet: its curve and index.

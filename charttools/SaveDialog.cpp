@@ -89,3 +89,13 @@ std::optional<QString> SaveThroughDialog(QWidget* Parent, const TSaveFormat& For
     }
     return QFileInfo(Path).absolutePath();
 }
+
+TSaveFolder::TSaveFolder(QWidget* Over) : QObject(Over), Dialogs(Over) {}
+
+void TSaveFolder::Save(const TSaveFormat& Format, const TFileWriter& Write) {
+    const QPointer<TSaveFolder> Alive(this); // it goes with the window
+    const auto SavedIn = SaveThroughDialog(Dialogs, Format, Folder, Write);
+    if (SavedIn && !Alive.isNull()) {
+        Folder = *SavedIn;
+    }
+}

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -35,3 +36,22 @@ using TFileWriter = std::function<std::optional<QString>(const QString& Path)>;
 // meanwhile (the caller must then touch nothing the window owned).
 std::optional<QString> SaveThroughDialog(QWidget* Parent, const TSaveFormat& Format,
                                          const QString& Folder, const TFileWriter& Write);
+
+// Where a chart's files were saved last, for this run only: its CSV, PNG, SVG
+// and WAV dialogs all start there. Made with the chart, which owns it and over
+// which the dialogs open.
+class TSaveFolder : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TSaveFolder(QWidget* Over);
+
+    // Saves through the dialog (see SaveThroughDialog), from the folder saved
+    // to last, and remembers the folder saved to.
+    void Save(const TSaveFormat& Format, const TFileWriter& Write);
+    const QString& Last() const { return Folder; }
+
+private:
+    QWidget* Dialogs; // the chart the dialogs open over
+    QString Folder;
+};

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TChartAccessible.h"
 
+#include "GrowthChart.h"
 #include "GrowthModel.h"
-#include "TChartActions.h"
 
 #include <QAccessibleEvent>
 #include <QCoreApplication>
@@ -168,8 +168,8 @@ void* TChartAccessible::interface_cast(QAccessible::InterfaceType Type) {
 }
 
 bool TChartAccessible::RatioShown() const {
-    const TChartActions* Actions = TChartActions::Of(widget());
-    return Actions != nullptr && Actions->RatioView();
+    const TGrowthChart* Growth = TGrowthChart::Of(widget());
+    return Growth != nullptr && Growth->Actions()->RatioView();
 }
 
 QString TChartAccessible::text(QAccessible::Text Type) const {

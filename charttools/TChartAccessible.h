@@ -14,7 +14,7 @@
 class TGrowthModel;
 
 // What a screen reader finds in a growth chart (its rows: the growth model it
-// owns, see TGrowthModel::Of): a table, so that a reader offers its table
+// serves, see TGrowthModel::Of): a table, so that a reader offers its table
 // commands, of one row per size with the columns n, n·log2 n and moves, each
 // cell a figure as spoken (SpokenValue), the moves' with their ratio in the
 // ratio view. Its name says it is a chart; its description is a

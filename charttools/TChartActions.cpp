@@ -8,7 +8,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QPointer>
 
 namespace {
 
@@ -22,8 +21,10 @@ template <typename TSlot> QAction* NewEntry(TChartActions* Owner, TSlot Slot) {
 } // namespace
 
 TChartActions::TChartActions(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSeries* MovesCurve,
-                             const TGrowthModel* Growth)
+                             const TGrowthModel* Growth, const TSweepState* Sweep,
+                             TSaveFolder* Folder)
     : QObject(OnChart), Chart(OnChart), Reference(ReferenceCurve), Moves(MovesCurve), Model(Growth),
+      Sweeping(Sweep), SaveFolder(Folder),
       RatioViewEntry(NewEntry(this, [this] { SetRatioView(!Ratio); })),
       CopyDataEntry(NewEntry(this, &TChartActions::CopyData)),
       SaveCsvEntry(NewEntry(this, &TChartActions::SaveDataAsCsv)),
@@ -33,10 +34,6 @@ TChartActions::TChartActions(TChart* OnChart, TLineSeries* ReferenceCurve, TLine
     DataSeparator->setSeparator(true);
     connect(Chart, &TChart::MenuAboutToShow, this, &TChartActions::Refresh);
     Refresh();
-}
-
-const TChartActions* TChartActions::Of(const QObject* Chart) {
-    return Chart->findChild<const TChartActions*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 QList<QAction*> TChartActions::MenuActions(const QList<QAction*>& ViewEntries) const {
@@ -49,8 +46,8 @@ void TChartActions::Refresh() {
                                   : tr("Show the ratio of moves to n log2 n"));
     const bool HasData = Model->Count() > 0;
     // While a sweep runs, the data and image entries take what it has so far.
-    const auto Entry = [this](const QString& Text) {
-        return SweepAtN ? tr("%1, sweep at n %2").arg(Text).arg(*SweepAtN) : Text;
+    const auto Entry = [At = Sweeping->At()](const QString& Text) {
+        return At ? tr("%1, sweep at n %2").arg(Text).arg(*At) : Text;
     };
     CopyDataEntry->setText(Entry(tr("Copy data")));
     SaveCsvEntry->setText(Entry(tr("Save data as CSV…")));
@@ -98,46 +95,24 @@ void TChartActions::SetRatioView(bool On) {
     emit RatioViewChanged(On);
 }
 
-void TChartActions::SetSweepAt(std::optional<int> N) {
-    SweepAtN = N;
-}
-
 void TChartActions::CopyData() const {
     QGuiApplication::clipboard()->setText(GrowthTableText(Model->AllRows(), QLatin1Char('\t')));
 }
 
-namespace {
-
-// Saves through the dialog over Chart and remembers the folder in Folder,
-// unless the window, and with it Folder, went away meanwhile.
-void SaveAndRemember(TChart* Chart, const TSaveFormat& Format, QString& Folder,
-                     const TFileWriter& Write) {
-    const QPointer<TChart> Alive(Chart);
-    const auto SavedIn = SaveThroughDialog(Chart, Format, Folder, Write);
-    if (SavedIn && !Alive.isNull()) {
-        Folder = *SavedIn;
-    }
-}
-
-} // namespace
-
 void TChartActions::SaveDataAsCsv() {
-    SaveAndRemember(
-        Chart,
+    SaveFolder->Save(
         {tr("Save data as CSV"), QStringLiteral("csv"), tr("CSV files (*.csv);;All files (*)")},
-        LastFolder, [this](const QString& Path) { return SaveCsv(Path, *Model); });
+        [this](const QString& Path) { return SaveCsv(Path, *Model); });
 }
 
 void TChartActions::SaveImageAsPng() {
-    SaveAndRemember(
-        Chart,
+    SaveFolder->Save(
         {tr("Save image as PNG"), QStringLiteral("png"), tr("PNG images (*.png);;All files (*)")},
-        LastFolder, [this](const QString& Path) { return SavePng(Path, *Chart); });
+        [this](const QString& Path) { return SavePng(Path, *Chart); });
 }
 
 void TChartActions::SaveImageAsSvg() {
-    SaveAndRemember(
-        Chart,
+    SaveFolder->Save(
         {tr("Save image as SVG"), QStringLiteral("svg"), tr("SVG images (*.svg);;All files (*)")},
-        LastFolder, [this](const QString& Path) { return SaveSvg(Path, *Chart); });
+        [this](const QString& Path) { return SaveSvg(Path, *Chart); });
 }

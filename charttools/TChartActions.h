@@ -3,6 +3,8 @@
 #pragma once
 
 #include "GrowthModel.h"
+#include "SaveDialog.h"
+#include "SweepState.h"
 #include "TChart.h"
 
 #include <QAction>
@@ -25,20 +27,14 @@ class TChartActions : public QObject {
 
 public:
     // Acts on OnChart, which owns the actions, and its curves ReferenceCurve
-    // (n·log2 n) and MovesCurve, whose rows Growth holds.
+    // (n·log2 n) and MovesCurve, whose rows Growth holds; the entries say how
+    // far Sweep is, and save from Folder.
     TChartActions(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSeries* MovesCurve,
-                  const TGrowthModel* Growth);
-
-    // The actions that Chart owns, if any: how a reader that is handed only
-    // the chart (a screen reader's interface) finds its view.
-    static const TChartActions* Of(const QObject* Chart);
+                  const TGrowthModel* Growth, const TSweepState* Sweep, TSaveFolder* Folder);
 
     // The entries, in the menu's order: the chart's own "Reset zoom" first,
     // then the view's entries, with ViewEntries after the ratio view's.
     QList<QAction*> MenuActions(const QList<QAction*>& ViewEntries = {}) const;
-
-    // The size a running sweep is at, shown in the menu's entries, or none.
-    void SetSweepAt(std::optional<int> N);
 
     // Switches the chart to the ratio view, or back to the curves as they are.
     void SetRatioView(bool On);
@@ -63,7 +59,8 @@ private:
     TLineSeries* Reference;
     TLineSeries* Moves;
     const TGrowthModel* Model;
-    std::optional<int> SweepAtN;
+    const TSweepState* Sweeping;
+    TSaveFolder* SaveFolder;
     bool Ratio = false;
     QString PlainYTitle;     // the y axis' title outside the ratio view
     QAction* RatioViewEntry; // the entries, owned by this
@@ -72,5 +69,4 @@ private:
     QAction* SavePngEntry;
     QAction* SaveSvgEntry;
     QAction* DataSeparator;
-    QString LastFolder; // saved to last, kept for this run only
 };

@@ -10,9 +10,9 @@
 
 TChartPlayer::TChartPlayer(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSeries* MovesCurve,
                            const TGrowthModel* Growth, TChartReadout* MarkerReadout,
-                           TAnnouncer* Announcer)
+                           TAnnouncer* Announcer, const TSweepState* Sweeps)
     : QObject(OnChart), Chart(OnChart), Curves{ReferenceCurve, MovesCurve}, Model(Growth),
-      Readout(MarkerReadout), Teller(Announcer), PlayEntry(new QAction(this)) {
+      Readout(MarkerReadout), Teller(Announcer), PlayEntry(new QAction(this)), Sweep(Sweeps) {
     PlayEntry->setText(tr("Play"));
     connect(PlayEntry, &QAction::triggered, this, [this] { Play(); });
     Ticks.setTimerType(Qt::PreciseTimer);
@@ -42,6 +42,13 @@ TChartPlayer::TChartPlayer(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSe
     });
     connect(Model, &QAbstractItemModel::rowsRemoved, this, &TChartPlayer::Stop);
     connect(Model, &QAbstractItemModel::modelReset, this, &TChartPlayer::Stop);
+    // While a sweep runs there is no play: one that plays stops.
+    connect(Sweep, &TSweepState::Changed, this, [this] {
+        if (Sweep->Running()) {
+            Stop();
+        }
+        Refresh();
+    });
     // A marker key pauses; the key then moves the marker from the playhead.
     connect(Readout, &TChartReadout::MarkerKeyPressed, this, [this] {
         if (Now == TState::Playing) {
@@ -52,15 +59,7 @@ TChartPlayer::TChartPlayer(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSe
 }
 
 void TChartPlayer::Refresh() {
-    PlayEntry->setEnabled(!Sweeping && Model->Count() > 0);
-}
-
-void TChartPlayer::SetSweeping(bool On) {
-    if (On) {
-        Stop();
-    }
-    Sweeping = On;
-    Refresh();
+    PlayEntry->setEnabled(!Sweep->Running() && Model->Count() > 0);
 }
 
 void TChartPlayer::TogglePlay() {
@@ -127,7 +126,7 @@ void TChartPlayer::PlayFromMarker(TDirection Direction) {
 
 void TChartPlayer::Start(double FromN, TDirection Direction) {
     const auto InView = RowsInView();
-    if (Sweeping || !InView) {
+    if (Sweep->Running() || !InView) {
         return;
     }
     const double FirstN = Model->Row(InView->first).N;
@@ -221,7 +220,7 @@ void TChartPlayer::Pause() {
 }
 
 void TChartPlayer::Resume() {
-    if (Now != TState::Paused || Sweeping) {
+    if (Now != TState::Paused || Sweep->Running()) {
         return;
     }
     // From the marker, which a marker key may have moved meanwhile.

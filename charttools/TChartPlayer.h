@@ -3,6 +3,7 @@
 #pragma once
 
 #include "GrowthModel.h"
+#include "SweepState.h"
 #include "TAnnouncer.h"
 #include "TChart.h"
 #include "TChartReadout.h"
@@ -44,10 +45,11 @@ public:
 
     // Plays OnChart, which owns the player, and its curves ReferenceCurve and
     // MovesCurve, whose rows Growth holds; moves the marker through
-    // MarkerReadout and
-    // tells a screen reader through Announcer.
+    // MarkerReadout, tells a screen reader through Announcer, and plays only
+    // while Sweeps runs none.
     TChartPlayer(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSeries* MovesCurve,
-                 const TGrowthModel* Growth, TChartReadout* MarkerReadout, TAnnouncer* Announcer);
+                 const TGrowthModel* Growth, TChartReadout* MarkerReadout, TAnnouncer* Announcer,
+                 const TSweepState* Sweeps);
 
     // "Play", for the chart's menu: a play from the first n in view.
     QAction* PlayAction() const { return PlayEntry; }
@@ -66,9 +68,6 @@ public:
     void Stop();
     void Slower();
     void Faster();
-
-    // While a sweep runs there is no play: one that plays stops.
-    void SetSweeping(bool On);
 
     // The first and last n drawn within the x axis' range, if any: where Play
     // starts and ends.
@@ -107,8 +106,8 @@ private:
     TAnnouncer* Teller;
     QAction* PlayEntry; // owned by this
 
+    const TSweepState* Sweep;
     TState Now = TState::Stopped;
-    bool Sweeping = false;
     std::size_t DurationIndex = 2;
     // The play: from StartN towards EndN; the range in view sets its pace.
     TDirection Going = TDirection::Forward;

@@ -3,7 +3,6 @@
 #include "TChartSound.h"
 
 #include "ChartExport.h"
-#include "SaveDialog.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -28,10 +27,10 @@ private:
 } // namespace
 
 TChartSound::TChartSound(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSeries* MovesCurve,
-                         TChartPlayer* Player, TChartReadout* Readout)
+                         TChartPlayer* Player, TChartReadout* Readout, TSaveFolder* Folder)
     : QObject(OnChart), Chart(OnChart), Curves{MovesCurve, ReferenceCurve}, Playing(Player),
       Speaker(new TSoundOutput(this)), SoundEntry(new QAction(this)),
-      SaveWavEntry(new QAction(this)) {
+      SaveWavEntry(new QAction(this)), SaveFolder(Folder) {
     SoundEntry->setText(tr("Sound"));
     SoundEntry->setCheckable(true);
     SoundEntry->setChecked(true);
@@ -150,12 +149,7 @@ std::vector<qint16> TChartSound::PlaySound(ToneSynth::TPart Part) const {
 }
 
 void TChartSound::SaveSoundAsWav() {
-    const QPointer<TChart> Alive(Chart);
-    const auto SavedIn = SaveThroughDialog(
-        Chart,
+    SaveFolder->Save(
         {tr("Save sound as WAV"), QStringLiteral("wav"), tr("WAV sound (*.wav);;All files (*)")},
-        LastFolder, [this](const QString& Path) { return SaveWhole(Path, WavBytes(PlaySound())); });
-    if (SavedIn && !Alive.isNull()) {
-        LastFolder = *SavedIn;
-    }
+        [this](const QString& Path) { return SaveWhole(Path, WavBytes(PlaySound())); });
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "GrowthScore.h"
+#include "SaveDialog.h"
 #include "TChart.h"
 #include "TChartPlayer.h"
 #include "TChartReadout.h"
@@ -31,9 +32,10 @@ class TChartSound : public QObject {
 
 public:
     // Sounds OnChart, which owns it, and its curves ReferenceCurve and
-    // MovesCurve, as Player plays them; notes for the marker that Readout moves.
+    // MovesCurve, as Player plays them; notes for the marker that Readout
+    // moves. Saves from Folder.
     TChartSound(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSeries* MovesCurve,
-                TChartPlayer* Player, TChartReadout* Readout);
+                TChartPlayer* Player, TChartReadout* Readout, TSaveFolder* Folder);
 
     // The menu's entries: "Sound" and "Save sound as WAV…".
     QList<QAction*> MenuEntries() const { return {SoundEntry, SaveWavEntry}; }
@@ -67,7 +69,7 @@ private:
     TSoundOutput* Speaker; // owned by this
     std::weak_ptr<TGrowthPlay> Sounding;
     std::optional<double> PendingNote; // the last marker key's n, not yet sounded
-    QAction* SoundEntry;   // owned by this
-    QAction* SaveWavEntry; // owned by this
-    QString LastFolder;    // saved to last, kept for this run only
+    QAction* SoundEntry;               // owned by this
+    QAction* SaveWavEntry;             // owned by this
+    TSaveFolder* SaveFolder;
 };

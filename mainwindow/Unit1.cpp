@@ -12,10 +12,8 @@
 #include <QCloseEvent>
 #include <QPointer>
 #include <QScopeGuard>
-#include <QScreen>
 #include <QStyle>
 #include <QToolTip>
-#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -84,10 +82,11 @@ QPushButton* MakeButton(QWidget* Parent, const QString& Caption, const QRect& Bo
     return Button;
 }
 
-void KeepTabOrder(const std::array<QWidget*, 8>& Order) {
-    for (std::size_t K = 1; K < Order.size(); ++K) {
-        QWidget::setTabOrder(Order[K - 1], Order[K]);
-    }
+// The separator before "About sortgrowth" in the chart's and the lists' menus.
+QAction* NewSeparator(QObject* Owner) {
+    auto* Separator = new QAction(Owner);
+    Separator->setSeparator(true);
+    return Separator;
 }
 
 // The window is a frame to a screen reader, not a filler inside one.
@@ -120,15 +119,11 @@ TForm1::TForm1(QWidget* Parent)
       Series1(AddReferenceSeries(Chart1)), Series2(AddMovesSeries(Chart1)),
       Button3(MakeButton(this, QStringLiteral("Button3"), {880, 312, 41, 121})),
       Chart2(new TChart(this, Pacer)), Series3(AddReferenceSeries(Chart2)),
-      Series4(AddMovesSeries(Chart2)), Chart1Data(new TGrowthModel(Series1, Series2, Chart1)),
+      Series4(AddMovesSeries(Chart2)), AboutEntry(MakeAboutAction(this)),
+      Chart1Growth(
+          new TGrowthChart(Chart1, Series1, Series2, Announcer, {NewSeparator(this), AboutEntry})),
       Chart2Data(new TGrowthModel(Series3, Series4, Chart2)),
-      Chart1Readout(new TChartReadout(Chart1, Chart1Data, Announcer)),
-      Chart1Actions(new TChartActions(Chart1, Series1, Series2, Chart1Data)),
-      Chart1Announcer(new TChartAnnouncer(Chart1, Chart1Data)),
-      Chart1Player(
-          new TChartPlayer(Chart1, Series1, Series2, Chart1Data, Chart1Readout, Announcer)),
-      Chart1Sound(new TChartSound(Chart1, Series1, Series2, Chart1Player, Chart1Readout)),
-      AboutEntry(MakeAboutAction(this)) {
+      Placement(this, DesignPosition, DesignOuterSize, Controls()) {
     if (Form1 == nullptr) {
         Form1 = this;
     }
@@ -183,30 +178,24 @@ TForm1::TForm1(QWidget* Parent)
     }
     setObjectName(QStringLiteral("Form1"));
 
-    KeepTabOrder(Controls());
-
     WireHandler(Button1, &TForm1::Button1Click,
                 [this] { return tr("%n random values", nullptr, ListBox1->Count()); });
     WireHandler(Button2, &TForm1::Button2Click,
                 [this] { return tr("%n values sorted", nullptr, ListBox2->Count()); });
     WireHandler(Button3, &TForm1::Button3Click,
-                [this] { return SweepDoneText(Chart1Data->AllRows()); });
-    connect(Chart1Actions, &TChartActions::RatioViewChanged, Announcer, [this](bool On) {
+                [this] { return SweepDoneText(Chart1Growth->Data()->AllRows()); });
+    connect(Chart1Growth->Actions(), &TChartActions::RatioViewChanged, Announcer, [this](bool On) {
         Announcer->Announce(On ? tr("Ratio view on, moves divided by n log2 n")
                                : tr("Ratio view off, moves and n log2 n"));
     });
 
-    auto* AboutSeparator = new QAction(this);
-    AboutSeparator->setSeparator(true);
+    QAction* const AboutSeparator = NewSeparator(this);
     for (TListBox* List : {ListBox1, ListBox2}) {
         List->AddMenuActions({AboutSeparator, AboutEntry});
     }
-    Chart1->SetMenuActions(
-        Chart1Actions->MenuActions(QList{Chart1Player->PlayAction()} + Chart1Sound->MenuEntries()) +
-        QList{AboutSeparator, AboutEntry});
 
     DescribeControls();
-    PlaceOnScreen(QSize(0, 0)); // the frame is known once shown
+    Placement.Place();
 }
 
 void TForm1::WireHandler(QPushButton* Button, void (TForm1::*Handler)(),
@@ -219,7 +208,7 @@ void TForm1::WireHandler(QPushButton* Button, void (TForm1::*Handler)(),
             const TPacer::THandlerScope Running(ViewPacer); // the views catch up as it ends
             RunGuarded(this, [this, Handler] { (this->*Handler)(); });
         }
-        if (!Alive.isNull() && SweepDepth == 0 && !Closed) {
+        if (!Alive.isNull() && !Chart1Growth->Sweep().Running() && !Closed) {
             QString Text = Told();
             if (Capped) {
                 Text += QLatin1String(Text.endsWith(QLatin1Char('.')) ? " " : ". ") + CapNote() +
@@ -299,13 +288,10 @@ void TForm1::Button3Click() {
     const TWaitCursor WaitCursor;
     // The window may be deleted while events are processed, not only closed.
     const QPointer<TForm1> Alive(this);
-    ++SweepDepth;
-    Chart1Player->SetSweeping(true);
+    Chart1Growth->Sweep().Started();
     const auto Ended = qScopeGuard([this, &Alive] {
         if (!Alive.isNull()) {
-            --SweepDepth;
-            Chart1Actions->SetSweepAt(std::nullopt);
-            Chart1Player->SetSweeping(SweepDepth > 0);
+            Chart1Growth->Sweep().Ended();
         }
     });
     Series1->Clear();
@@ -319,7 +305,7 @@ void TForm1::Button3Click() {
             break;
         }
         seElCount->SetValue(V);
-        Chart1Actions->SetSweepAt(V);
+        Chart1Growth->Sweep().SteppedTo(V);
         Button1->click();
         Button2->click();
         AddSweepPoints(V);
@@ -340,132 +326,29 @@ void TForm1::ShowArray(TListBox* ListBox, TValueArray Values) {
 void TForm1::showEvent(QShowEvent* Event) {
     QWidget::showEvent(Event);
     Closed = false;
-    Shown = true;
-    if (!ScreensFollowed && windowHandle() != nullptr) {
-        ScreensFollowed = true;
-        connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* Screen) {
-            ScrollWhereCut(Screen, frameGeometry().size() - size());
-        });
-    }
-    FitOuterSize();
+    Placement.Shown();
 }
 
-// The window manager frames the window after it is shown, and then moves or
-// resizes it: that is when the frame becomes known.
 void TForm1::moveEvent(QMoveEvent* Event) {
     QWidget::moveEvent(Event);
-    FitOuterSize();
+    Placement.Moved();
 }
 
 void TForm1::resizeEvent(QResizeEvent* Event) {
     QWidget::resizeEvent(Event);
-    if (ScrollBox1 != nullptr) {
-        ScrollBox1->setGeometry(rect());
-    }
-    FitOuterSize();
+    Placement.Resized();
 }
 
 void TForm1::closeEvent(QCloseEvent* Event) {
     QWidget::closeEvent(Event);
     Closed = Event->isAccepted();
     if (Closed) {
-        Chart1Player->Stop();
+        Chart1Growth->Player()->Stop();
     }
 }
 
-void TForm1::FitOuterSize() {
-    if (!Shown || Fitted) {
-        return;
-    }
-    // A frame may have no side borders (a title bar only), so either extent counts.
-    const QSize Frame = frameGeometry().size() - size();
-    if (Frame.width() > 0 || Frame.height() > 0) {
-        Fitted = true;
-        PlaceOnScreen(Frame);
-    }
-}
-
-void TForm1::PlaceOnScreen(QSize Frame) {
-    const QScreen* Screen = QGuiApplication::screenAt(DesignPosition);
-    if (Screen == nullptr) {
-        Screen = screen();
-    }
-    ScrollWhereCut(Screen, Frame);
-    const QRect Outer = KeepOnScreen(QRect(DesignPosition, DesignOuterSize),
-                                     Screen != nullptr ? Screen->availableGeometry() : QRect());
-    resize(Outer.size() - Frame);
-    move(Outer.topLeft());
-}
-
-std::array<QWidget*, 8> TForm1::Controls() const {
+TDesignControls TForm1::Controls() const {
     return {Button1, Button2, ListBox1, ListBox2, seElCount, Chart1, Button3, Chart2};
-}
-
-QSize TForm1::ControlsExtent() const {
-    QRect Union;
-    for (const QWidget* Control : Controls()) {
-        Union |= Control->geometry();
-    }
-    return {Union.right() + 1, Union.bottom() + 1};
-}
-
-// Where the window cannot be made large enough to show every control, as on
-// a projector's screen at a large scale, the controls are scrolled, and Tab
-// brings the one it focuses into view (QScrollArea does). Everywhere else the
-// window keeps no scroll area at all: one would scroll on the wheel and on
-// focus changes even with its bars hidden, where the designed window shows
-// its far controls only when enlarged.
-void TForm1::ScrollWhereCut(const QScreen* Screen, QSize Frame) {
-    if (Screen == nullptr) {
-        return;
-    }
-    const QSize Largest = Screen->availableGeometry().size() - Frame;
-    const QSize Extent = ControlsExtent();
-    const bool Cut = Largest.width() < Extent.width() || Largest.height() < Extent.height();
-    if (Cut == (ScrollBox1 != nullptr)) {
-        return;
-    }
-    QWidget* const Focused = focusWidget();
-    QWidget* Holder = this;
-    if (Cut) {
-        ScrollBox1 = new QScrollArea(this);
-        ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-        ScrollBox1->setFrameShape(QFrame::NoFrame); // the controls keep their place
-        ScrollBox1->setFocusPolicy(Qt::NoFocus);
-        Holder = new QWidget(ScrollBox1);
-        Holder->setObjectName(QStringLiteral("ScrollBox1Content"));
-        Holder->setBackgroundRole(QPalette::Button);
-        Holder->setAutoFillBackground(true);
-        Holder->resize(Extent);
-    }
-    for (QWidget* Control : Controls()) {
-        Control->setParent(Holder);
-        Control->show(); // a new parent hides a widget
-    }
-    if (Cut) {
-        ScrollBox1->setWidget(Holder);
-        ScrollBox1->setGeometry(rect());
-        ScrollBox1->show();
-    } else {
-        delete ScrollBox1;
-        ScrollBox1 = nullptr;
-    }
-    KeepTabOrder(Controls());
-    if (Focused != nullptr && Focused != focusWidget() && isAncestorOf(Focused)) {
-        Focused->setFocus(Qt::OtherFocusReason);
-    }
-}
-
-QRect KeepOnScreen(const QRect& Outer, const QRect& Available) {
-    if (Available.isEmpty()) {
-        return Outer;
-    }
-    const QSize Size = Outer.size().boundedTo(Available.size());
-    const int X =
-        std::clamp(Outer.x(), Available.x(), Available.x() + Available.width() - Size.width());
-    const int Y =
-        std::clamp(Outer.y(), Available.y(), Available.y() + Available.height() - Size.height());
-    return {QPoint(X, Y), Size};
 }
 
 std::int32_t GetElCount() {

@@ -2,20 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "GrowthChart.h"
 #include "GrowthModel.h"
 #include "TAnnouncer.h"
 #include "TChart.h"
-#include "TChartAccessible.h"
-#include "TChartActions.h"
-#include "TChartPlayer.h"
-#include "TChartReadout.h"
-#include "TChartSound.h"
 #include "TListBox.h"
 #include "TSpinEdit.h"
 #include "ValueArrays.h"
+#include "WindowPlacement.h"
 
 #include <QPushButton>
-#include <QScrollArea>
 #include <QWidget>
 
 #include <array>
@@ -35,7 +31,7 @@ class TForm1 : public QWidget {
 
 public:
     // The window's outer size and position, frame included, at 96 dpi, where
-    // they fit the screen's available area (see KeepOnScreen).
+    // they fit the screen's available area (see TWindowPlacement).
     static constexpr QPoint DesignPosition{439, 42};
     static constexpr QSize DesignOuterSize{696, 480};
 
@@ -58,36 +54,22 @@ public:
     TLineSeries* Series4;
     // The move count of the last sort.
     std::int32_t MoveCount = 0;
-    // Holds the controls, scrolled, where the largest client area that the
-    // window's screen allows cannot show them all (ScrollWhereCut); null
-    // where it can, and the controls are then the window's own, as designed.
-    // Owned by the window.
-    QScrollArea* ScrollBox1 = nullptr;
-    // The rows of each chart's two series, which every reader of them goes
-    // through; owned by the chart.
-    TGrowthModel* Chart1Data;
-    TGrowthModel* Chart2Data;
-    // The read-out and marker of Chart1, and its menu's actions; owned by the chart.
-    TChartReadout* Chart1Readout;
-    TChartActions* Chart1Actions;
-    // What tells a screen reader that Chart1's summary changed; owned by the chart.
-    TChartAnnouncer* Chart1Announcer;
-    // The replay of Chart1; owned by the chart.
-    TChartPlayer* Chart1Player;
-    // The replay's sound, and Chart1 saved as sound; owned by the chart.
-    TChartSound* Chart1Sound;
     // "About sortgrowth", by F1 and in the chart's and the lists' menus; owned by the window.
     QAction* AboutEntry;
+    // Chart1 with its rows, read-out, menu, replay and sound; owned by the chart.
+    TGrowthChart* Chart1Growth;
+    // The rows of Chart2, which stays empty; owned by the chart.
+    TGrowthModel* Chart2Data;
 
     void Button1Click();
     void Button2Click();
     void Button3Click();
 
     // The designed controls, in their tab order.
-    std::array<QWidget*, 8> Controls() const;
-    // The client area all of the controls together take: from its corner to
-    // Button3's right edge and Chart2's bottom.
-    QSize ControlsExtent() const;
+    TDesignControls Controls() const;
+    // The scroll area that holds the controls where the screen is too small
+    // for them, else null (see TWindowPlacement).
+    QScrollArea* ScrollBox1() const { return Placement.ScrollBox(); }
 
     // Replaces the lines of ListBox by the first GetElCount() values (none for a
     // count of zero or less, at most MaxElements).
@@ -113,34 +95,14 @@ private:
     static QString CapNote();
     void ShowCapNote();
     void DescribeControls();
-    void FitOuterSize();
-    // Gives the window its designed outer geometry, kept on its screen, for a
-    // frame of the given size.
-    void PlaceOnScreen(QSize Frame);
-    // Puts the controls in ScrollBox1 where Screen's available area, less
-    // the frame, is too small for ControlsExtent(); gives them back to the
-    // window where it is not. The focus stays where it was.
-    void ScrollWhereCut(const QScreen* Screen, QSize Frame);
 
-    bool Shown = false;
-    // Whether the outer size has been fitted to the frame the window manager
-    // gave the window; it is fitted once, so a later resize by the user stays.
-    bool Fitted = false;
-    // Whether the window's screen changes are followed (once it has a native window).
-    bool ScreensFollowed = false;
+    TWindowPlacement Placement;
     // Set once the window has been closed; ends a sweep at its next step.
     bool Closed = false;
-    // How many sweeps are running, one inside another.
-    int SweepDepth = 0;
 };
 
 // The one window of the program; null while none exists.
 extern TForm1* Form1;
-
-// Outer as it stands where it fits inside Available; else moved the least, and
-// shrunk only where it is larger than Available, so that all of it is inside.
-// An empty Available (no screen known) leaves Outer as it is.
-QRect KeepOnScreen(const QRect& Outer, const QRect& Available);
 
 // Has screen readers find the window, the count field and the charts as what
 // they are (a frame, a spin box with its value, charts with their data) from

@@ -20,7 +20,7 @@ namespace {
 
 // A growth chart of sizes 1 to 20 in a window of its own, focused, with its
 // read-out and menu as the window wires them.
-struct TGrowthChart {
+struct TChartFixture {
     QWidget Window;
     TPacer* Pacer = new TPacer(&Window);
     TChart* Chart = new TChart(&Window, Pacer);
@@ -29,9 +29,11 @@ struct TGrowthChart {
     TGrowthModel* Model = new TGrowthModel(Reference, Moves, Chart);
     TAnnouncer* Announcer = new TAnnouncer(&Window);
     TChartReadout* Readout = new TChartReadout(Chart, Model, Announcer);
-    TChartActions* Actions = new TChartActions(Chart, Reference, Moves, Model);
+    TSweepState* Sweep = new TSweepState(Chart);
+    TChartActions* Actions =
+        new TChartActions(Chart, Reference, Moves, Model, Sweep, new TSaveFolder(Chart));
 
-    explicit TGrowthChart(int Sizes = 20) {
+    explicit TChartFixture(int Sizes = 20) {
         Chart->setGeometry(0, 0, 457, 313);
         Chart->SetWholeX(true);
         Chart->setFocusPolicy(Qt::StrongFocus);
@@ -116,7 +118,7 @@ private slots:
         QFETCH(int, Marker);
         QFETCH(double, Span);
         QFETCH(bool, MenuOpens);
-        TGrowthChart Growth;
+        TChartFixture Growth;
         QVERIFY(Growth.Ready());
         for (const int Earlier : Before) {
             QTest::keyClick(Growth.Chart, static_cast<Qt::Key>(Earlier));
@@ -141,7 +143,7 @@ private slots:
     // With the marker panned out of view, a key opens the menu within the
     // plot as shown, where the user looks, not beside it.
     void menuByKeyOpensOnThePlot() {
-        TGrowthChart Growth;
+        TChartFixture Growth;
         QVERIFY(Growth.Ready());
         QTest::keyClick(Growth.Chart, Qt::Key_End);
         QTest::keyClick(Growth.Chart, Qt::Key_Plus);
@@ -176,7 +178,7 @@ private slots:
     // What takes no focus is told a screen reader: a zoom's new range of n,
     // and a marker key on an empty chart.
     void keysThatMoveNoFocusAreTold() {
-        TGrowthChart Growth;
+        TChartFixture Growth;
         QVERIFY(Growth.Ready());
         QStringList Told;
         connect(Growth.Announcer, &TAnnouncer::Announced, this,
@@ -187,7 +189,7 @@ private slots:
         QTest::keyClick(Growth.Chart, Qt::Key_0);
         QTRY_COMPARE(Told, QStringList({QStringLiteral("n 4 to 20"), QStringLiteral("n 0 to 20")}));
 
-        TGrowthChart Empty(0);
+        TChartFixture Empty(0);
         QVERIFY(Empty.Ready());
         QStringList ToldEmpty;
         connect(Empty.Announcer, &TAnnouncer::Announced, this,

@@ -144,9 +144,10 @@ private slots:
         // Beside a curve, a little off it, still reads; far from both, nothing.
         const QPoint Near =
             ViewportPos(Form->Chart1, Form->Series1->Point(9), Form->Series1) + QPoint(2, -6);
-        QVERIFY(Form->Chart1Readout->ReadoutAt(Near)->startsWith(QStringLiteral("n = 10\n")));
+        QVERIFY(
+            Form->Chart1Growth->Readout()->ReadoutAt(Near)->startsWith(QStringLiteral("n = 10\n")));
         const QPoint Far = ViewportPos(Form->Chart1, QPointF(5, 190), Form->Series1);
-        QCOMPARE(Form->Chart1Readout->ReadoutAt(Far), std::nullopt);
+        QCOMPARE(Form->Chart1Growth->Readout()->ReadoutAt(Far), std::nullopt);
     }
 
     // Once a frame has passed, the chart draws every point added before it,
@@ -185,8 +186,8 @@ private slots:
     }
 
     void noReadoutWithoutPoints() {
-        QCOMPARE(Form->Chart1Readout->ReadoutAt(PlotCenter()), std::nullopt);
-        QCOMPARE(Form->Chart1Readout->ReadoutAt(QPoint(0, 0)), std::nullopt);
+        QCOMPARE(Form->Chart1Growth->Readout()->ReadoutAt(PlotCenter()), std::nullopt);
+        QCOMPARE(Form->Chart1Growth->Readout()->ReadoutAt(QPoint(0, 0)), std::nullopt);
     }
 
     void readoutText_data() {
@@ -396,7 +397,8 @@ private slots:
                                 .arg(Zoomed.top())
                                 .arg(Zoomed.bottom())));
         // The read-out still finds the curve where it is now drawn.
-        QVERIFY(Form->Chart1Readout->ReadoutAt(At(Form->Series2->Point(249)))
+        QVERIFY(Form->Chart1Growth->Readout()
+                    ->ReadoutAt(At(Form->Series2->Point(249)))
                     ->startsWith(QStringLiteral("n = 250\n")));
 
         QTest::mouseDClick(Viewport, Qt::LeftButton, Qt::NoModifier, At({250, 1500}));
@@ -833,7 +835,7 @@ private slots:
 
         const auto ReadOut = [] { return QToolTip::text().section(QLatin1Char('\n'), 0, 0); };
         QTest::keyClick(Chart, Qt::Key_End);
-        QCOMPARE(Form->Chart1Readout->Marker(), 299);
+        QCOMPARE(Form->Chart1Growth->Readout()->Marker(), 299);
         QTRY_COMPARE(ReadOut(), QStringLiteral("n = 300"));
         QTest::keyClick(Chart, Qt::Key_Left);
         QTRY_COMPARE(ReadOut(), QStringLiteral("n = 299"));
@@ -935,7 +937,7 @@ private slots:
         const std::vector<QPointF> Moves = Points(Form->Series2);
         ChooseFromContextMenu(Form->Chart1->viewport(), PlotCenter(),
                               QStringLiteral("Show the ratio of moves to n log2 n"));
-        QVERIFY(Form->Chart1Actions->RatioView());
+        QVERIFY(Form->Chart1Growth->Actions()->RatioView());
         const QValueAxis* Y = Form->Chart1->AxisY();
         QCOMPARE(Y->titleText(), QStringLiteral("moves ÷ n·log2 n"));
         QCOMPARE(Y->min(), 1.0);
@@ -978,14 +980,14 @@ private slots:
         // The curves' own points, and the copied data, are as they were.
         QCOMPARE(Points(Form->Series1), Reference);
         QCOMPARE(Points(Form->Series2), Moves);
-        Form->Chart1Actions->CopyData();
+        Form->Chart1Growth->Actions()->CopyData();
         CheckTable(QGuiApplication::clipboard()->text(), QLatin1Char('\t'), *Form);
 
         // The read-out and the marker are on the drawn ratio; n = 1 is not drawn.
         // (At 1000 sizes to some 400 pixels, the mouse is within a size or two.)
         const auto ReadN = [this](const QPointF& Value) {
-            const auto Text =
-                Form->Chart1Readout->ReadoutAt(ViewportPos(Form->Chart1, Value, Form->Series2));
+            const auto Text = Form->Chart1Growth->Readout()->ReadoutAt(
+                ViewportPos(Form->Chart1, Value, Form->Series2));
             return Text ? Text->section(QLatin1Char('\n'), 0, 0).mid(4).toInt() : 0;
         };
         QVERIFY(std::abs(ReadN(Ratio[498]) - 500) <= 2);
@@ -998,9 +1000,9 @@ private slots:
         Form->Chart1->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), Form->Chart1);
         QTest::keyClick(Form->Chart1, Qt::Key_Home);
-        QCOMPARE(Form->Chart1Readout->Marker(), 1);
+        QCOMPARE(Form->Chart1Growth->Readout()->Marker(), 1);
         QTest::keyClick(Form->Chart1, Qt::Key_Left);
-        QCOMPARE(Form->Chart1Readout->Marker(), 1);
+        QCOMPARE(Form->Chart1Growth->Readout()->Marker(), 1);
         QTest::keyClick(Form->Chart1, Qt::Key_End);
         QCOMPARE(Form->Chart1->MarkerPos().toPoint(),
                  ViewportPos(Form->Chart1, Ratio.back(), Form->Series2));
@@ -1008,7 +1010,7 @@ private slots:
         // And back: the curves as they are, from 0.
         ChooseFromContextMenu(Form->Chart1->viewport(), PlotCenter(),
                               QStringLiteral("Show moves and n log2 n"));
-        QVERIFY(!Form->Chart1Actions->RatioView());
+        QVERIFY(!Form->Chart1Growth->Actions()->RatioView());
         QCOMPARE(Y->titleText(), QStringLiteral("moves"));
         QCOMPARE(Shown(Form->Chart1), QRectF(0, 0, 1000, 10000));
         QCOMPARE(Form->Series2->View()->points().size(), 1000);
@@ -1048,20 +1050,20 @@ private slots:
             return QString::fromUtf8(Text).replace(QLatin1Char('.'), Point);
         };
         SweepTo(QStringLiteral("1000"));
-        QVERIFY2(ReadoutText(Form->Chart1Data->Row(2)).contains(Local("ratio: 1.0515")),
-                 qPrintable(ReadoutText(Form->Chart1Data->Row(2))));
-        QVERIFY(ReadoutText(Form->Chart1Data->Row(2)).contains(Local("n·log2 n: 4.75")));
+        QVERIFY2(ReadoutText(Form->Chart1Growth->Data()->Row(2)).contains(Local("ratio: 1.0515")),
+                 qPrintable(ReadoutText(Form->Chart1Growth->Data()->Row(2))));
+        QVERIFY(ReadoutText(Form->Chart1Growth->Data()->Row(2)).contains(Local("n·log2 n: 4.75")));
         QAccessibleInterface* Chart = QAccessible::queryAccessibleInterface(Form->Chart1);
         QVERIFY(Chart->text(QAccessible::Description).contains(Local("at most 5.2 percent above")));
         QCOMPARE(Chart->tableInterface()->cellAt(2, 1)->text(QAccessible::Name), Local("4.75"));
-        QCOMPARE(SpokenRatio(Form->Chart1Data->Row(2)), Local("ratio 1.0515"));
+        QCOMPARE(SpokenRatio(Form->Chart1Growth->Data()->Row(2)), Local("ratio 1.0515"));
         // The ratio view's y axis is labelled in hundredths about 1.
         ChooseFromContextMenu(Form->Chart1->viewport(), PlotCenter(),
                               QStringLiteral("Show the ratio of moves to n log2 n"));
         const QByteArray Label = (QLatin1Char('>') + Local("1.02") + QLatin1Char('<')).toUtf8();
         QTRY_VERIFY2(ChartSvg(*Form->Chart1).Bytes.contains(Label), Label.constData());
         QVERIFY(ChartSvg(*Form->Chart1).Bytes.contains(">1000<"));
-        QVERIFY(GrowthTableText(Form->Chart1Data->AllRows(), QLatin1Char(','))
+        QVERIFY(GrowthTableText(Form->Chart1Growth->Data()->AllRows(), QLatin1Char(','))
                     .contains(QStringLiteral("3,4.754887502163468,5\n")));
     }
 
@@ -1103,7 +1105,8 @@ private slots:
         QCOMPARE(Table->rowCount(), 20);
         QCOMPARE(Table->columnCount(), 3);
         const QStringList Lines =
-            GrowthTableText(Form->Chart1Data->AllRows(), QLatin1Char(',')).split(QLatin1Char('\n'));
+            GrowthTableText(Form->Chart1Growth->Data()->AllRows(), QLatin1Char(','))
+                .split(QLatin1Char('\n'));
         for (int Row = 0; Row < 20; ++Row) {
             for (int Column = 0; Column < 3; ++Column) {
                 const double Value =
@@ -1127,11 +1130,11 @@ private slots:
         QCOMPARE(Current->text(QAccessible::Description), QString());
         QCOMPARE(Table->rowDescription(19), QStringLiteral("n 20, n log2 n 86.44, moves 88"));
         // The ratio view adds the ratio to the moves.
-        Form->Chart1Actions->SetRatioView(true);
+        Form->Chart1Growth->Actions()->SetRatioView(true);
         QCOMPARE(Current->text(QAccessible::Name), QStringLiteral("88, ratio 1.0181"));
         QCOMPARE(Table->cellAt(0, 2)->text(QAccessible::Name), QStringLiteral("0"));
         QCOMPARE(Table->rowDescription(19), QStringLiteral("n 20, ratio 1.0181"));
-        Form->Chart1Actions->SetRatioView(false);
+        Form->Chart1Growth->Actions()->SetRatioView(false);
         // A new sweep empties the table: its old cells are no longer valid.
         Form->Series1->Clear();
         Form->Series2->Clear();

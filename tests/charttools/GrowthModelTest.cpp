@@ -16,7 +16,7 @@ namespace {
 
 // A growth chart on its own: its two curves and their rows, watched by Qt's
 // model tester, which fails the test on any inconsistent announcement.
-struct TGrowthChart {
+struct TChartFixture {
     TPacer Pacer;
     TChart Chart{nullptr, &Pacer};
     TLineSeries* Reference = Chart.AddSeries(QStringLiteral("n·log2 n"), Qt::red);
@@ -49,7 +49,7 @@ private slots:
     // A row appears once both curves hold its points, never in between, with
     // the texts the CSV has.
     void rowsFollowASweep() {
-        TGrowthChart Growth;
+        TChartFixture Growth;
         const QSignalSpy Inserted(Growth.Model, &QAbstractItemModel::rowsInserted);
         for (int N = 1; N <= 10; ++N) {
             Growth.Reference->AddXY(N, N * std::log2(N));
@@ -68,7 +68,7 @@ private slots:
 
     // Emptying the first curve takes every row; the second adds nothing more.
     void aClearRemovesEveryRow() {
-        TGrowthChart Growth;
+        TChartFixture Growth;
         for (int N = 1; N <= 5; ++N) {
             Growth.Step(N);
         }
@@ -89,7 +89,7 @@ private slots:
     // their sorted place. The rows are the curves' pairs, duplicates and all,
     // each row's moves those of its own n.
     void aNestedSweepKeepsItsDuplicates() {
-        TGrowthChart Growth;
+        TChartFixture Growth;
         for (int N = 1; N <= 5; ++N) {
             Growth.Step(N);
         }
@@ -122,7 +122,7 @@ private slots:
     // Curves changed out of step (one curve twice in a row) are paired by
     // position anew, with a reset.
     void curvesOutOfStepArePairedByPosition() {
-        TGrowthChart Growth;
+        TChartFixture Growth;
         Growth.Step(1);
         const QSignalSpy Reset(Growth.Model, &QAbstractItemModel::modelReset);
         Growth.Reference->AddXY(2, 2);
@@ -137,11 +137,13 @@ private slots:
     // The ratio view changes what is drawn, not the data: the model says so,
     // and its drawn values are the ratio and 1, none where n·log2 n is 0.
     void theRatioViewChangesTheDrawnValues() {
-        TGrowthChart Growth;
+        TChartFixture Growth;
         for (int N = 1; N <= 4; ++N) {
             Growth.Step(N);
         }
-        TChartActions Actions(&Growth.Chart, Growth.Reference, Growth.Moves, Growth.Model);
+        const TSweepState Sweep;
+        TChartActions Actions(&Growth.Chart, Growth.Reference, Growth.Moves, Growth.Model, &Sweep,
+                              new TSaveFolder(&Growth.Chart));
         const QSignalSpy Changed(Growth.Model, &QAbstractItemModel::dataChanged);
         Actions.SetRatioView(true);
         QVERIFY(!Changed.isEmpty());

@@ -28,7 +28,7 @@ class TPlayTest : public QObject {
 
     std::unique_ptr<TForm1> Form;
 
-    TChartPlayer* Player() const { return Form->Chart1Player; }
+    TChartPlayer* Player() const { return Form->Chart1Growth->Player(); }
 
     void SweepTo300() {
         TypeCount(*Form, QStringLiteral("300"));
@@ -98,7 +98,7 @@ private slots:
             QVERIFY2(Reached < 300 * Share + 75, qPrintable(QString::number(Reached)));
             QCOMPARE(Shown(Form->Chart1), Before);
             QCOMPARE(DrawnUpTo(Form->Series1), Reached);
-            const std::optional<int> Marker = Form->Chart1Readout->Marker();
+            const std::optional<int> Marker = Form->Chart1Growth->Readout()->Marker();
             QVERIFY(Marker);
             QCOMPARE(Form->Series2->Point(*Marker).x(), Reached);
             Keep(QString::fromLatin1(Name));
@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(Form->Series2->View()->points().size(), 300);
         QCOMPARE(Form->Series2->View()->points(), Form->Series2->Points());
         QCOMPARE(Shown(Form->Chart1), Before);
-        QCOMPARE(Form->Chart1Readout->Marker(), 299);
+        QCOMPARE(Form->Chart1Growth->Readout()->Marker(), 299);
         QCOMPARE(Form->Series2->Count(), 300); // the data as they were
     }
 
@@ -124,7 +124,7 @@ private slots:
         const double Paused = DrawnUpTo(Form->Series2);
         QTest::qWait(300);
         QCOMPARE(DrawnUpTo(Form->Series2), Paused);
-        QCOMPARE(Form->Series2->Point(*Form->Chart1Readout->Marker()).x(), Paused);
+        QCOMPARE(Form->Series2->Point(*Form->Chart1Growth->Readout()->Marker()).x(), Paused);
         Key(Qt::Key_Space);
         QCOMPARE(Player()->State(), TChartPlayer::TState::Playing);
         QTRY_VERIFY(DrawnUpTo(Form->Series2) > Paused);
@@ -139,14 +139,14 @@ private slots:
         for (int K = 0; K < 149; ++K) {
             Key(Qt::Key_Right);
         }
-        QCOMPARE(Form->Chart1Readout->Marker(), 149);
+        QCOMPARE(Form->Chart1Growth->Readout()->Marker(), 149);
         Key(Qt::Key_End, Qt::ShiftModifier);
         QVERIFY(PauseOnce([this] { return DrawnUpTo(Form->Series2) > 160; }));
         QVERIFY(Form->Series2->View()->points().front().x() >= 150);
         Key(Qt::Key_Space);
         Faster();
         QTRY_COMPARE_WITH_TIMEOUT(Player()->State(), TChartPlayer::TState::Stopped, 10000);
-        QCOMPARE(Form->Chart1Readout->Marker(), 299);
+        QCOMPARE(Form->Chart1Growth->Readout()->Marker(), 299);
 
         for (int K = 0; K < 150; ++K) {
             Key(Qt::Key_Left);
@@ -156,7 +156,7 @@ private slots:
         QVERIFY(DrawnUpTo(Form->Series2) <= 150);
         Key(Qt::Key_Space);
         QTRY_COMPARE_WITH_TIMEOUT(Player()->State(), TChartPlayer::TState::Stopped, 10000);
-        QCOMPARE(Form->Chart1Readout->Marker(), 0);
+        QCOMPARE(Form->Chart1Growth->Readout()->Marker(), 0);
     }
 
     // Comma and full stop step the duration, at once, also while playing.
@@ -188,7 +188,7 @@ private slots:
         Key(Qt::Key_Left);
         QCOMPARE(Player()->State(), TChartPlayer::TState::Paused);
         const double Reached = DrawnUpTo(Form->Series2);
-        QCOMPARE(Form->Series2->Point(*Form->Chart1Readout->Marker()).x(), Reached - 1);
+        QCOMPARE(Form->Series2->Point(*Form->Chart1Growth->Readout()->Marker()).x(), Reached - 1);
 
         // Each with what it needs first: 0 resets a zoom.
         struct TStopper {
@@ -261,10 +261,10 @@ private slots:
         QTRY_VERIFY(Told.contains(QStringLiteral("Playing n 1 to 300, 8 seconds")));
         Key(Qt::Key_Space);
         QCOMPARE(Player()->State(), TChartPlayer::TState::Paused);
-        const std::optional<int> Reached = Form->Chart1Readout->Marker();
+        const std::optional<int> Reached = Form->Chart1Growth->Readout()->Marker();
         QVERIFY(Reached);
         const QString Paused =
-            QStringLiteral("Paused at ") + SpokenRow(Form->Chart1Data->Row(*Reached));
+            QStringLiteral("Paused at ") + SpokenRow(Form->Chart1Growth->Data()->Row(*Reached));
         QTRY_VERIFY(Told.contains(Paused));
         Key(Qt::Key_Escape);
         QTRY_VERIFY(Told.contains(QStringLiteral("Play stopped")));

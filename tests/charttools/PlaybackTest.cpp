@@ -246,8 +246,8 @@ class TPlaybackTest : public QObject {
     void LookForOutput() {
         QTest::keyClick(Form->Chart1, Qt::Key_Space);
         QTest::keyClick(Form->Chart1, Qt::Key_Escape);
-        QVERIFY(Form->Chart1Sound->SoundOn());
-        QTRY_VERIFY_WITH_TIMEOUT(!Form->Chart1Sound->Output().Running(), 10000);
+        QVERIFY(Form->Chart1Growth->Sound()->SoundOn());
+        QTRY_VERIFY_WITH_TIMEOUT(!Form->Chart1Growth->Sound()->Output().Running(), 10000);
     }
 
     // Plays (Space), and waits until the play has ended and the sink has
@@ -255,14 +255,16 @@ class TPlaybackTest : public QObject {
     double PlayToTheEnd() {
         const double At = Now();
         QTest::keyClick(Form->Chart1, Qt::Key_Space);
-        if (Form->Chart1Player->State() != TChartPlayer::TState::Playing) {
+        if (Form->Chart1Growth->Player()->State() != TChartPlayer::TState::Playing) {
             return At;
         }
         static_cast<void>(QTest::qWaitFor(
-            [this] { return Form->Chart1Player->State() == TChartPlayer::TState::Stopped; },
+            [this] {
+                return Form->Chart1Growth->Player()->State() == TChartPlayer::TState::Stopped;
+            },
             60000));
-        static_cast<void>(
-            QTest::qWaitFor([this] { return !Form->Chart1Sound->Output().Running(); }, 20000));
+        static_cast<void>(QTest::qWaitFor(
+            [this] { return !Form->Chart1Growth->Sound()->Output().Running(); }, 20000));
         return At;
     }
 
@@ -320,7 +322,9 @@ class TPlaybackTest : public QObject {
         });
         Mover.start(15);
         static_cast<void>(QTest::qWaitFor(
-            [this] { return Form->Chart1Player->State() != TChartPlayer::TState::Playing; },
+            [this] {
+                return Form->Chart1Growth->Player()->State() != TChartPlayer::TState::Playing;
+            },
             60000));
         return Longest;
     }
@@ -353,24 +357,24 @@ private slots:
     void playIsHeardAsSaved() {
         QTest::keyClick(Form->Chart1, Qt::Key_Period);
         QTest::keyClick(Form->Chart1, Qt::Key_Period);
-        QCOMPARE(Form->Chart1Player->DurationMs(), 2000);
-        const std::vector<qint16> Saved = Form->Chart1Sound->PlaySound();
+        QCOMPARE(Form->Chart1Growth->Player()->DurationMs(), 2000);
+        const std::vector<qint16> Saved = Form->Chart1Growth->Sound()->PlaySound();
         std::vector<qint16> Heard;
         std::vector<qint16> HeldUp; // the last play heard with a gap it may have
         for (int Try = 1; Try <= 5 && Heard.empty(); ++Try) {
             TRecording Recording(Scratch.filePath(QStringLiteral("play-%1.raw").arg(Try)));
             QVERIFY(Recording.Started());
-            const int DryBefore = Form->Chart1Sound->Output().Underruns();
+            const int DryBefore = Form->Chart1Growth->Sound()->Output().Underruns();
             QTest::keyClick(Form->Chart1, Qt::Key_Space);
-            QCOMPARE(Form->Chart1Player->State(), TChartPlayer::TState::Playing);
-            const int AheadMs = Form->Chart1Sound->Output().GrantedBufferMs();
+            QCOMPARE(Form->Chart1Growth->Player()->State(), TChartPlayer::TState::Playing);
+            const int AheadMs = Form->Chart1Growth->Sound()->Output().GrantedBufferMs();
             const qint64 HeldUpMs = MouseOverThePlay();
-            QCOMPARE(Form->Chart1Player->State(), TChartPlayer::TState::Stopped);
-            QTRY_VERIFY_WITH_TIMEOUT(!Form->Chart1Sound->Output().Running(), 10000);
+            QCOMPARE(Form->Chart1Growth->Player()->State(), TChartPlayer::TState::Stopped);
+            QTRY_VERIFY_WITH_TIMEOUT(!Form->Chart1Growth->Sound()->Output().Running(), 10000);
             // A second more, for what gaps delay.
             std::vector<qint16> Recorded = Recording.StopAfter(
                 Frames(Saved) - Onset(Saved).value_or(0) + static_cast<std::size_t>(Rate));
-            const int Dry = Form->Chart1Sound->Output().Underruns() - DryBefore;
+            const int Dry = Form->Chart1Growth->Sound()->Output().Underruns() - DryBefore;
             qInfo("play %d: underruns while playing: %d; the window's thread held up %lld ms at "
                   "most, with %d ms ahead",
                   Try, Dry, static_cast<long long>(HeldUpMs), AheadMs);
@@ -425,8 +429,8 @@ private slots:
         QFETCH(TKeys, Keys);
         QTest::keyClick(Form->Chart1, Qt::Key_Period);
         QTest::keyClick(Form->Chart1, Qt::Key_Period);
-        QCOMPARE(Form->Chart1Player->DurationMs(), 2000);
-        const std::vector<qint16> Saved = Form->Chart1Sound->PlaySound();
+        QCOMPARE(Form->Chart1Growth->Player()->DurationMs(), 2000);
+        const std::vector<qint16> Saved = Form->Chart1Growth->Sound()->PlaySound();
         QVERIFY(Onset(Saved));
         TRecording Recording(Scratch.filePath(
             QStringLiteral("keys-%1.raw").arg(QString::fromUtf8(QTest::currentDataTag()))));
@@ -435,8 +439,8 @@ private slots:
         std::optional<double> FirstPlayDb;
         if (PlayFirst) {
             const double PlayS = PlayToTheEnd();
-            QCOMPARE(Form->Chart1Player->State(), TChartPlayer::TState::Stopped);
-            QVERIFY(!Form->Chart1Sound->Output().Running());
+            QCOMPARE(Form->Chart1Growth->Player()->State(), TChartPlayer::TState::Stopped);
+            QVERIFY(!Form->Chart1Growth->Sound()->Output().Running());
             FirstPlayDb = PlayLoudness(Recording, PlayS, Saved);
             QVERIFY2(FirstPlayDb, "the first play was not heard");
             qInfo("first play: %+.2f dB", *FirstPlayDb);
@@ -453,11 +457,12 @@ private slots:
         }
         QTest::keyClick(Form->Chart1, Qt::Key_Escape);
         const double PlayS = PlayToTheEnd();
-        QCOMPARE(Form->Chart1Player->State(), TChartPlayer::TState::Stopped);
-        QVERIFY2(!Form->Chart1Sound->Output().Running(), "the sink still runs after the play");
+        QCOMPARE(Form->Chart1Growth->Player()->State(), TChartPlayer::TState::Stopped);
+        QVERIFY2(!Form->Chart1Growth->Sound()->Output().Running(),
+                 "the sink still runs after the play");
         const std::optional<double> PlayDb = PlayLoudness(Recording, PlayS, Saved);
         const std::vector<qint16> Heard = Recording.Stop();
-        QVERIFY(Form->Chart1Sound->SoundOn());
+        QVERIFY(Form->Chart1Growth->Sound()->SoundOn());
 
         QStringList Notes;
         bool AllInTime = true;
@@ -502,7 +507,7 @@ private slots:
             QTest::keyClick(Form->Chart1, Qt::Key_Right);
             KeepPace(KeyTimes.back() + 0.2);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!Form->Chart1Sound->Output().Running(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!Form->Chart1Growth->Sound()->Output().Running(), 20000);
         QVERIFY(Recording.Holds(static_cast<std::size_t>(0.1 * Rate)));
         const std::vector<qint16> Heard = Recording.Stop();
         QStringList Onsets;
@@ -528,8 +533,8 @@ private slots:
         }
         QTest::keyClick(Form->Chart1, Qt::Key_Period);
         QTest::keyClick(Form->Chart1, Qt::Key_Period);
-        const std::vector<qint16> Saved = Form->Chart1Sound->PlaySound();
-        QAction* Entry = Form->Chart1Sound->MenuEntries().front();
+        const std::vector<qint16> Saved = Form->Chart1Growth->Sound()->PlaySound();
+        QAction* Entry = Form->Chart1Growth->Sound()->MenuEntries().front();
         {
             TRecording Recording(Scratch.filePath(QStringLiteral("before.raw")));
             QVERIFY(Recording.Started());
@@ -545,7 +550,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(Entry->text(), QStringLiteral("Sound (off: no sound output)"),
                                   10000);
         QVERIFY(!Entry->isEnabled());
-        QVERIFY(!Form->Chart1Sound->SoundOn());
+        QVERIFY(!Form->Chart1Growth->Sound()->SoundOn());
 
         QVERIFY(Server(QStringLiteral("start")));
         // Qt connects again by itself, 3 s after it lost the server, and every
@@ -556,7 +561,7 @@ private slots:
         QVERIFY(Recording.Started());
         const double PlayS = PlayToTheEnd();
         QCOMPARE(Entry->text(), QStringLiteral("Sound"));
-        QVERIFY(Form->Chart1Sound->SoundOn());
+        QVERIFY(Form->Chart1Growth->Sound()->SoundOn());
         const std::optional<double> Db = PlayLoudness(Recording, PlayS, Saved);
         QVERIFY2(Db, "the play after the restart was not heard");
         qInfo("play after the restart: %+.2f dB", *Db);
@@ -570,8 +575,8 @@ private slots:
         TRecording Recording(Scratch.filePath(QStringLiteral("step.raw")));
         QVERIFY(Recording.Started());
         QTest::keyClick(Form->Chart1, Qt::Key_End);
-        QTRY_VERIFY(Form->Chart1Sound->Output().Running());
-        QTRY_VERIFY_WITH_TIMEOUT(!Form->Chart1Sound->Output().Running(), 10000);
+        QTRY_VERIFY(Form->Chart1Growth->Sound()->Output().Running());
+        QTRY_VERIFY_WITH_TIMEOUT(!Form->Chart1Growth->Sound()->Output().Running(), 10000);
         const std::vector<qint16> Heard = Recording.StopAfter(static_cast<std::size_t>(0.2 * Rate));
         const auto From = Onset(Heard);
         QVERIFY2(From, "nothing was heard");

@@ -48,16 +48,16 @@ class TSoundTest : public QObject {
 
     std::unique_ptr<TForm1> Form;
 
-    TChartSound* Sound() const { return Form->Chart1Sound; }
+    TChartSound* Sound() const { return Form->Chart1Growth->Sound(); }
 
     void Key(Qt::Key Pressed) { QTest::keyClick(Form->Chart1, Pressed); }
 
     // The play's duration set to Ms by the chart's keys, from the 8 s it starts at.
     void SetDuration(int Ms) {
-        while (Form->Chart1Player->DurationMs() < Ms) {
+        while (Form->Chart1Growth->Player()->DurationMs() < Ms) {
             Key(Qt::Key_Comma);
         }
-        while (Form->Chart1Player->DurationMs() > Ms) {
+        while (Form->Chart1Growth->Player()->DurationMs() > Ms) {
             Key(Qt::Key_Period);
         }
     }
@@ -68,14 +68,14 @@ class TSoundTest : public QObject {
     // n·log2 n is 1. Between sizes the curve is straight.
     double PitchAt(TGrowthColumn Column, double N, bool Ratio) const {
         const auto Y = [&](int K) {
-            const TGrowthRow Row = Form->Chart1Data->Row(K);
+            const TGrowthRow Row = Form->Chart1Growth->Data()->Row(K);
             const double Value = Column == TGrowthColumn::Moves ? Row.Moves : Row.Reference;
             return Ratio ? (Column == TGrowthColumn::Moves ? Value / Row.Reference : 1.0) : Value;
         };
-        const int Below =
-            std::clamp(static_cast<int>(std::floor(N)) - 1, 0, Form->Chart1Data->Count() - 1);
-        const int Above = std::min(Below + 1, Form->Chart1Data->Count() - 1);
-        const double T = N - Form->Chart1Data->Row(Below).N;
+        const int Below = std::clamp(static_cast<int>(std::floor(N)) - 1, 0,
+                                     Form->Chart1Growth->Data()->Count() - 1);
+        const int Above = std::min(Below + 1, Form->Chart1Growth->Data()->Count() - 1);
+        const double T = N - Form->Chart1Growth->Data()->Row(Below).N;
         const double At = Y(Below) + T * (Y(Above) - Y(Below));
         const QValueAxis* Axis = Form->Chart1->AxisY();
         const double Along = (At - Axis->min()) / (Axis->max() - Axis->min());
@@ -85,13 +85,14 @@ class TSoundTest : public QObject {
     // Where the head of a play from the first n in view to the last is, At
     // seconds in.
     double HeadAt(double At) const {
-        const auto [FirstN, LastN] = Form->Chart1Player->RangeInView().value();
-        return FirstN + (LastN - FirstN) * At * 1000.0 / Form->Chart1Player->DurationMs();
+        const auto [FirstN, LastN] = Form->Chart1Growth->Player()->RangeInView().value();
+        return FirstN + (LastN - FirstN) * At * 1000.0 / Form->Chart1Growth->Player()->DurationMs();
     }
     // When it is at N.
     double WhenAt(double N) const {
-        const auto [FirstN, LastN] = Form->Chart1Player->RangeInView().value();
-        return (N - FirstN) / (LastN - FirstN) * Form->Chart1Player->DurationMs() / 1000.0;
+        const auto [FirstN, LastN] = Form->Chart1Growth->Player()->RangeInView().value();
+        return (N - FirstN) / (LastN - FirstN) * Form->Chart1Growth->Player()->DurationMs() /
+               1000.0;
     }
 
     // The mean of that pitch while the head crosses FromS to ToS of the play.
@@ -112,7 +113,7 @@ class TSoundTest : public QObject {
     void SwitchRatioView() {
         ChooseFromContextMenu(Form->Chart1->viewport(), Form->Chart1->viewport()->rect().center(),
                               QStringLiteral("Show the ratio of moves to n log2 n"));
-        QVERIFY(TChartActions::Of(Form->Chart1)->RatioView());
+        QVERIFY(Form->Chart1Growth->Actions()->RatioView());
         Form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form.get()));
         Form->Chart1->setFocus();
@@ -279,7 +280,7 @@ private slots:
             // Play looks for the output first.
             const TMessageCount Printed;
             Key(Qt::Key_Space);
-            QCOMPARE(Form->Chart1Player->State(), TChartPlayer::TState::Playing);
+            QCOMPARE(Form->Chart1Growth->Player()->State(), TChartPlayer::TState::Playing);
             QTRY_VERIFY(Form->Series2->View()->count() > 10);
             Key(Qt::Key_Escape);
             QCOMPARE_LE(TMessageCount::Messages, 1);

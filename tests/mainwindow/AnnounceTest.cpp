@@ -98,7 +98,7 @@ private slots:
         QTRY_COMPARE(Told.Texts.size(), 1);
         const QString Done =
             std::array{QStringLiteral("1000 random values."), QStringLiteral("1000 values sorted."),
-                       SweepDoneText(Form->Chart1Data->AllRows())}
+                       SweepDoneText(Form->Chart1Growth->Data()->AllRows())}
                 .at(Button - 1);
         const QString Note = QStringLiteral("Counts above 1000 are capped at 1000");
         QCOMPARE(Told.Texts[0],

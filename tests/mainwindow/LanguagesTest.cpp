@@ -165,7 +165,7 @@ private slots:
         // The offscreen platform may leave no window active once a menu closes.
         Form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form.get()));
-        const auto Readout = Form->Chart1Readout->ReadoutAt(
+        const auto Readout = Form->Chart1Growth->Readout()->ReadoutAt(
             ViewportPos(Form->Chart1, Form->Series2->Point(2), Form->Series2));
         QVERIFY(Readout);
         const QStringList Lines = Readout->split(QLatin1Char('\n'));

@@ -28,8 +28,8 @@ QScreen* ScreenNamed(const QString& Name) {
 // out of view.
 QRect InView(const TForm1& Form, const QWidget* Control) {
     const QRect At(Control->mapTo(&Form, QPoint(0, 0)), Control->size());
-    const QWidget* Viewport = Form.ScrollBox1 != nullptr ? Form.ScrollBox1->viewport()
-                                                         : static_cast<const QWidget*>(&Form);
+    const QWidget* Viewport = Form.ScrollBox1() != nullptr ? Form.ScrollBox1()->viewport()
+                                                           : static_cast<const QWidget*>(&Form);
     const QRect Visible(Viewport->mapTo(&Form, QPoint(0, 0)), Viewport->size());
     return At.intersected(Visible);
 }
@@ -89,13 +89,13 @@ private slots:
     // On the small screen every control can be scrolled to: by Tab, by the
     // scroll bars, and it then takes a click.
     void smallScreenScrollsToEveryControl() {
-        QVERIFY(Form->ScrollBox1 != nullptr);
+        QVERIFY(Form->ScrollBox1() != nullptr);
         for (QWidget* Control : Form->Controls()) {
-            QCOMPARE(Control->parentWidget(), Form->ScrollBox1->widget());
+            QCOMPARE(Control->parentWidget(), Form->ScrollBox1()->widget());
         }
-        QCOMPARE(Form->ScrollBox1->geometry(), Form->rect());
-        QVERIFY(Form->ScrollBox1->horizontalScrollBar()->isVisible());
-        QVERIFY(Form->ScrollBox1->verticalScrollBar()->isVisible());
+        QCOMPARE(Form->ScrollBox1()->geometry(), Form->rect());
+        QVERIFY(Form->ScrollBox1()->horizontalScrollBar()->isVisible());
+        QVERIFY(Form->ScrollBox1()->verticalScrollBar()->isVisible());
         QVERIFY(InView(*Form, Form->Button3).isEmpty());
 
         TabTo(*Form, Form->Button3);
@@ -106,8 +106,8 @@ private slots:
         QVERIFY(!InView(*Form, Form->Chart1).isEmpty());
 
         // Scrolled away and back by the bars, as by a drag of each bar's thumb.
-        QScrollBar* Across = Form->ScrollBox1->horizontalScrollBar();
-        QScrollBar* Down = Form->ScrollBox1->verticalScrollBar();
+        QScrollBar* Across = Form->ScrollBox1()->horizontalScrollBar();
+        QScrollBar* Down = Form->ScrollBox1()->verticalScrollBar();
         Across->setValue(Across->minimum());
         Down->setValue(Down->minimum());
         QVERIFY(InView(*Form, Form->Button3).isEmpty());
@@ -129,7 +129,7 @@ private slots:
     void desksScreenHasNoScrollArea() {
         TabTo(*Form, Form->ListBox2);
         QVERIFY(MoveTo(QStringLiteral("desk")));
-        QTRY_VERIFY(Form->ScrollBox1 == nullptr);
+        QTRY_VERIFY(Form->ScrollBox1() == nullptr);
         QVERIFY(Form->findChildren<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
         QCOMPARE(QApplication::focusWidget(), Form->ListBox2);
         for (QWidget* Control : Form->Controls()) {
@@ -143,7 +143,7 @@ private slots:
         QVERIFY(InView(*Form, Form->Button3).isEmpty());
 
         QVERIFY(MoveTo(QStringLiteral("projector")));
-        QTRY_VERIFY(Form->ScrollBox1 != nullptr);
+        QTRY_VERIFY(Form->ScrollBox1() != nullptr);
         QCOMPARE(QApplication::focusWidget(), Form->Button3);
         // Chart2, which stays empty, takes no focus.
         const auto Designed = Form->Controls();

@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 sortgrowth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "GrowthChart.h"
+
+#include "ChartLookup.h"
+
+// Made as the chart's first tool, so that it goes first, and no reader finds
+// it once its tools are going.
+TGrowthChart::TGrowthChart(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSeries* MovesCurve,
+                           TAnnouncer* Announcer, const QList<QAction*>& WindowEntries)
+    : QObject(OnChart), View(OnChart), Sweeping(new TSweepState(OnChart)),
+      Folder(new TSaveFolder(OnChart)), Rows(new TGrowthModel(ReferenceCurve, MovesCurve, OnChart)),
+      Marker(new TChartReadout(OnChart, Rows, Announcer)),
+      Menu(new TChartActions(OnChart, ReferenceCurve, MovesCurve, Rows, Sweeping, Folder)),
+      Telling(new TChartAnnouncer(OnChart, Rows)),
+      Replay(
+          new TChartPlayer(OnChart, ReferenceCurve, MovesCurve, Rows, Marker, Announcer, Sweeping)),
+      Audio(new TChartSound(OnChart, ReferenceCurve, MovesCurve, Replay, Marker, Folder)) {
+    View->SetMenuActions(Menu->MenuActions(QList{Replay->PlayAction()} + Audio->MenuEntries()) +
+                         WindowEntries);
+    TChartLookup<const TGrowthChart>::Enter(View, this);
+}
+
+TGrowthChart::~TGrowthChart() {
+    TChartLookup<const TGrowthChart>::Leave(View, this);
+}
+
+const TGrowthChart* TGrowthChart::Of(const QObject* Chart) {
+    return TChartLookup<const TGrowthChart>::Of(Chart);
+}

@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 sortgrowth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "GrowthModel.h"
+#include "SaveDialog.h"
+#include "SweepState.h"
+#include "TAnnouncer.h"
+#include "TChart.h"
+#include "TChartAccessible.h"
+#include "TChartActions.h"
+#include "TChartPlayer.h"
+#include "TChartReadout.h"
+#include "TChartSound.h"
+
+#include <QObject>
+
+// A growth chart with all it offers its reader: the one object that makes a
+// chart's rows (its growth model), read-out and marker, menu actions, screen
+// reader announcements, replay and sound, and hands each the others it needs.
+// The tools, and the state they share (the sweep, the folder saved to), are
+// reached through it, typed; none looks another up. A reader that is handed
+// only the chart (a screen reader's interface) finds the object with Of.
+//
+// Made by the window for a chart and its two curves, the reference n·log2 n
+// and the measured moves, and owned by the chart; its tools are the chart's
+// children too and go with it.
+class TGrowthChart : public QObject {
+    Q_OBJECT
+
+public:
+    // Tells a screen reader through the window's Announcer; the chart's menu
+    // holds its own entries, then WindowEntries.
+    TGrowthChart(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSeries* MovesCurve,
+                 TAnnouncer* Announcer, const QList<QAction*>& WindowEntries);
+    ~TGrowthChart() override;
+
+    // The growth chart of Chart, if it has one.
+    static const TGrowthChart* Of(const QObject* Chart);
+
+    TChart* Chart() const { return View; }
+    TGrowthModel* Data() const { return Rows; }
+    TChartReadout* Readout() const { return Marker; }
+    TChartActions* Actions() const { return Menu; }
+    TChartAnnouncer* Announcer() const { return Telling; }
+    TChartPlayer* Player() const { return Replay; }
+    TChartSound* Sound() const { return Audio; }
+    // The sweep the window runs, which the tools observe.
+    TSweepState& Sweep() const { return *Sweeping; }
+
+private:
+    TChart* View;
+    // The state the tools share, and the tools; all owned by the chart.
+    TSweepState* Sweeping;
+    TSaveFolder* Folder;
+    TGrowthModel* Rows;
+    TChartReadout* Marker;
+    TChartActions* Menu;
+    TChartAnnouncer* Telling;
+    TChartPlayer* Replay;
+    TChartSound* Audio;
+};
