@@ -12,7 +12,7 @@ TGrowthChart::TGrowthChart(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSe
       Folder(new TSaveFolder(OnChart)), Rows(new TGrowthModel(ReferenceCurve, MovesCurve, OnChart)),
       Marker(new TChartReadout(OnChart, Rows, Announcer)),
       Menu(new TChartActions(OnChart, ReferenceCurve, MovesCurve, Rows, Sweeping, Folder)),
-      Telling(new TChartAnnouncer(OnChart, Rows)),
+      Telling(new TChartAnnouncer(OnChart, Rows, Announcer)),
       Replay(
           new TChartPlayer(OnChart, ReferenceCurve, MovesCurve, Rows, Marker, Announcer, Sweeping)),
       Audio(new TChartSound(OnChart, ReferenceCurve, MovesCurve, Replay, Marker, Folder)) {

@@ -343,8 +343,8 @@ void AnnounceMarker(TChart* Chart) {
     }
 }
 
-TChartAnnouncer::TChartAnnouncer(TChart* OnChart, const TGrowthModel* Growth)
-    : QObject(OnChart), Chart(OnChart) {
+TChartAnnouncer::TChartAnnouncer(TChart* OnChart, const TGrowthModel* Growth, TAnnouncer* Announcer)
+    : QObject(OnChart), Chart(OnChart), Teller(Announcer) {
     // Qt tells the reader of the chart's focus once the focus has come;
     // the marker's cell follows.
     connect(Chart, &TChart::FocusEntered, this, [this] {
@@ -353,27 +353,19 @@ TChartAnnouncer::TChartAnnouncer(TChart* OnChart, const TGrowthModel* Growth)
                 this, [this] { AnnounceMarker(Chart); }, Qt::QueuedConnection);
         }
     });
-    Pending.setSingleShot(true);
-    connect(&Pending, &QTimer::timeout, this, &TChartAnnouncer::Announce);
     connect(Growth, &QAbstractItemModel::rowsInserted, this, &TChartAnnouncer::Changed);
     connect(Growth, &QAbstractItemModel::rowsRemoved, this, &TChartAnnouncer::Changed);
     connect(Growth, &QAbstractItemModel::modelReset, this, &TChartAnnouncer::Changed);
 }
 
 void TChartAnnouncer::Changed() {
-    if (!QAccessible::isActive()) {
-        return; // no reader to tell, and no timer to run
-    }
-    if (!SinceAnnounced.isValid() || SinceAnnounced.elapsed() >= IntervalMs) {
-        Announce();
-    } else if (!Pending.isActive()) {
-        Pending.start(static_cast<int>(IntervalMs - SinceAnnounced.elapsed()));
-    }
+    Teller->AnnounceChange(this, [this] { Announce(); });
 }
 
 void TChartAnnouncer::Announce() {
-    Pending.stop();
-    SinceAnnounced.start();
+    if (!QAccessible::isActive()) {
+        return; // no reader to tell
+    }
     QAccessibleEvent Event(Chart, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&Event);
     // The rows changed too. A reader that keeps a table's size (Orca 48) keeps

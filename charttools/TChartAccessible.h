@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "TAnnouncer.h"
 #include "TChart.h"
 
 #include <QAccessibleWidget>
@@ -87,25 +88,22 @@ private:
 void AnnounceMarker(TChart* Chart);
 
 // Tells a screen reader that Chart's summary changed as its rows (Growth) do,
-// at most once a second and once more after the last change; and, as the
-// focus comes to the chart, that it is on the marker's cell. Owned by the
-// chart; made where the window wires the chart, so that it follows the rows
-// from the start, whenever a reader first asks for the chart.
+// through the window's Announcer, at its pace (so once more after the last
+// change); and, as the focus comes to the chart, that it is on the marker's
+// cell. Owned by the chart; made with the chart's tools, so that it follows
+// the rows from the start, whenever a reader first asks for the chart.
 class TChartAnnouncer : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int IntervalMs = 1000;
-
-    TChartAnnouncer(TChart* Chart, const TGrowthModel* Growth);
+    TChartAnnouncer(TChart* Chart, const TGrowthModel* Growth, TAnnouncer* Announcer);
 
 private:
     void Changed();
     void Announce();
 
     TChart* Chart;
-    QElapsedTimer SinceAnnounced;
-    QTimer Pending; // the announcement after the last change
+    TAnnouncer* Teller;
 };
 
 // Has the growth charts' accessible interfaces made from now on; once a run.

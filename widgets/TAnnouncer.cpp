@@ -5,6 +5,9 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 QAccessibleInterface* MakeAnnouncerAccessible(const QString& ClassName, QObject* Object) {
@@ -22,11 +25,7 @@ TAnnouncer::TAnnouncer(QWidget* Window) : QWidget(Window) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     Turn.setSingleShot(true);
     Turn.setTimerType(Qt::PreciseTimer); // never early: at most one text a second
-    connect(&Turn, &QTimer::timeout, this, [this] {
-        const QString Text = Waiting;
-        Waiting.clear();
-        Tell(Text);
-    });
+    connect(&Turn, &QTimer::timeout, this, &TAnnouncer::TellWaiting);
 }
 
 void TAnnouncer::InstallAccessibility() {
@@ -37,19 +36,50 @@ void TAnnouncer::InstallAccessibility() {
     (void)Installed;
 }
 
+bool TAnnouncer::TurnNow() const {
+    return !Turn.isActive() && (!SinceTold.isValid() || SinceTold.elapsed() >= IntervalMs);
+}
+
 void TAnnouncer::Announce(const QString& Text) {
-    if (Turn.isActive()) {
-        Waiting = Text;
-    } else if (SinceTold.isValid() && SinceTold.elapsed() < IntervalMs) {
-        Waiting = Text;
-        Turn.start(static_cast<int>(IntervalMs - SinceTold.elapsed()));
+    Waiting = Text;
+    TellInTurn();
+}
+
+void TAnnouncer::AnnounceChange(QObject* Source, std::function<void()> Tell) {
+    const auto Same =
+        std::find_if(WaitingChanges.begin(), WaitingChanges.end(),
+                     [Source](const TChange& Change) { return Change.Source == Source; });
+    if (Same != WaitingChanges.end()) {
+        Same->Tell = std::move(Tell);
     } else {
-        Tell(Text);
+        WaitingChanges.push_back({Source, std::move(Tell)});
+    }
+    TellInTurn();
+}
+
+void TAnnouncer::TellInTurn() {
+    if (TurnNow()) {
+        TellWaiting();
+    } else if (!Turn.isActive()) {
+        Turn.start(static_cast<int>(IntervalMs - SinceTold.elapsed()));
+    }
+}
+
+void TAnnouncer::TellWaiting() {
+    Turn.stop();
+    SinceTold.start();
+    if (const std::optional<QString> Text = std::exchange(Waiting, std::nullopt)) {
+        Tell(*Text);
+    }
+    for (const TChange& Change : std::exchange(WaitingChanges, {})) {
+        if (!Change.Source.isNull()) {
+            Change.Tell();
+            emit ChangeAnnounced(Change.Source);
+        }
     }
 }
 
 void TAnnouncer::Tell(const QString& Text) {
-    SinceTold.start();
     if (QAccessible::isActive()) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
         QAccessibleAnnouncementEvent Event(parentWidget() != nullptr ? parentWidget() : this, Text);

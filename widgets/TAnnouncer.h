@@ -3,14 +3,23 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+#include <optional>
+#include <vector>
+
 // Tells a screen reader something that takes no focus: a command's result,
-// the end of a sweep, a new range after a zoom. At most one text a second
-// is told; one that comes sooner waits for its turn, in place of any that
-// waited already, and nothing runs while none waits.
+// the end of a sweep, a new range after a zoom, and that a chart's summary
+// changed. It is the one way the window and its charts tell a reader of their
+// own accord (the marker's steps are focus and selection events, told at once,
+// so that fast stepping loses no row), with one pace for all: at most one turn
+// a second. What comes sooner waits for the next turn, in place of what waited
+// already from the same source, and nothing runs while none waits. A turn
+// tells the text first, then the changes.
 //
 // How it reaches the reader depends on Qt. From Qt 6.8 on, as an
 // announcement event, which Orca presents as it comes. Before that, the
@@ -29,6 +38,9 @@ public:
 
     // Has a screen reader tell Text: now, or when its turn comes.
     void Announce(const QString& Text);
+    // Has Tell tell a screen reader that what Source shows changed: now, or
+    // when its turn comes, unless Source has gone by then.
+    void AnnounceChange(QObject* Source, std::function<void()> Tell);
 
     // Has screen readers find announcers as notifications from now on; once a run.
     static void InstallAccessibility();
@@ -36,11 +48,24 @@ public:
 signals:
     // Text was told (whether or not a screen reader listens).
     void Announced(const QString& Text);
+    // A change of Source was told (whether or not a screen reader listens).
+    void ChangeAnnounced(QObject* Source);
 
 private:
+    struct TChange {
+        QPointer<QObject> Source;
+        std::function<void()> Tell;
+    };
+    // Whether it is a turn now: nothing waits, and the last was a while ago.
+    bool TurnNow() const;
+    // Tells what waits now if it is a turn, else at the next.
+    void TellInTurn();
+    // Tells what waits, and starts the pace anew.
+    void TellWaiting();
     void Tell(const QString& Text);
 
     QElapsedTimer SinceTold;
-    QString Waiting;
-    QTimer Turn; // runs while a text waits
+    std::optional<QString> Waiting;
+    std::vector<TChange> WaitingChanges;
+    QTimer Turn; // runs while something waits
 };

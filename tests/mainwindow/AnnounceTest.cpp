@@ -127,6 +127,48 @@ private slots:
                                  "Sweep done, n from 1 to 20, 88 moves, n log2 n 86.4.")});
     }
 
+    // A sweep changes the chart's summary at every step; a screen reader is
+    // told of it at the one pace of all that is told, with the texts: turns a
+    // second or more apart, and the last rows told too.
+    void aSweepsChangesAreToldAtTheOnePace() {
+        TAnnouncer* Announcer = AnnouncerOf(*Form);
+        QElapsedTimer Clock;
+        Clock.start();
+        std::vector<qint64> TurnsMs;
+        int Changes = 0;
+        qint64 LastToldMs = -1;
+        qint64 LastRowMs = -1;
+        const auto Turn = [&] {
+            // What one turn tells comes at once.
+            if (TurnsMs.empty() || Clock.elapsed() - TurnsMs.back() > 5) {
+                TurnsMs.push_back(Clock.elapsed());
+            }
+        };
+        connect(Announcer, &TAnnouncer::Announced, this, Turn);
+        connect(Announcer, &TAnnouncer::ChangeAnnounced, this, [&](QObject* Source) {
+            QCOMPARE(Source, static_cast<QObject*>(Form->Chart1Growth->Announcer()));
+            ++Changes;
+            LastToldMs = Clock.elapsed();
+            Turn();
+        });
+        connect(Form->Chart1Growth->Data(), &QAbstractItemModel::rowsInserted, this,
+                [&] { LastRowMs = Clock.elapsed(); });
+        QVERIFY(SweepTo(*Form, QStringLiteral("300")));
+        const qint64 SweptMs = Clock.elapsed();
+        const int ChangesInSweep = Changes;
+        QTRY_VERIFY2(LastToldMs >= LastRowMs, "the sweep's last rows were not told");
+        QVERIFY2(ChangesInSweep <= SweptMs / TAnnouncer::IntervalMs + 1,
+                 qPrintable(QStringLiteral("%1 changes told in a sweep of %2 ms")
+                                .arg(ChangesInSweep)
+                                .arg(SweptMs)));
+        for (std::size_t K = 1; K < TurnsMs.size(); ++K) {
+            QVERIFY2(
+                TurnsMs[K] - TurnsMs[K - 1] >= TAnnouncer::IntervalMs - 5,
+                qPrintable(
+                    QStringLiteral("turns at %1 and %2 ms").arg(TurnsMs[K - 1]).arg(TurnsMs[K])));
+        }
+    }
+
     // Three texts at once: the first now, the last a second later, and the
     // one between them, overtaken, never.
     void aWaitingTextIsReplaced() {
