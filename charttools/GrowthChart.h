@@ -45,6 +45,8 @@ public:
     TChartAnnouncer* Announcer() const { return Telling; }
     TChartPlayer* Player() const { return Replay; }
     TChartSound* Sound() const { return Audio; }
+    // How the curves are drawn (the ratio view, a play's reach).
+    const TCurveView* CurveView() const { return Curves; }
     // The sweep the window runs, which the tools observe.
     TSweepState& Sweep() const { return *Sweeping; }
 
@@ -54,6 +56,7 @@ private:
     TSweepState* Sweeping;
     TSaveFolder* Folder;
     TGrowthModel* Rows;
+    TCurveView* Curves;
     TChartReadout* Marker;
     TChartActions* Menu;
     TChartAnnouncer* Telling;

@@ -20,12 +20,10 @@ template <typename TSlot> QAction* NewEntry(TChartActions* Owner, TSlot Slot) {
 
 } // namespace
 
-TChartActions::TChartActions(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSeries* MovesCurve,
-                             const TGrowthModel* Growth, const TSweepState* Sweep,
-                             TSaveFolder* Folder)
-    : QObject(OnChart), Chart(OnChart), Reference(ReferenceCurve), Moves(MovesCurve), Model(Growth),
-      Sweeping(Sweep), SaveFolder(Folder),
-      RatioViewEntry(NewEntry(this, [this] { SetRatioView(!Ratio); })),
+TChartActions::TChartActions(TChart* OnChart, TCurveView* Curves, const TGrowthModel* Growth,
+                             const TSweepState* Sweep, TSaveFolder* Folder)
+    : QObject(OnChart), Chart(OnChart), View(Curves), Model(Growth), Sweeping(Sweep),
+      SaveFolder(Folder), RatioViewEntry(NewEntry(this, [this] { SetRatioView(!RatioView()); })),
       CopyDataEntry(NewEntry(this, &TChartActions::CopyData)),
       SaveCsvEntry(NewEntry(this, &TChartActions::SaveDataAsCsv)),
       SavePngEntry(NewEntry(this, &TChartActions::SaveImageAsPng)),
@@ -42,8 +40,8 @@ QList<QAction*> TChartActions::MenuActions(const QList<QAction*>& ViewEntries) c
 }
 
 void TChartActions::Refresh() {
-    RatioViewEntry->setText(Ratio ? tr("Show moves and n log2 n")
-                                  : tr("Show the ratio of moves to n log2 n"));
+    RatioViewEntry->setText(RatioView() ? tr("Show moves and n log2 n")
+                                        : tr("Show the ratio of moves to n log2 n"));
     const bool HasData = Model->Count() > 0;
     // While a sweep runs, the data and image entries take what it has so far.
     const auto Entry = [At = Sweeping->At()](const QString& Text) {
@@ -59,40 +57,24 @@ void TChartActions::Refresh() {
 }
 
 void TChartActions::SetRatioView(bool On) {
-    if (On == Ratio) {
+    if (On == View->Ratio()) {
         return;
     }
-    Ratio = On;
+    View->SetRatio(On);
     Refresh();
     if (On) {
         PlainYTitle = Chart->AxisY()->titleText();
-        // Both read the points as they stand when drawn, so a sweep that goes
-        // on draws its new sizes in the view too. They hold the curves, which
-        // their chart owns, not these actions.
-        Reference->SetShownAs(
-            [ReferenceCurve = Reference](int Index) -> std::optional<QPointF> {
-                const QPointF P = ReferenceCurve->Point(Index);
-                return P.y() > 0.0 ? std::optional(QPointF(P.x(), 1.0)) : std::nullopt;
-            },
-            tr("1 = n·log2 n"));
-        Moves->SetShownAs(
-            [ReferenceCurve = Reference, MovesCurve = Moves](int Index) -> std::optional<QPointF> {
-                if (Index >= ReferenceCurve->Count() || !(ReferenceCurve->Point(Index).y() > 0.0)) {
-                    return std::nullopt;
-                }
-                return QPointF(MovesCurve->Point(Index).x(),
-                               MovesCurve->Point(Index).y() / ReferenceCurve->Point(Index).y());
-            },
-            tr("moves ÷ n·log2 n"));
         Chart->AxisY()->setTitleText(tr("moves ÷ n·log2 n"));
     } else {
-        Reference->SetShownAs({}, QString());
-        Moves->SetShownAs({}, QString());
         Chart->AxisY()->setTitleText(PlainYTitle);
     }
     Chart->SetYFromData(On);
     Chart->ShowNewView();
     emit RatioViewChanged(On);
+}
+
+bool TChartActions::RatioView() const {
+    return View->Ratio();
 }
 
 void TChartActions::CopyData() const {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "CurveView.h"
 #include "GrowthModel.h"
 #include "SaveDialog.h"
 #include "SweepState.h"
@@ -18,19 +19,19 @@
 // data and image entries say how far it is.
 //
 // The ratio view draws moves ÷ n·log2 n (for n >= 2, where n·log2 n > 0) on
-// the moves curve and the constant 1 on the reference curve, with the y axis
-// fitted about the ratio; the curves keep their points, and the data entries
-// their columns. Its entry is a toggle whose text says what choosing it does,
-// in words, so that a screen reader says which view is on.
+// the moves curve and the constant 1 on the reference curve (the curve view's
+// Ratio, which only these actions write), with the y axis fitted about the
+// ratio; the curves keep their points, and the data entries their columns. Its entry is a toggle
+// whose text says what choosing it does, in words, so that a screen reader says which view is on.
 class TChartActions : public QObject {
     Q_OBJECT
 
 public:
-    // Acts on OnChart, which owns the actions, and its curves ReferenceCurve
-    // (n·log2 n) and MovesCurve, whose rows Growth holds; the entries say how
-    // far Sweep is, and save from Folder.
-    TChartActions(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSeries* MovesCurve,
-                  const TGrowthModel* Growth, const TSweepState* Sweep, TSaveFolder* Folder);
+    // Acts on OnChart, which owns the actions, and its curves as Curves draws
+    // them, whose rows Growth holds; the entries say how far Sweep is, and
+    // save from Folder.
+    TChartActions(TChart* OnChart, TCurveView* Curves, const TGrowthModel* Growth,
+                  const TSweepState* Sweep, TSaveFolder* Folder);
 
     // The entries, in the menu's order: the chart's own "Reset zoom" first,
     // then the view's entries, with ViewEntries after the ratio view's.
@@ -38,7 +39,7 @@ public:
 
     // Switches the chart to the ratio view, or back to the curves as they are.
     void SetRatioView(bool On);
-    bool RatioView() const { return Ratio; }
+    bool RatioView() const;
 
     void CopyData() const;
     // Each asks where to save, then writes there in one piece; a failure is
@@ -56,12 +57,10 @@ private:
     void Refresh();
 
     TChart* Chart;
-    TLineSeries* Reference;
-    TLineSeries* Moves;
+    TCurveView* View;
     const TGrowthModel* Model;
     const TSweepState* Sweeping;
     TSaveFolder* SaveFolder;
-    bool Ratio = false;
     QString PlainYTitle;     // the y axis' title outside the ratio view
     QAction* RatioViewEntry; // the entries, owned by this
     QAction* CopyDataEntry;

@@ -8,11 +8,11 @@
 #include <algorithm>
 #include <cmath>
 
-TChartPlayer::TChartPlayer(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSeries* MovesCurve,
-                           const TGrowthModel* Growth, TChartReadout* MarkerReadout,
-                           TAnnouncer* Announcer, const TSweepState* Sweeps)
-    : QObject(OnChart), Chart(OnChart), Curves{ReferenceCurve, MovesCurve}, Model(Growth),
-      Readout(MarkerReadout), Teller(Announcer), PlayEntry(new QAction(this)), Sweep(Sweeps) {
+TChartPlayer::TChartPlayer(TChart* OnChart, TCurveView* Curves, const TGrowthModel* Growth,
+                           TChartReadout* MarkerReadout, TAnnouncer* Announcer,
+                           const TSweepState* Sweeps)
+    : QObject(OnChart), Chart(OnChart), View(Curves), Model(Growth), Readout(MarkerReadout),
+      Teller(Announcer), PlayEntry(new QAction(this)), Sweep(Sweeps) {
     PlayEntry->setText(tr("Play"));
     connect(PlayEntry, &QAction::triggered, this, [this] { Play(); });
     Ticks.setTimerType(Qt::PreciseTimer);
@@ -101,10 +101,6 @@ std::optional<std::pair<double, double>> TChartPlayer::RangeInView() const {
     return std::pair(Model->Row(InView->first).N, Model->Row(InView->second).N);
 }
 
-const TLineSeries::TShownAs& TChartPlayer::PlayedAs(std::size_t K) const {
-    return Now == TState::Stopped ? Curves.at(K)->ShownAs() : Before.at(K).ShownAs;
-}
-
 void TChartPlayer::Play(TDirection Direction) {
     Stop();
     if (const auto InView = RowsInView()) {
@@ -136,9 +132,6 @@ void TChartPlayer::Start(double FromN, TDirection Direction) {
     EndN = Direction == TDirection::Forward ? LastN : FirstN;
     HeadN = StartN;
     SpanInView = LastN - FirstN;
-    for (std::size_t K = 0; K < Curves.size(); ++K) {
-        Before.at(K) = {Curves.at(K)->ShownAs(), Curves.at(K)->Legend()};
-    }
     // The axes stay as they are: the fitted view, or the user's zoom.
     Chart->HoldAxes(true);
     Now = TState::Playing;
@@ -180,20 +173,7 @@ std::optional<int> TChartPlayer::RowAtHead() const {
 }
 
 void TChartPlayer::ShowHead() {
-    const double Low = std::min(StartN, HeadN);
-    const double High = std::max(StartN, HeadN);
-    for (std::size_t K = 0; K < Curves.size(); ++K) {
-        TLineSeries* Curve = Curves.at(K);
-        Curve->SetShownAs(
-            [Curve, View = Before.at(K).ShownAs, Low, High](int Index) -> std::optional<QPointF> {
-                const double N = Curve->Point(Index).x();
-                if (N < Low || N > High) {
-                    return std::nullopt;
-                }
-                return View ? View(Index) : std::optional(Curve->Point(Index));
-            },
-            Before.at(K).Legend);
-    }
+    View->SetPlayWindow(TCurveView::TWindow{std::min(StartN, HeadN), std::max(StartN, HeadN)});
     Chart->ShowChangedView();
     if (const std::optional<int> Row = RowAtHead(); Row && Row != ShownRow) {
         ShownRow = Row;
@@ -250,13 +230,10 @@ void TChartPlayer::End(const QString& Told, bool Reached) {
         emit HeadStopped(Reached);
     }
     // Curves that are gone went with their chart, which is going too.
-    if (Curves[0].isNull() || Curves[1].isNull()) {
+    if (View->CurvesGone()) {
         return;
     }
-    for (std::size_t K = 0; K < Curves.size(); ++K) {
-        Curves.at(K)->SetShownAs(Before.at(K).ShownAs, Before.at(K).Legend);
-    }
-    Before = {};
+    View->SetPlayWindow(std::nullopt);
     Chart->HoldAxes(false);
     Chart->ShowChangedView();
     Teller->Announce(Told);

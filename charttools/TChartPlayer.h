@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "CurveView.h"
 #include "GrowthModel.h"
 #include "SweepState.h"
 #include "TAnnouncer.h"
@@ -21,8 +22,9 @@
 // as drawn in the view they are in, grow from where the play starts to the
 // last (or first) n in view, with the axes held as they were and the marker as
 // the playhead, its read-out on screen. The rows not yet reached are left out
-// of the curves' drawn view (SetShownAs); the data stay as they are, and once
-// the play ends or stops the curves are drawn as they were before it.
+// of the curves' drawn view (the curve view's play window, which only the
+// player writes); the data stay as they are, and once the play ends or stops
+// the curves are drawn whole again.
 //
 // On the focused chart: Space plays from the first n in view, pauses, and
 // resumes from the marker; Escape stops; Shift+End plays from the marker to
@@ -43,13 +45,12 @@ public:
     enum class TState { Stopped, Playing, Paused };
     enum class TDirection { Forward, Backward };
 
-    // Plays OnChart, which owns the player, and its curves ReferenceCurve and
-    // MovesCurve, whose rows Growth holds; moves the marker through
-    // MarkerReadout, tells a screen reader through Announcer, and plays only
-    // while Sweeps runs none.
-    TChartPlayer(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSeries* MovesCurve,
-                 const TGrowthModel* Growth, TChartReadout* MarkerReadout, TAnnouncer* Announcer,
-                 const TSweepState* Sweeps);
+    // Plays OnChart, which owns the player, and its curves as Curves draws
+    // them, whose rows Growth holds; moves the marker through MarkerReadout,
+    // tells a screen reader through Announcer, and plays only while Sweeps
+    // runs none.
+    TChartPlayer(TChart* OnChart, TCurveView* Curves, const TGrowthModel* Growth,
+                 TChartReadout* MarkerReadout, TAnnouncer* Announcer, const TSweepState* Sweeps);
 
     // "Play", for the chart's menu: a play from the first n in view.
     QAction* PlayAction() const { return PlayEntry; }
@@ -72,10 +73,6 @@ public:
     // The first and last n drawn within the x axis' range, if any: where Play
     // starts and ends.
     std::optional<std::pair<double, double>> RangeInView() const;
-    // How curve K (0 the reference curve, 1 the moves) is drawn in the view
-    // that plays, or that Play would play: its drawn view (see SetShownAs),
-    // empty for its points as they are.
-    const TLineSeries::TShownAs& PlayedAs(std::size_t K) const;
 
 signals:
     // The playhead sets off from FromN towards ToN, crossing SpanInView in
@@ -100,7 +97,7 @@ private:
     void Refresh();
 
     TChart* Chart;
-    std::array<QPointer<TLineSeries>, 2> Curves;
+    TCurveView* View;
     const TGrowthModel* Model;
     TChartReadout* Readout;
     TAnnouncer* Teller;
@@ -116,12 +113,6 @@ private:
     double HeadN = 0.0;
     double SpanInView = 0.0;
     std::optional<int> ShownRow;
-    // How each curve was drawn before the play.
-    struct TView {
-        TLineSeries::TShownAs ShownAs;
-        QString Legend;
-    };
-    std::array<TView, 2> Before;
     QTimer Ticks;
     QElapsedTimer Clock; // since the play started or resumed
     qint64 LastTickNs = 0;

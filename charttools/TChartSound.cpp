@@ -27,9 +27,10 @@ private:
 } // namespace
 
 TChartSound::TChartSound(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSeries* MovesCurve,
-                         TChartPlayer* Player, TChartReadout* Readout, TSaveFolder* Folder)
-    : QObject(OnChart), Chart(OnChart), Curves{MovesCurve, ReferenceCurve}, Playing(Player),
-      Speaker(new TSoundOutput(this)), SoundEntry(new QAction(this)),
+                         const TCurveView* Drawn, TChartPlayer* Player, TChartReadout* Readout,
+                         TSaveFolder* Folder)
+    : QObject(OnChart), Chart(OnChart), Curves{MovesCurve, ReferenceCurve}, Drawing(Drawn),
+      Playing(Player), Speaker(new TSoundOutput(this)), SoundEntry(new QAction(this)),
       SaveWavEntry(new QAction(this)), SaveFolder(Folder) {
     SoundEntry->setText(tr("Sound"));
     SoundEntry->setCheckable(true);
@@ -122,8 +123,8 @@ void TChartSound::Refresh() {
 TSoundView TChartSound::View() const {
     TSoundView Sound;
     for (std::size_t K = 0; K < Curves.size(); ++K) {
-        // The player's curves are in the order reference, moves.
-        const TLineSeries::TShownAs& Drawn = Playing->PlayedAs(Curves.size() - 1 - K);
+        // The curve view's curves are in the order reference, moves.
+        const TLineSeries::TShownAs Drawn = Drawing->DataView(Curves.size() - 1 - K);
         const TLineSeries* Curve = Curves.at(K);
         for (int Index = 0; Index < Curve->Count(); ++Index) {
             const std::optional<QPointF> P =

@@ -32,10 +32,11 @@ class TChartSound : public QObject {
 
 public:
     // Sounds OnChart, which owns it, and its curves ReferenceCurve and
-    // MovesCurve, as Player plays them; notes for the marker that Readout
-    // moves. Saves from Folder.
+    // MovesCurve, as Drawn draws their data, as Player plays them; notes for
+    // the marker that Readout moves. Saves from Folder.
     TChartSound(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSeries* MovesCurve,
-                TChartPlayer* Player, TChartReadout* Readout, TSaveFolder* Folder);
+                const TCurveView* Drawn, TChartPlayer* Player, TChartReadout* Readout,
+                TSaveFolder* Folder);
 
     // The menu's entries: "Sound" and "Save sound as WAV…".
     QList<QAction*> MenuEntries() const { return {SoundEntry, SaveWavEntry}; }
@@ -65,6 +66,7 @@ private:
 
     TChart* Chart;
     std::array<TLineSeries*, 2> Curves; // the moves, n·log2 n: the voices' order
+    const TCurveView* Drawing;
     TChartPlayer* Playing;
     TSoundOutput* Speaker; // owned by this
     std::weak_ptr<TGrowthPlay> Sounding;

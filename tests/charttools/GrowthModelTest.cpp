@@ -142,8 +142,9 @@ private slots:
             Growth.Step(N);
         }
         const TSweepState Sweep;
-        TChartActions Actions(&Growth.Chart, Growth.Reference, Growth.Moves, Growth.Model, &Sweep,
-                              new TSaveFolder(&Growth.Chart));
+        TChartActions Actions(&Growth.Chart,
+                              new TCurveView(Growth.Reference, Growth.Moves, &Growth.Chart),
+                              Growth.Model, &Sweep, new TSaveFolder(&Growth.Chart));
         const QSignalSpy Changed(Growth.Model, &QAbstractItemModel::dataChanged);
         Actions.SetRatioView(true);
         QVERIFY(!Changed.isEmpty());

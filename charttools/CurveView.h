@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 sortgrowth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "TLineSeries.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <array>
+#include <optional>
+
+// How a growth chart's two curves are drawn: one value, of which each field
+// has one writer, and from which both curves' drawn views are made (see
+// TLineSeries::SetShownAs); no tool sets a curve's view itself.
+//   Ratio       the ratio view (written by its menu entry): moves ÷ n·log2 n
+//               on the moves curve and the constant 1 on the reference
+//               curve, for n >= 2, where n·log2 n > 0;
+//   PlayWindow  the sizes a replay has reached (written by the player): the
+//               curves are drawn there only.
+// The points stay as they are.
+class TCurveView : public QObject {
+    Q_OBJECT
+
+public:
+    // The sizes from Low to High, both drawn.
+    struct TWindow {
+        double Low = 0.0;
+        double High = 0.0;
+    };
+
+    // Draws ReferenceCurve and MovesCurve, which Owner (their chart) owns
+    // with the view.
+    TCurveView(TLineSeries* ReferenceCurve, TLineSeries* MovesCurve, QObject* Owner);
+
+    bool Ratio() const { return RatioOn; }
+    void SetRatio(bool On);
+    const std::optional<TWindow>& PlayWindow() const { return Window; }
+    void SetPlayWindow(const std::optional<TWindow>& Reached);
+
+    // Whether a curve is gone (with its chart, which is going too).
+    bool CurvesGone() const { return Curves[0].isNull() || Curves[1].isNull(); }
+
+    // How curve K (0 the reference curve, 1 the moves) is drawn whatever a
+    // play has reached: the ratio view, or empty for its points as they are.
+    TLineSeries::TShownAs DataView(std::size_t K) const;
+
+private:
+    // Gives both curves their drawn views as the value stands.
+    void Draw();
+
+    // Owned by their chart, as this is; null once gone (the curves go first).
+    std::array<QPointer<TLineSeries>, 2> Curves;
+    bool RatioOn = false;
+    std::optional<TWindow> Window;
+};
