@@ -86,8 +86,7 @@ std::optional<double> ShareHeardInOrder(const std::vector<qint16>& Heard, std::s
     // Where a run of heard frames from H goes on in Saved, from S on: a run of
     // 64 frames (or what is left), so that no chance likeness counts.
     const auto Resume = [&](std::size_t H, std::size_t S) -> std::optional<std::size_t> {
-        const std::size_t Run =
-            std::min<std::size_t>({64, Frames(Heard) - H, SavedFrom + Length - S});
+        const auto Run = std::min<std::size_t>({64, Frames(Heard) - H, SavedFrom + Length - S});
         if (Run == 0) {
             return std::nullopt;
         }
