@@ -6,6 +6,7 @@
 // media back end before it looks.
 #include "TSoundOutput.h"
 
+#include "MessageCount.h"
 #include "SoundWorkarounds.h"
 
 #include <QLoggingCategory>
@@ -13,23 +14,6 @@
 #include <QTest>
 
 namespace {
-
-// The messages Qt printed while this lives.
-class TMessageCount {
-public:
-    TMessageCount() { Previous = qInstallMessageHandler(&TMessageCount::Count); }
-    ~TMessageCount() { qInstallMessageHandler(Previous); }
-    TMessageCount(const TMessageCount&) = delete;
-    TMessageCount& operator=(const TMessageCount&) = delete;
-    static inline int Messages = 0;
-
-private:
-    static void Count(QtMsgType Type, const QMessageLogContext& Context, const QString& Text) {
-        ++Messages;
-        Previous(Type, Context, Text);
-    }
-    static inline QtMessageHandler Previous = nullptr;
-};
 
 // A note that never ends, counting the frames taken from it.
 class TEndless : public TSoundSource {
