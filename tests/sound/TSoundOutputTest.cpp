@@ -67,8 +67,8 @@ private slots:
         QCOMPARE(Plugin.isInfoEnabled(), UserWantsInfo);
         QVERIFY(Plugin.isWarningEnabled());
         if (!UserWantsInfo) {
-            const QLoggingCategory Part("qt.multimedia.ffmpeg.mediadevices");
-            QVERIFY(!Part.isInfoEnabled());
+            const QLoggingCategory Devices("qt.multimedia.ffmpeg.mediadevices");
+            QVERIFY(!Devices.isInfoEnabled());
         }
     }
 
