@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <vector>
 
@@ -21,6 +22,8 @@ namespace {
 
 constexpr int RampFrames = static_cast<int>(ToneSynth::RampSeconds * ToneSynth::SampleRate);
 constexpr int TickFrames = static_cast<int>(ToneSynth::TickSeconds * ToneSynth::SampleRate);
+// A ramp's length in samples, both channels.
+constexpr std::ptrdiff_t RampSamples = std::ptrdiff_t{RampFrames} * ToneSynth::Channels;
 
 // What sounds: the bright voice at Bright Hz, the soft one at Soft Hz (none
 // at 0), panned to Pan.
@@ -77,8 +80,8 @@ private slots:
         QVERIFY(!Synth.Silent());
         QCOMPARE_LE(Peak(In), 1);
         Make(Synth, Sounding(440.0, 0.0), RampFrames * 4, In);
-        const std::vector<qint16> Start(In.begin(), In.begin() + 2 * RampFrames / 4);
-        const std::vector<qint16> Full(In.begin() + 2 * RampFrames, In.end());
+        const std::vector<qint16> Start(In.begin(), In.begin() + RampSamples / 4);
+        const std::vector<qint16> Full(In.begin() + RampSamples, In.end());
         QCOMPARE_LT(Peak(Start), Peak(Full) / 4);
 
         std::vector<qint16> Out;
@@ -88,7 +91,7 @@ private slots:
         }
         Make(Synth, TSoundAt{}, 1, Out);
         QVERIFY(Synth.Silent());
-        const std::vector<qint16> End(Out.end() - 2 * RampFrames / 4, Out.end());
+        const std::vector<qint16> End(Out.end() - RampSamples / 4, Out.end());
         QCOMPARE_LT(Peak(End), Peak(Full) / 4);
     }
 
@@ -141,7 +144,8 @@ private slots:
             Make(Synth, Sounding(440.0, 440.0, Pan), SampleRateFrames(0.2), Samples);
             int Left = 0;
             int Right = 0;
-            for (std::size_t K = 2 * SampleRateFrames(0.1); K < Samples.size(); K += 2) {
+            for (std::size_t K = 2 * static_cast<std::size_t>(SampleRateFrames(0.1));
+                 K < Samples.size(); K += 2) {
                 Left = std::max(Left, std::abs(static_cast<int>(Samples[K])));
                 Right = std::max(Right, std::abs(static_cast<int>(Samples[K + 1])));
             }
