@@ -4,6 +4,7 @@
 
 #include "GrowthChart.h"
 #include "GrowthModel.h"
+#include "ScreenReaderWorkarounds.h"
 
 #include <QAccessibleEvent>
 #include <QCoreApplication>
@@ -324,19 +325,8 @@ void AnnounceMarker(TChart* Chart) {
     if (!Current) {
         return;
     }
-    // Every cell whose selection changed says so, before the focus moves: a
-    // reader that keeps the cells' states (Orca 48) reads the row with them.
-    const auto TellSelection = [Table](int Row, QAccessible::Event Change) {
-        for (int Column = 0; Column < Table->columnCount(); ++Column) {
-            QAccessibleEvent Event(Table->cellAt(Row, Column), Change);
-            QAccessible::updateAccessibility(&Event);
-        }
-    };
-    const std::optional<int> Before = Table->SelectionTold(Current->first);
-    if (Before && *Before != Current->first && *Before < Table->rowCount()) {
-        TellSelection(*Before, QAccessible::SelectionRemove);
-    }
-    TellSelection(Current->first, QAccessible::SelectionAdd);
+    // The selection first, then the focus (see TellSelectionMoved).
+    TellSelectionMoved(*Table, Table->SelectionTold(Current->first), Current->first);
     if (Chart->hasFocus()) {
         QAccessibleEvent Focus(Table->cellAt(Current->first, Current->second), QAccessible::Focus);
         QAccessible::updateAccessibility(&Focus);
@@ -368,20 +358,10 @@ void TChartAnnouncer::Announce() {
     }
     QAccessibleEvent Event(Chart, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&Event);
-    // The rows changed too. A reader that keeps a table's size (Orca 48) keeps
-    // it until it hears of a change of the table's children; Qt passes no
-    // table model change on, so the last row's first cell is told as new, or,
-    // with no rows, the children as changed.
-    auto* Table = dynamic_cast<TChartAccessible*>(QAccessible::queryAccessibleInterface(Chart));
-    if (Table == nullptr) {
-        return;
-    }
-    if (const int Rows = Table->rowCount(); Rows > 0) {
-        QAccessibleEvent Added(Table->cellAt(Rows - 1, 0), QAccessible::ObjectCreated);
-        QAccessible::updateAccessibility(&Added);
-    } else {
-        QAccessibleEvent Changed(Chart, QAccessible::ObjectReorder);
-        QAccessible::updateAccessibility(&Changed);
+    // The rows changed too.
+    if (auto* Table =
+            dynamic_cast<TChartAccessible*>(QAccessible::queryAccessibleInterface(Chart))) {
+        TellRowsChanged(*Table);
     }
 }
 

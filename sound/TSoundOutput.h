@@ -21,6 +21,8 @@
 // for again, before a sound, where there was none, where the server went away
 // (a server restarted is found again once Qt has reconnected to it, about 3 s
 // after it lost it), or where the default output is another one.
+// The program prepares Qt's media back end before the first look (see
+// PrepareSoundBackEnd).
 //
 // The audio sink pulls its frames as it needs them, on this thread: they are
 // made then, at most BufferMs ahead, so that a change is heard that soon. The

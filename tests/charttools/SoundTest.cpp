@@ -5,6 +5,7 @@
 // pitch of both voices against the curves drawn, the timing, the levels, and
 // what the window does without a server.
 #include "FormDriver.h"
+#include "MessageCount.h"
 #include "SoundMeasure.h"
 
 #include <QFile>
@@ -18,30 +19,6 @@
 using namespace FormDriver;
 using namespace SoundMeasure;
 using ToneSynth::TPart;
-
-namespace {
-
-// The messages Qt printed while this lives, but the offscreen platform's own
-// (it has no raise() and no keyboard grab, which a tooltip or menu asks for).
-class TMessageCount {
-public:
-    TMessageCount() { Previous = qInstallMessageHandler(&TMessageCount::Count); }
-    ~TMessageCount() { qInstallMessageHandler(Previous); }
-    TMessageCount(const TMessageCount&) = delete;
-    TMessageCount& operator=(const TMessageCount&) = delete;
-    static inline int Messages = 0;
-
-private:
-    static void Count(QtMsgType Type, const QMessageLogContext& Context, const QString& Text) {
-        if (!Text.startsWith(QLatin1String("This plugin does not support"))) {
-            ++Messages;
-        }
-        Previous(Type, Context, Text);
-    }
-    static inline QtMessageHandler Previous = nullptr;
-};
-
-} // namespace
 
 class TSoundTest : public QObject {
     Q_OBJECT

@@ -5,6 +5,7 @@
 // Drives the window as a person does and reads back what a person sees.
 
 #include "AxisScale.h"
+#include "SoundWorkarounds.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -26,8 +27,10 @@
 
 namespace FormDriver {
 
-// A fresh window, shown, as at program start: the value arrays zeroed as well.
+// A fresh window, shown, as at program start: the value arrays zeroed as well,
+// and Qt's media back end prepared as main() prepares it.
 template <typename TWindow = TForm1> std::unique_ptr<TWindow> OpenForm() {
+    PrepareSoundBackEnd();
     InputValues = TValueArray{};
     SortedValues = TValueArray{};
     auto Form = std::make_unique<TWindow>();

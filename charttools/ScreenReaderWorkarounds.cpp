@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 sortgrowth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ScreenReaderWorkarounds.h"
+
+#include "TChartAccessible.h"
+
+#include <QAccessibleEvent>
+
+namespace {
+
+void TellSelection(TChartAccessible& Table, int Row, QAccessible::Event Change) {
+    for (int Column = 0; Column < Table.columnCount(); ++Column) {
+        QAccessibleEvent Event(Table.cellAt(Row, Column), Change);
+        QAccessible::updateAccessibility(&Event);
+    }
+}
+
+} // namespace
+
+void TellSelectionMoved(TChartAccessible& Table, std::optional<int> Before, int Now) {
+    if (Before && *Before != Now && *Before < Table.rowCount()) {
+        TellSelection(Table, *Before, QAccessible::SelectionRemove);
+    }
+    TellSelection(Table, Now, QAccessible::SelectionAdd);
+}
+
+void TellRowsChanged(TChartAccessible& Table) {
+    if (const int Rows = Table.rowCount(); Rows > 0) {
+        QAccessibleEvent Added(Table.cellAt(Rows - 1, 0), QAccessible::ObjectCreated);
+        QAccessible::updateAccessibility(&Added);
+    } else {
+        QAccessibleEvent Changed(Table.Chart(), QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&Changed);
+    }
+}

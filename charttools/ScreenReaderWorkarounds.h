@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 sortgrowth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <optional>
+
+class TChartAccessible;
+
+// What a growth chart tells a screen reader beyond what Qt passes on, where
+// a reader (Orca 48) keeps what it was told of a table until it hears of a
+// change in the events it watches for.
+
+// Tells a reader that the selected row of Table went from Before (if any, and
+// if Table still has it) to Now: every cell whose selection changed says so.
+// A reader that keeps the cells' states (Orca 48) reads the row with them, so
+// this comes before the focus moves to the marker's cell.
+void TellSelectionMoved(TChartAccessible& Table, std::optional<int> Before, int Now);
+
+// Tells a reader that Table's rows changed, after its summary has. A reader
+// that keeps a table's size (Orca 48) keeps it until it hears of a change of
+// the table's children; Qt passes no table model change on, so the last
+// row's first cell is told as new, or, with no rows, the children as changed.
+void TellRowsChanged(TChartAccessible& Table);
