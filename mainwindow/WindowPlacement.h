@@ -20,10 +20,10 @@ using TDesignControls = std::array<QWidget*, 8>;
 // The window calls it from its event overrides; it owns the scroll area.
 class TWindowPlacement {
 public:
-    // For Window, to be at Position with the outer size Outer, and its
-    // Controls (made already), which keep their tab order from now on.
-    TWindowPlacement(QWidget* Window, QPoint Position, QSize Outer,
-                     const TDesignControls& Controls);
+    // For Placed, to be at Position with the outer size Outer, and its
+    // Designed controls (made already), which keep their tab order from now on.
+    TWindowPlacement(QWidget* Placed, QPoint Position, QSize Outer,
+                     const TDesignControls& Designed);
     TWindowPlacement(const TWindowPlacement&) = delete;
     TWindowPlacement& operator=(const TWindowPlacement&) = delete;
 
