@@ -5,7 +5,7 @@
 #include "AxisScale.h"
 #include "Modal.h"
 #include "TLineSeries.h"
-#include "TPacedView.h"
+#include "TPacer.h"
 
 #include <QAction>
 #include <QChartView>
