@@ -5,7 +5,9 @@
 #include "NumberLocale.h"
 
 #include <QGraphicsLayout>
+#include <QGuiApplication>
 #include <QLegend>
+#include <QStyleHints>
 
 #include <algorithm>
 #include <array>
@@ -90,6 +92,26 @@ void TChart::changeEvent(QEvent* Event) {
     }
 }
 
+void TChart::FollowColourScheme() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    // A desktop that switches between light and dark says so here; the
+    // palette change that usually comes with it is handled in changeEvent.
+    connect(QGuiApplication::styleHints(), &QStyleHints::colorSchemeChanged, this,
+            &TChart::ApplyPalette);
+#endif
+    ApplyPalette();
+}
+
+void TChart::ApplyPalette() {
+    const QPalette& Colours = palette();
+    setBackgroundBrush(::PanelColour(Colours));
+    ColourChart(*chart(), Colours);
+    for (TLineSeries* Series : SeriesList) {
+        Series->SetShade(SeriesShade(Colours, Series->Colour()));
+    }
+    viewport()->update();
+}
+
 void TChart::SetMarker(const TLineSeries* Series, std::optional<int> Index) {
     MarkedLine = Series;
     MarkedIndex = Index;
@@ -110,7 +132,7 @@ void TChart::drawForeground(QPainter* Painter, const QRectF& Rect) {
         const QPointF At = *Marked;
         if (Chart->plotArea().adjusted(-1, -1, 1, 1).contains(At)) {
             Painter->save();
-            Painter->setPen(QPen(MarkColour(QPalette::WindowText), 1.5));
+            Painter->setPen(QPen(MarkColour(palette(), QPalette::WindowText), 1.5));
             Painter->setBrush(Qt::NoBrush);
             Painter->drawEllipse(Chart->mapToScene(At), 4.0, 4.0);
             Painter->restore();
@@ -124,7 +146,7 @@ void TChart::drawForeground(QPainter* Painter, const QRectF& Rect) {
     Painter->save();
     Painter->resetTransform(); // from the scene's coordinates to the viewport's
     Painter->setRenderHint(QPainter::Antialiasing, false);
-    Painter->setPen(QPen(MarkColour(QPalette::Highlight), 2));
+    Painter->setPen(QPen(MarkColour(palette(), QPalette::Highlight), 2));
     Painter->setBrush(Qt::NoBrush);
     Painter->drawRect(viewport()->rect().adjusted(1, 1, -1, -1));
     Painter->restore();
@@ -154,7 +176,7 @@ void TChart::focusOutEvent(QFocusEvent* Event) {
 TLineSeries* TChart::AddSeries(const QString& Name, const QColor& SeriesColor,
                                TLineSeries::TStroke Stroke) {
     auto* Series = new TLineSeries(Name, SeriesColor, Stroke, this);
-    Series->SetShade(SeriesShade(SeriesColor));
+    Series->SetShade(SeriesShade(palette(), SeriesColor));
     SeriesList.push_back(Series);
     QLineSeries* Drawing = Series->View();
     chart()->addSeries(Drawing);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "AxisScale.h"
+#include "ChartColours.h"
 #include "Modal.h"
 #include "TLineSeries.h"
 #include "TPacer.h"
@@ -40,14 +41,13 @@ public:
     static constexpr int MinZoomPixels = 4;
     // How much one notch of the mouse wheel, or + and -, zoom.
     static constexpr double WheelZoom = 1.25;
-    // The least contrast of the marker and the focus outline with the panel.
-    static constexpr double MinMarkContrast = 3.0;
 
     // Its drawing is paced by Pacer (see TPacedView).
     TChart(QWidget* Parent, TPacer* Pacer);
 
-    // A new series named Name in SeriesColor (see SeriesShade), drawn in this
-    // chart against its axes, over the series added before it; the chart owns it.
+    // A new series named Name in SeriesColor (see SeriesShade in ChartColours.h),
+    // drawn in this chart against its axes, over the series added before it;
+    // the chart owns it.
     TLineSeries* AddSeries(const QString& Name, const QColor& SeriesColor,
                            TLineSeries::TStroke Stroke = TLineSeries::TStroke::Solid);
     const std::vector<TLineSeries*>& Series() const { return SeriesList; }
@@ -103,15 +103,8 @@ public:
     // The entries of the context menu, in order; none shows no menu.
     void SetMenuActions(const QList<QAction*>& Actions) { MenuActions = Actions; }
 
-    // The colour behind the plot: the window's button face.
-    QColor PanelColour() const;
-    // The palette's Preferred colour where it stands out from the panel by at
-    // least MinMarkContrast, else a colour that does.
-    QColor MarkColour(QPalette::ColorRole Preferred) const;
-    // Colour where it stands out from the panel by at least MinMarkContrast,
-    // else the nearest lighter (on a dark panel) or darker shade of its hue
-    // that does.
-    QColor SeriesShade(const QColor& Colour) const;
+    // The colour behind the plot (see ChartColours.h).
+    QColor PanelColour() const { return ::PanelColour(palette()); }
 
 signals:
     // The menu is about to open: the moment to bring its entries up to date.
@@ -149,6 +142,9 @@ private:
     // Takes the palette's colours now and whenever the palette or the
     // desktop's colour scheme changes.
     void FollowColourScheme();
+    // The chart in the palette's colours (ColourChart); the series keep their
+    // own colours where they stand out from the panel, else take a shade that
+    // does.
     void ApplyPalette();
     // Fits the axes, then brings each series' drawing up to date.
     void ShowState() override;
