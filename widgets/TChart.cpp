@@ -4,10 +4,15 @@
 
 #include "NumberLocale.h"
 
+#include <QContextMenuEvent>
 #include <QGraphicsLayout>
 #include <QGuiApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLegend>
+#include <QMouseEvent>
 #include <QStyleHints>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <array>
@@ -18,7 +23,7 @@ TChart::TChart(QWidget* Parent, TPacer* Pacer)
     : QChartView(Parent), TPacedView(Pacer), XAxis(new QValueAxis(this)),
       YAxis(new QValueAxis(this)), ResetZoomEntry(new QAction(tr("Reset zoom"), this)),
       ZoomInKeys(new QAction(this)), ZoomOutKeys(new QAction(this)),
-      Band(new QRubberBand(QRubberBand::Rectangle, viewport())) {
+      Navigator(this, XAxis, YAxis, [this] { return ViewLimits(); }) {
     QChart* Chart = chart();
     Chart->setTitle(QStringLiteral("TChart"));
     Chart->setPlotAreaBackgroundVisible(false);
@@ -73,6 +78,16 @@ TChart::TChart(QWidget* Parent, TPacer* Pacer)
     for (QAction* Command : {ResetZoomEntry, ZoomInKeys, ZoomOutKeys}) {
         connect(Command, &QAction::triggered, this, &TChart::ZoomCommanded);
     }
+
+    connect(&Navigator, &TChartNavigator::AboutToChange, this, &TChart::UserViewAboutToChange);
+    // A double-click resets as 0 and the menu do.
+    connect(&Navigator, &TChartNavigator::ResetAsked, ResetZoomEntry, &QAction::trigger);
+    connect(&Navigator, &TChartNavigator::WholeViewAsked, this, &TChart::ResetZoom);
+    connect(&Navigator, &TChartNavigator::DragLetGo, this, [this] {
+        if (!UserView) {
+            Fit(); // what a running sweep added while the drag held the axes
+        }
+    });
 }
 
 void TChart::changeEvent(QEvent* Event) {
@@ -194,7 +209,7 @@ void TChart::ShowState() {
         Series->ShowPoints();
     }
     // A drag in progress keeps the axes still, so that it lands where it was drawn.
-    if (!UserView && !AxesHeld && !Band->isVisible() && !PanFrom) {
+    if (!UserView && !AxesHeld && !Navigator.Dragging()) {
         Fit();
     }
 }
@@ -235,6 +250,12 @@ std::pair<TAxisScale, TAxisScale> TChart::FittedScales() const {
 QRectF TChart::FittedView() const {
     const auto [X, Y] = FittedScales();
     return {X.Min, Y.Min, X.Max - X.Min, Y.Max - Y.Min};
+}
+
+TChartNavigator::TLimits TChart::ViewLimits() const {
+    const QRectF Bound = FittedView();
+    return {Bound, WholeX ? std::min(MinWholeSpan, Bound.width()) : Bound.width() * MinSpanShare,
+            Bound.height() * MinSpanShare};
 }
 
 void TChart::ShowChangedView() {
@@ -294,4 +315,106 @@ void TChart::SeriesCleared() {
 void TChart::SetUserView(bool On) {
     UserView = On;
     ResetZoomEntry->setEnabled(On);
+}
+
+std::optional<QPointF> TChart::MarkerInChart() const {
+    if (MarkedLine == nullptr || !MarkedIndex) {
+        return std::nullopt;
+    }
+    const auto Drawn = MarkedLine->ShownPoint(*MarkedIndex);
+    if (!Drawn) {
+        return std::nullopt;
+    }
+    return chart()->mapToPosition(*Drawn, MarkedLine->View());
+}
+
+QPointF TChart::MarkerPos() const {
+    QChart* View = chart();
+    return mapFromScene(View->mapToScene(MarkerInChart().value_or(View->plotArea().center())));
+}
+
+QPoint TChart::MenuPosByKey() const {
+    // At the marker, or at the nearest point of the plot to it where a zoom
+    // or a pan has left it out of view.
+    QChart* View = chart();
+    const QRect Plot = mapFromScene(View->mapToScene(View->plotArea())).boundingRect();
+    const QPoint Marker = MarkerPos().toPoint();
+    return {std::clamp(Marker.x(), Plot.left(), Plot.right()),
+            std::clamp(Marker.y(), Plot.top(), Plot.bottom())};
+}
+
+// The navigator takes the left and middle buttons' gestures and the wheel; the
+// right button is left to the context menu.
+void TChart::mousePressEvent(QMouseEvent* Event) {
+    if (Navigator.MousePress(Event)) {
+        return;
+    }
+    if (Event->button() == Qt::RightButton) {
+        Event->accept(); // the context menu follows
+        return;
+    }
+    QChartView::mousePressEvent(Event);
+}
+
+void TChart::mouseMoveEvent(QMouseEvent* Event) {
+    if (!Navigator.MouseMove(Event)) {
+        QChartView::mouseMoveEvent(Event);
+    }
+}
+
+void TChart::mouseReleaseEvent(QMouseEvent* Event) {
+    if (Navigator.MouseRelease(Event)) {
+        return;
+    }
+    if (Event->button() == Qt::RightButton) {
+        Event->accept();
+        return;
+    }
+    QChartView::mouseReleaseEvent(Event);
+}
+
+void TChart::mouseDoubleClickEvent(QMouseEvent* Event) {
+    if (!Navigator.MouseDoubleClick(Event)) {
+        QChartView::mouseDoubleClickEvent(Event);
+    }
+}
+
+void TChart::wheelEvent(QWheelEvent* Event) {
+    Navigator.Wheel(Event);
+}
+
+void TChart::keyPressEvent(QKeyEvent* Event) {
+    if (IsMenuKey(*Event)) {
+        ShowMenu(MenuPosByKey(), TMenuOpening::ByKey);
+        Event->accept();
+        return;
+    }
+    QChartView::keyPressEvent(Event);
+}
+
+void TChart::contextMenuEvent(QContextMenuEvent* Event) {
+    // From the keyboard, at the marker; from the mouse, where it is.
+    if (Event->reason() == QContextMenuEvent::Keyboard) {
+        ShowMenu(MenuPosByKey(), TMenuOpening::ByKey);
+    } else {
+        ShowMenu(Event->pos(), TMenuOpening::ByMouse);
+    }
+    Event->accept();
+}
+
+bool TChart::viewportEvent(QEvent* Event) {
+    if (Event->type() == QEvent::ToolTip) {
+        const auto* Help = static_cast<QHelpEvent*>(Event);
+        emit ToolTipWanted(Help->pos(), Help->globalPos());
+        return true;
+    }
+    return QChartView::viewportEvent(Event);
+}
+
+void TChart::ShowMenu(const QPoint& Pos, TMenuOpening Opening) {
+    if (MenuActions.isEmpty()) {
+        return;
+    }
+    emit MenuAboutToShow();
+    ExecMenu(MenuActions, viewport()->mapToGlobal(Pos), Opening); // may delete the chart
 }
