@@ -343,17 +343,25 @@ QPoint TChart::MenuPosByKey() const {
             std::clamp(Marker.y(), Plot.top(), Plot.bottom())};
 }
 
-// The navigator takes the left and middle buttons' gestures and the wheel; the
-// right button is left to the context menu.
+namespace {
+
+// The right button's press and release are left to the context menu, which
+// follows them: taken, and nothing done.
+bool LeftToMenu(QMouseEvent* Event) {
+    if (Event->button() != Qt::RightButton) {
+        return false;
+    }
+    Event->accept();
+    return true;
+}
+
+} // namespace
+
+// The navigator takes the left and middle buttons' gestures and the wheel.
 void TChart::mousePressEvent(QMouseEvent* Event) {
-    if (Navigator.MousePress(Event)) {
-        return;
+    if (!Navigator.MousePress(Event) && !LeftToMenu(Event)) {
+        QChartView::mousePressEvent(Event);
     }
-    if (Event->button() == Qt::RightButton) {
-        Event->accept(); // the context menu follows
-        return;
-    }
-    QChartView::mousePressEvent(Event);
 }
 
 void TChart::mouseMoveEvent(QMouseEvent* Event) {
@@ -363,14 +371,9 @@ void TChart::mouseMoveEvent(QMouseEvent* Event) {
 }
 
 void TChart::mouseReleaseEvent(QMouseEvent* Event) {
-    if (Navigator.MouseRelease(Event)) {
-        return;
+    if (!Navigator.MouseRelease(Event) && !LeftToMenu(Event)) {
+        QChartView::mouseReleaseEvent(Event);
     }
-    if (Event->button() == Qt::RightButton) {
-        Event->accept();
-        return;
-    }
-    QChartView::mouseReleaseEvent(Event);
 }
 
 void TChart::mouseDoubleClickEvent(QMouseEvent* Event) {
