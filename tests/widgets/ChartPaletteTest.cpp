@@ -70,7 +70,7 @@ private slots:
     void chartFollowsTheWindowsPalette() {
         SweepTo(50);
         QVERIFY(Bare->Focus());
-        Bare->Chart->SetMarker(Bare->Moves, 49); // where End puts it: on the last n
+        Bare->Chart->SetMarker(Bare->Moves, 49); // as the read-out's End puts it: on the last n
         const QPalette Light = QApplication::palette();
         const QPalette Dark = DarkPalette();
         const QPoint Marker = At(Bare->Moves->Point(49));
