@@ -4,8 +4,15 @@
 
 #include "NumberLocale.h"
 
+#include <QContextMenuEvent>
 #include <QGraphicsLayout>
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLegend>
+#include <QMouseEvent>
+#include <QStyleHints>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <array>
@@ -16,7 +23,7 @@ TChart::TChart(QWidget* Parent, TPacer* Pacer)
     : QChartView(Parent), TPacedView(Pacer), XAxis(new QValueAxis(this)),
       YAxis(new QValueAxis(this)), ResetZoomEntry(new QAction(tr("Reset zoom"), this)),
       ZoomInKeys(new QAction(this)), ZoomOutKeys(new QAction(this)),
-      Band(new QRubberBand(QRubberBand::Rectangle, viewport())) {
+      Navigator(this, XAxis, YAxis, [this] { return ViewLimits(); }) {
     QChart* Chart = chart();
     Chart->setTitle(QStringLiteral("TChart"));
     Chart->setPlotAreaBackgroundVisible(false);
@@ -71,6 +78,16 @@ TChart::TChart(QWidget* Parent, TPacer* Pacer)
     for (QAction* Command : {ResetZoomEntry, ZoomInKeys, ZoomOutKeys}) {
         connect(Command, &QAction::triggered, this, &TChart::ZoomCommanded);
     }
+
+    connect(&Navigator, &TChartNavigator::AboutToChange, this, &TChart::UserViewAboutToChange);
+    // A double-click resets as 0 and the menu do.
+    connect(&Navigator, &TChartNavigator::ResetAsked, ResetZoomEntry, &QAction::trigger);
+    connect(&Navigator, &TChartNavigator::WholeViewAsked, this, &TChart::ResetZoom);
+    connect(&Navigator, &TChartNavigator::DragLetGo, this, [this] {
+        if (!UserView) {
+            Fit(); // what a running sweep added while the drag held the axes
+        }
+    });
 }
 
 void TChart::changeEvent(QEvent* Event) {
@@ -88,6 +105,26 @@ void TChart::changeEvent(QEvent* Event) {
             Axis->setTitleFont(font());
         }
     }
+}
+
+void TChart::FollowColourScheme() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    // A desktop that switches between light and dark says so here; the
+    // palette change that usually comes with it is handled in changeEvent.
+    connect(QGuiApplication::styleHints(), &QStyleHints::colorSchemeChanged, this,
+            &TChart::ApplyPalette);
+#endif
+    ApplyPalette();
+}
+
+void TChart::ApplyPalette() {
+    const QPalette& Colours = palette();
+    setBackgroundBrush(::PanelColour(Colours));
+    ColourChart(*chart(), Colours);
+    for (TLineSeries* Series : SeriesList) {
+        Series->SetShade(SeriesShade(Colours, Series->Colour()));
+    }
+    viewport()->update();
 }
 
 void TChart::SetMarker(const TLineSeries* Series, std::optional<int> Index) {
@@ -110,7 +147,7 @@ void TChart::drawForeground(QPainter* Painter, const QRectF& Rect) {
         const QPointF At = *Marked;
         if (Chart->plotArea().adjusted(-1, -1, 1, 1).contains(At)) {
             Painter->save();
-            Painter->setPen(QPen(MarkColour(QPalette::WindowText), 1.5));
+            Painter->setPen(QPen(MarkColour(palette(), QPalette::WindowText), 1.5));
             Painter->setBrush(Qt::NoBrush);
             Painter->drawEllipse(Chart->mapToScene(At), 4.0, 4.0);
             Painter->restore();
@@ -124,7 +161,7 @@ void TChart::drawForeground(QPainter* Painter, const QRectF& Rect) {
     Painter->save();
     Painter->resetTransform(); // from the scene's coordinates to the viewport's
     Painter->setRenderHint(QPainter::Antialiasing, false);
-    Painter->setPen(QPen(MarkColour(QPalette::Highlight), 2));
+    Painter->setPen(QPen(MarkColour(palette(), QPalette::Highlight), 2));
     Painter->setBrush(Qt::NoBrush);
     Painter->drawRect(viewport()->rect().adjusted(1, 1, -1, -1));
     Painter->restore();
@@ -154,7 +191,7 @@ void TChart::focusOutEvent(QFocusEvent* Event) {
 TLineSeries* TChart::AddSeries(const QString& Name, const QColor& SeriesColor,
                                TLineSeries::TStroke Stroke) {
     auto* Series = new TLineSeries(Name, SeriesColor, Stroke, this);
-    Series->SetShade(SeriesShade(SeriesColor));
+    Series->SetShade(SeriesShade(palette(), SeriesColor));
     SeriesList.push_back(Series);
     QLineSeries* Drawing = Series->View();
     chart()->addSeries(Drawing);
@@ -172,7 +209,7 @@ void TChart::ShowState() {
         Series->ShowPoints();
     }
     // A drag in progress keeps the axes still, so that it lands where it was drawn.
-    if (!UserView && !AxesHeld && !Band->isVisible() && !PanFrom) {
+    if (!UserView && !AxesHeld && !Navigator.Dragging()) {
         Fit();
     }
 }
@@ -213,6 +250,12 @@ std::pair<TAxisScale, TAxisScale> TChart::FittedScales() const {
 QRectF TChart::FittedView() const {
     const auto [X, Y] = FittedScales();
     return {X.Min, Y.Min, X.Max - X.Min, Y.Max - Y.Min};
+}
+
+TChartNavigator::TLimits TChart::ViewLimits() const {
+    const QRectF Bound = FittedView();
+    return {Bound, WholeX ? std::min(MinWholeSpan, Bound.width()) : Bound.width() * MinSpanShare,
+            Bound.height() * MinSpanShare};
 }
 
 void TChart::ShowChangedView() {
@@ -272,4 +315,109 @@ void TChart::SeriesCleared() {
 void TChart::SetUserView(bool On) {
     UserView = On;
     ResetZoomEntry->setEnabled(On);
+}
+
+std::optional<QPointF> TChart::MarkerInChart() const {
+    if (MarkedLine == nullptr || !MarkedIndex) {
+        return std::nullopt;
+    }
+    const auto Drawn = MarkedLine->ShownPoint(*MarkedIndex);
+    if (!Drawn) {
+        return std::nullopt;
+    }
+    return chart()->mapToPosition(*Drawn, MarkedLine->View());
+}
+
+QPointF TChart::MarkerPos() const {
+    QChart* View = chart();
+    return mapFromScene(View->mapToScene(MarkerInChart().value_or(View->plotArea().center())));
+}
+
+QPoint TChart::MenuPosByKey() const {
+    // At the marker, or at the nearest point of the plot to it where a zoom
+    // or a pan has left it out of view.
+    QChart* View = chart();
+    const QRect Plot = mapFromScene(View->mapToScene(View->plotArea())).boundingRect();
+    const QPoint Marker = MarkerPos().toPoint();
+    return {std::clamp(Marker.x(), Plot.left(), Plot.right()),
+            std::clamp(Marker.y(), Plot.top(), Plot.bottom())};
+}
+
+namespace {
+
+// The right button's press and release are left to the context menu, which
+// follows them: taken, and nothing done.
+bool LeftToMenu(QMouseEvent* Event) {
+    if (Event->button() != Qt::RightButton) {
+        return false;
+    }
+    Event->accept();
+    return true;
+}
+
+} // namespace
+
+// The navigator takes the left and middle buttons' gestures and the wheel.
+void TChart::mousePressEvent(QMouseEvent* Event) {
+    if (!Navigator.MousePress(Event) && !LeftToMenu(Event)) {
+        QChartView::mousePressEvent(Event);
+    }
+}
+
+void TChart::mouseMoveEvent(QMouseEvent* Event) {
+    if (!Navigator.MouseMove(Event)) {
+        QChartView::mouseMoveEvent(Event);
+    }
+}
+
+void TChart::mouseReleaseEvent(QMouseEvent* Event) {
+    if (!Navigator.MouseRelease(Event) && !LeftToMenu(Event)) {
+        QChartView::mouseReleaseEvent(Event);
+    }
+}
+
+void TChart::mouseDoubleClickEvent(QMouseEvent* Event) {
+    if (!Navigator.MouseDoubleClick(Event)) {
+        QChartView::mouseDoubleClickEvent(Event);
+    }
+}
+
+void TChart::wheelEvent(QWheelEvent* Event) {
+    Navigator.Wheel(Event);
+}
+
+void TChart::keyPressEvent(QKeyEvent* Event) {
+    if (IsMenuKey(*Event)) {
+        ShowMenu(MenuPosByKey(), TMenuOpening::ByKey);
+        Event->accept();
+        return;
+    }
+    QChartView::keyPressEvent(Event);
+}
+
+void TChart::contextMenuEvent(QContextMenuEvent* Event) {
+    // From the keyboard, at the marker; from the mouse, where it is.
+    if (Event->reason() == QContextMenuEvent::Keyboard) {
+        ShowMenu(MenuPosByKey(), TMenuOpening::ByKey);
+    } else {
+        ShowMenu(Event->pos(), TMenuOpening::ByMouse);
+    }
+    Event->accept();
+}
+
+bool TChart::viewportEvent(QEvent* Event) {
+    if (Event->type() == QEvent::ToolTip) {
+        const auto* Help = static_cast<QHelpEvent*>(Event);
+        emit ToolTipWanted(Help->pos(), Help->globalPos());
+        return true;
+    }
+    return QChartView::viewportEvent(Event);
+}
+
+void TChart::ShowMenu(const QPoint& Pos, TMenuOpening Opening) {
+    if (MenuActions.isEmpty()) {
+        return;
+    }
+    emit MenuAboutToShow();
+    ExecMenu(MenuActions, viewport()->mapToGlobal(Pos), Opening); // may delete the chart
 }

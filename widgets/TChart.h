@@ -3,16 +3,17 @@
 #pragma once
 
 #include "AxisScale.h"
+#include "ChartColours.h"
 #include "Modal.h"
+#include "TChartNavigator.h"
 #include "TLineSeries.h"
-#include "TPacedView.h"
+#include "TPacer.h"
 
 #include <QAction>
 #include <QChartView>
 #include <QColor>
 #include <QElapsedTimer>
 #include <QPalette>
-#include <QRubberBand>
 #include <QValueAxis>
 
 #include <optional>
@@ -36,18 +37,15 @@ class TChart : public QChartView, private TPacedView {
 
 public:
     static constexpr double InitialAxisMax = ::InitialAxisMax;
-    // A rubber band narrower or lower than this is a click, not a zoom.
-    static constexpr int MinZoomPixels = 4;
     // How much one notch of the mouse wheel, or + and -, zoom.
-    static constexpr double WheelZoom = 1.25;
-    // The least contrast of the marker and the focus outline with the panel.
-    static constexpr double MinMarkContrast = 3.0;
+    static constexpr double WheelZoom = TChartNavigator::WheelZoom;
 
     // Its drawing is paced by Pacer (see TPacedView).
     TChart(QWidget* Parent, TPacer* Pacer);
 
-    // A new series named Name in SeriesColor (see SeriesShade), drawn in this
-    // chart against its axes, over the series added before it; the chart owns it.
+    // A new series named Name in SeriesColor (see SeriesShade in ChartColours.h),
+    // drawn in this chart against its axes, over the series added before it;
+    // the chart owns it.
     TLineSeries* AddSeries(const QString& Name, const QColor& SeriesColor,
                            TLineSeries::TStroke Stroke = TLineSeries::TStroke::Solid);
     const std::vector<TLineSeries*>& Series() const { return SeriesList; }
@@ -73,9 +71,6 @@ public:
     static constexpr double MinWholeSpan = 4.0;
     static constexpr double MinSpanShare = 1e-4;
     QRectF FittedView() const;
-    // Shows Values (x and y ranges), kept within those bounds; back to the
-    // fitted view when they take in all of it.
-    void ShowValues(const QRectF& Values);
 
     // Whether the user has zoomed or moved the view away from the fitted one.
     bool Zoomed() const { return UserView; }
@@ -85,8 +80,8 @@ public:
     // and by a double-click, as by a menu that holds it.
     QAction* ResetZoomAction() const { return ResetZoomEntry; }
     // Zooms by Factor (> 1 in, < 1 out) about Pos in the viewport; the value
-    // under Pos stays under it.
-    void ZoomAbout(const QPointF& Pos, double Factor);
+    // under Pos stays under it (see TChartNavigator).
+    void ZoomAbout(const QPointF& Pos, double Factor) { Navigator.ZoomAbout(Pos, Factor); }
 
     // Rings point Index of Series, or nothing for none. Like the focus frame,
     // the ring is the view's, drawn over the chart, and no part of its picture.
@@ -103,15 +98,8 @@ public:
     // The entries of the context menu, in order; none shows no menu.
     void SetMenuActions(const QList<QAction*>& Actions) { MenuActions = Actions; }
 
-    // The colour behind the plot: the window's button face.
-    QColor PanelColour() const;
-    // The palette's Preferred colour where it stands out from the panel by at
-    // least MinMarkContrast, else a colour that does.
-    QColor MarkColour(QPalette::ColorRole Preferred) const;
-    // Colour where it stands out from the panel by at least MinMarkContrast,
-    // else the nearest lighter (on a dark panel) or darker shade of its hue
-    // that does.
-    QColor SeriesShade(const QColor& Colour) const;
+    // The colour behind the plot (see ChartColours.h).
+    QColor PanelColour() const { return ::PanelColour(palette()); }
 
 signals:
     // The menu is about to open: the moment to bring its entries up to date.
@@ -149,13 +137,16 @@ private:
     // Takes the palette's colours now and whenever the palette or the
     // desktop's colour scheme changes.
     void FollowColourScheme();
+    // The chart in the palette's colours (ColourChart); the series keep their
+    // own colours where they stand out from the panel, else take a shade that
+    // does.
     void ApplyPalette();
     // Fits the axes, then brings each series' drawing up to date.
     void ShowState() override;
     void Fit();
     std::pair<TAxisScale, TAxisScale> FittedScales() const;
-    // The values shown at Pos in the viewport.
-    QPointF ValueAt(const QPointF& Pos) const;
+    // Where zoom and pan may go (see FittedView).
+    TChartNavigator::TLimits ViewLimits() const;
     // Where the marker's point is drawn, in the chart's coordinates, if it is.
     std::optional<QPointF> MarkerInChart() const;
     void SetScale(QValueAxis* Axis, const TAxisScale& Scale);
@@ -167,8 +158,6 @@ private:
     void ShowMenu(const QPoint& Pos, TMenuOpening Opening);
     // Where a key opens the menu: at the marker, within the plot as shown.
     QPoint MenuPosByKey() const;
-    // Pos in the viewport, in the chart's own coordinates.
-    QPointF ChartPos(const QPointF& Pos) const;
 
     QValueAxis* XAxis;                    // owned by the chart
     QValueAxis* YAxis;                    // owned by the chart
@@ -185,7 +174,6 @@ private:
     QAction* ZoomInKeys;     // + and =, zoom in about the marker
     QAction* ZoomOutKeys;    // -, zoom out
     QList<QAction*> MenuActions;
-    QRubberBand* Band; // owned by the viewport; shown while the left button drags
-    QPoint BandFrom;
-    std::optional<QPoint> PanFrom; // while the middle button drags the view
+    // Zoom, pan and the rubber band, by mouse and by call.
+    TChartNavigator Navigator;
 };

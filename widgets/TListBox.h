@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Modal.h"
-#include "TPacedView.h"
+#include "TPacer.h"
 
 #include <QAbstractListModel>
 #include <QAction>

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TPacer.h"
 
-#include "TPacedView.h"
-
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -79,4 +77,38 @@ TPacer::THandlerScope::~THandlerScope() {
     if (!Pacer.isNull() && --Pacer->HandlerDepth == 0) {
         Pacer->CatchUpAll();
     }
+}
+
+TPacedView::~TPacedView() {
+    if (Behind && !PacedBy.isNull()) {
+        PacedBy->Forget(this);
+    }
+}
+
+void TPacedView::StateChanged() {
+    if (!SinceShown.isValid() || SinceShown.elapsed() >= TPacer::FrameIntervalMs()) {
+        CatchUp();
+    } else {
+        MarkBehind();
+    }
+}
+
+void TPacedView::MarkBehind() {
+    if (PacedBy.isNull()) {
+        CatchUp(); // nothing would catch it up later
+    } else if (!Behind) {
+        Behind = true;
+        PacedBy->Behind(this);
+    }
+}
+
+void TPacedView::CatchUp() {
+    if (Behind) {
+        Behind = false;
+        if (!PacedBy.isNull()) {
+            PacedBy->CaughtUp(this);
+        }
+    }
+    SinceShown.start();
+    ShowState();
 }

@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 sortgrowth developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ChartExport.h"
-#include "ColourContrast.h"
 #include "FormDriver.h"
 #include "GrowthTable.h"
 #include "MergeSort.h"
@@ -11,12 +10,10 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QFileDialog>
-#include <QLegend>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRubberBand>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolTip>
@@ -25,7 +22,6 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <initializer_list>
 #include <map>
 #include <set>
 #include <utility>
@@ -47,40 +43,6 @@ void CheckTable(const QString& Text, QChar Separator, const TForm1& Form) {
         QCOMPARE(Cells[1].toDouble(), Form.Series1->Point(K).y()); // bit for bit
         QCOMPARE(Cells[2].toDouble(), Form.Series2->Point(K).y());
     }
-}
-
-// A dark palette, as a desktop's dark theme gives, with a panel of #323232.
-QPalette DarkPalette() {
-    QPalette Dark;
-    for (const auto& [Role, Colour] : std::initializer_list<std::pair<QPalette::ColorRole, QColor>>{
-             {QPalette::Window, QColor(0x32, 0x32, 0x32)},
-             {QPalette::Button, QColor(0x32, 0x32, 0x32)},
-             {QPalette::Base, QColor(0x2a, 0x2a, 0x2a)},
-             {QPalette::WindowText, QColor(0xee, 0xee, 0xee)},
-             {QPalette::ButtonText, QColor(0xee, 0xee, 0xee)},
-             {QPalette::Text, QColor(0xee, 0xee, 0xee)},
-             {QPalette::Mid, QColor(0x50, 0x50, 0x50)},
-             {QPalette::Midlight, QColor(0x45, 0x45, 0x45)},
-             // A dark blue, close to the panel: the outline must not take it.
-             {QPalette::Highlight, QColor(0x20, 0x40, 0x70)}}) {
-        Dark.setColor(Role, Colour);
-    }
-    return Dark;
-}
-
-// Whether Pixel is of the hue Of (within 25 degrees), strongly coloured: a
-// curve's own pixel, not a blend of both or of the grid.
-bool OfHue(const QColor& Pixel, const QColor& Of) {
-    const int Apart = std::abs(Pixel.hsvHue() - Of.hsvHue());
-    return Pixel.hsvSaturation() > 80 && Pixel.value() > 60 && std::min(Apart, 360 - Apart) <= 25;
-}
-
-// Whether Pixel is Colour itself, or near it: drawn in it at full strength,
-// not a curve's edge blended with what lies beside it.
-bool Near(const QColor& Pixel, const QColor& Colour) {
-    return std::abs(Pixel.red() - Colour.red()) <= 48 &&
-           std::abs(Pixel.green() - Colour.green()) <= 48 &&
-           std::abs(Pixel.blue() - Colour.blue()) <= 48;
 }
 
 } // namespace
@@ -148,41 +110,6 @@ private slots:
             Form->Chart1Growth->Readout()->ReadoutAt(Near)->startsWith(QStringLiteral("n = 10\n")));
         const QPoint Far = ViewportPos(Form->Chart1, QPointF(5, 190), Form->Series1);
         QCOMPARE(Form->Chart1Growth->Readout()->ReadoutAt(Far), std::nullopt);
-    }
-
-    // Once a frame has passed, the chart draws every point added before it,
-    // whether or not the axes had to move for them.
-    void chartDrawsThePointsAtTheNextFrame() {
-        SweepTo(QStringLiteral("300"));
-        const auto Drawn = [this](const QPointF& Value) {
-            const QImage Shot = Form->Chart1->viewport()->grab().toImage();
-            const QPoint Where = At(Value) * Shot.devicePixelRatio();
-            const QColor Panel = Form->Chart1->PanelColour();
-            for (int Dy = -2; Dy <= 2; ++Dy) {
-                for (int Dx = -2; Dx <= 2; ++Dx) {
-                    if (Shot.pixelColor(Where + QPoint(Dx, Dy)) != Panel) {
-                        return true;
-                    }
-                }
-            }
-            return false;
-        };
-        QVERIFY(Drawn(Form->Series2->Points().back()));
-        // A spike well inside the axes as they stand.
-        const QPointF Spike(170.5, 2200);
-        QVERIFY(!Drawn(Spike));
-        const QSignalSpy Frames(Form->Series2, &TLineSeries::Shown);
-        Form->Series2->AddXY(Spike.x(), Spike.y());
-        QTRY_VERIFY(Frames.count() > 0);
-        QCOMPARE(Shown(Form->Chart1), QRectF(0, 0, 300, 2500));
-        QVERIFY(Drawn(Spike));
-        // A point beyond them: the axes grow, and the point shows within them.
-        const QPointF Beyond(330, 2900);
-        const auto Before = Frames.count();
-        Form->Series2->AddXY(Beyond.x(), Beyond.y());
-        QTRY_VERIFY(Frames.count() > Before);
-        QCOMPARE(Shown(Form->Chart1), QRectF(0, 0, 350, 3000));
-        QVERIFY(Drawn(Beyond));
     }
 
     void noReadoutWithoutPoints() {
@@ -415,36 +342,6 @@ private slots:
         QCOMPARE(Shown(Form->Chart1), Fitted);
     }
 
-    // The wheel zooms about the pointer, the middle button drags the view, and
-    // a right click opens the menu without zooming out.
-    void wheelZoomsMiddleButtonPansRightClickKeeps() {
-        SweepTo(QStringLiteral("300"));
-        QWidget* Viewport = Form->Chart1->viewport();
-        const QPointF Pointer = At({100, 1000});
-        QWheelEvent Wheel(Pointer, Viewport->mapToGlobal(Pointer), {}, QPoint(0, 120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(Viewport, &Wheel);
-        // 0..300 zoomed about n = 100 keeps 100 where it was.
-        const QRectF View = Shown(Form->Chart1);
-        QVERIFY2(std::abs(View.width() - 300 / TChart::WheelZoom) < 1 &&
-                     std::abs(View.left() - (100 - 100 / TChart::WheelZoom)) < 1,
-                 qPrintable(QStringLiteral("%1 + %2").arg(View.left()).arg(View.width())));
-
-        // Dragged leftwards, towards higher n, within the fitted view.
-        QTest::mousePress(Viewport, Qt::MiddleButton, Qt::NoModifier, At({150, 1000}));
-        QTest::mouseMove(Viewport, At({120, 1000}));
-        QTest::mouseRelease(Viewport, Qt::MiddleButton, Qt::NoModifier, At({120, 1000}));
-        const QRectF Panned = Shown(Form->Chart1);
-        QVERIFY2(std::abs(Panned.left() - (View.left() + 30)) < 1,
-                 qPrintable(QString::number(Panned.left())));
-        QCOMPARE(Panned.width(), View.width());
-
-        QTest::mouseClick(Viewport, Qt::RightButton, Qt::NoModifier, At({100, 1000}));
-        QCOMPARE(Shown(Form->Chart1), Panned);
-        const auto Menu = ChooseFromContextMenu(Viewport, At({100, 1000}), {});
-        QVERIFY(Menu.at(QStringLiteral("Reset zoom")));
-    }
-
     // Zoomed in, a running sweep adds its points without moving the view; the
     // next sweep empties the series and fits again.
     void sweepWhileZoomedKeepsTheView() {
@@ -467,84 +364,6 @@ private slots:
         SweepTo(QStringLiteral("300"));
         QVERIFY(!Form->Chart1->Zoomed());
         QCOMPARE(Shown(Form->Chart1), QRectF(0, 0, 300, 2500));
-    }
-
-    // However far the wheel turns or the view is dragged, it stays within the
-    // fitted view (no negative n or moves) and no narrower than its labels can
-    // tell apart; out and back in by the same notches returns the same view.
-    void viewStaysWithinItsBounds() {
-        SweepTo(QStringLiteral("300"));
-        const QRectF Fitted(0, 0, 300, 2500);
-        QWidget* Viewport = Form->Chart1->viewport();
-        const QPointF Pointer = At({150, 1000});
-        const auto Turn = [&](int Notches) {
-            for (int K = 0; K < std::abs(Notches); ++K) {
-                QWheelEvent Wheel(Pointer, Viewport->mapToGlobal(Pointer), {},
-                                  QPoint(0, Notches > 0 ? 120 : -120), Qt::NoButton, Qt::NoModifier,
-                                  Qt::NoScrollPhase, false);
-                QApplication::sendEvent(Viewport, &Wheel);
-            }
-        };
-        const auto Inside = [&Fitted](const QRectF& View) {
-            return View.left() >= Fitted.left() && View.top() >= Fitted.top() &&
-                   View.right() <= Fitted.right() && View.bottom() <= Fitted.bottom();
-        };
-        Turn(-40);
-        QCOMPARE(Shown(Form->Chart1), Fitted);
-        QVERIFY(!Form->Chart1->Zoomed());
-
-        Turn(100);
-        const QRectF Deep = Shown(Form->Chart1);
-        QVERIFY(Inside(Deep));
-        QVERIFY2(Deep.width() >= TChart::MinWholeSpan - 1e-9,
-                 qPrintable(QString::number(Deep.width())));
-        const QValueAxis* Y = Form->Chart1->AxisY();
-        QVERIFY(QString::asprintf("%.10g", Y->min()) !=
-                QString::asprintf("%.10g", Y->min() + Y->tickInterval()));
-
-        Form->Chart1->ResetZoom();
-        Turn(5);
-        const QRectF Five = Shown(Form->Chart1);
-        Turn(-3);
-        Turn(3);
-        const QRectF Back = Shown(Form->Chart1);
-        QVERIFY2(qFuzzyCompare(Back.left(), Five.left()) &&
-                     qFuzzyCompare(Back.right(), Five.right()) &&
-                     qFuzzyCompare(Back.top(), Five.top()) &&
-                     qFuzzyCompare(Back.bottom(), Five.bottom()),
-                 qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                .arg(Back.left())
-                                .arg(Back.top())
-                                .arg(Back.width())
-                                .arg(Back.height())));
-
-        // Dragged far past the origin, and far past the other corner.
-        for (const QPoint& To : {QPoint(3000, -3000), QPoint(-3000, 3000)}) {
-            QTest::mousePress(Viewport, Qt::MiddleButton, Qt::NoModifier, Pointer.toPoint());
-            QTest::mouseMove(Viewport, To);
-            QTest::mouseRelease(Viewport, Qt::MiddleButton, Qt::NoModifier, To);
-            QVERIFY(Inside(Shown(Form->Chart1)));
-            QCOMPARE(Shown(Form->Chart1).size(), Five.size());
-        }
-    }
-
-    // n is a count: whatever the data or the zoom, Chart1's x axis shows whole ticks.
-    void countAxisShowsWholeTicks() {
-        const auto Whole = [](double V) { return V >= 1.0 && V == std::floor(V); };
-        for (const QString& Count :
-             {QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("17")}) {
-            TypeCount(*Form, Count);
-            Click(Form->Button3);
-            const QValueAxis* X = Form->Chart1->AxisX();
-            QVERIFY2(Whole(X->tickInterval()) && Whole(X->max()),
-                     qPrintable(QStringLiteral("%1: %2 by %3")
-                                    .arg(Count)
-                                    .arg(X->max())
-                                    .arg(X->tickInterval())));
-            Form->Chart1->ZoomAbout(PlotCenter(), 50.0);
-            QVERIFY2(Whole(X->tickInterval()), qPrintable(QString::number(X->tickInterval())));
-            Form->Chart1->ResetZoom();
-        }
     }
 
     // A rubber band drawn while a sweep runs: the axes keep still under it, so
@@ -698,121 +517,6 @@ private slots:
         QImage Image;
         QVERIFY(Image.load(Path, "PNG"));
         QCOMPARE(Image.size(), Form->Chart1->size() * Form->Chart1->devicePixelRatio());
-    }
-
-    // Switched to a dark palette while it runs, the chart goes dark with the
-    // window: its panel, its texts, and a marker and focus outline that stand
-    // out from the plot; and back again.
-    void chartFollowsTheWindowsPalette() {
-        SweepTo(QStringLiteral("50"));
-        QVERIFY(TabToChart(*Form));
-        QTest::keyClick(Form->Chart1, Qt::Key_End);
-        const QPalette Light = QApplication::palette();
-        const QPalette Dark = DarkPalette();
-        const QPoint Marker = At(Form->Series2->Point(49));
-        for (const QPalette& Palette : {Dark, Light}) {
-            QApplication::setPalette(Palette);
-            QTRY_COMPARE(Form->Chart1->palette().color(QPalette::Button),
-                         Palette.color(QPalette::Button));
-            const QImage Shot = Form->Chart1->viewport()->grab().toImage();
-            const qreal Ratio = Shot.devicePixelRatio();
-            const QColor Panel = Shot.pixelColor(QPoint(8, 8) * Ratio);
-            QCOMPARE(Panel, Palette.color(QPalette::Button));
-            QCOMPARE(Form->Chart1->AxisX()->labelsColor(), Palette.color(QPalette::WindowText));
-            QCOMPARE(Form->Chart1->chart()->legend()->labelColor(),
-                     Palette.color(QPalette::WindowText));
-            const QColor Outline =
-                Shot.pixelColor(QPoint(1, Form->Chart1->viewport()->height() / 2) * Ratio);
-            QVERIFY2(Contrast(Outline, Panel) >= 3.0, qPrintable(Outline.name()));
-            int Standing = 0; // marker pixels that stand out from the plot by 3:1
-            for (int Dy = -6; Dy <= 6; ++Dy) {
-                for (int Dx = -6; Dx <= 6; ++Dx) {
-                    const QColor Pixel = Shot.pixelColor((Marker + QPoint(Dx, Dy)) * Ratio);
-                    Standing += Contrast(Pixel, Panel) >= 3.0 ? 1 : 0;
-                }
-            }
-            QVERIFY2(Standing > 5, qPrintable(QString::number(Standing)));
-        }
-    }
-
-    // The curves lie about a pixel apart, and a reader may not tell red from
-    // green: in a light and a dark palette, each keeps 3:1 against the panel
-    // in a shade of its own hue (its own colour where that stands out), both
-    // show where they overlap, and the legend tells them apart by their lines.
-    void curvesDifferByMoreThanColour_data() {
-        QTest::addColumn<QPalette>("Palette");
-        QTest::addColumn<bool>("MovesInOwnColour"); // the reference keeps its own in both
-        QTest::newRow("light") << QApplication::palette() << true;
-        QTest::newRow("dark") << DarkPalette() << false;
-    }
-    void curvesDifferByMoreThanColour() {
-        QFETCH(QPalette, Palette);
-        QFETCH(bool, MovesInOwnColour);
-        const QPalette Before = QApplication::palette();
-        const auto Restore = qScopeGuard([&Before] { QApplication::setPalette(Before); });
-        QApplication::setPalette(Palette);
-        SweepTo(QStringLiteral("300"));
-        QTRY_COMPARE(Form->Chart1->PanelColour(), Palette.color(QPalette::Button));
-        const QColor Panel = Form->Chart1->PanelColour();
-        for (const TLineSeries* Curve : {Form->Series1, Form->Series2}) {
-            const QColor Shade = Curve->Shade();
-            QVERIFY2(Contrast(Shade, Panel) >= 3.0, qPrintable(Shade.name()));
-            QCOMPARE(Shade.hslHue(), Curve->Colour().hslHue());
-            QCOMPARE(Shade == Curve->Colour(), Curve == Form->Series1 || MovesInOwnColour);
-        }
-
-        const QImage Shot = Form->Chart1->viewport()->grab().toImage();
-        const qreal Ratio = Shot.devicePixelRatio();
-        // From n = 232 to 256 the curves are less than half a pixel apart
-        // (they meet at 256): in each column there, look a few pixels about
-        // the reference curve.
-        std::map<int, int> Columns; // x, y
-        for (int Quarter = 232 * 4; Quarter <= 256 * 4; ++Quarter) {
-            const double N = Quarter / 4.0;
-            const QPoint P = At({N, N * std::log2(N)});
-            Columns.emplace(P.x(), P.y());
-        }
-        int WithReference = 0;
-        int WithMoves = 0;
-        for (const auto& [X, Y] : Columns) {
-            bool Reference = false;
-            bool Moves = false;
-            for (int Dy = -4; Dy <= 4; ++Dy) {
-                const QColor Pixel = Shot.pixelColor(QPoint(X, Y + Dy) * Ratio);
-                Reference = Reference || Near(Pixel, Form->Series1->Shade());
-                Moves = Moves || OfHue(Pixel, Form->Series2->Shade());
-            }
-            WithReference += Reference ? 1 : 0;
-            WithMoves += Moves ? 1 : 0;
-        }
-        const auto Share = [&Columns](int Count) {
-            return static_cast<double>(Count) / static_cast<double>(Columns.size());
-        };
-        QVERIFY2(Share(WithReference) >= 0.4, qPrintable(QString::number(Share(WithReference))));
-        qInfo("columns with the reference at full strength %.2f, with the moves' hue %.2f",
-              Share(WithReference), Share(WithMoves));
-        QVERIFY2(Share(WithMoves) >= 0.6, qPrintable(QString::number(Share(WithMoves))));
-
-        // The legend's lines: the reference's is at least twice as thick.
-        const QRect Legend = Form->Chart1
-                                 ->mapFromScene(Form->Chart1->chart()->mapToScene(
-                                     Form->Chart1->chart()->legend()->geometry()))
-                                 .boundingRect();
-        const auto RowsOf = [&](const QColor& Hue) {
-            std::set<int> Rows;
-            for (int Y = Legend.top(); Y <= Legend.bottom(); ++Y) {
-                for (int X = Legend.left(); X <= Legend.right(); ++X) {
-                    if (OfHue(Shot.pixelColor(QPoint(X, Y) * Ratio), Hue)) {
-                        Rows.insert(Y);
-                    }
-                }
-            }
-            return static_cast<int>(Rows.size());
-        };
-        const int ReferenceRows = RowsOf(Form->Series1->Shade());
-        const int MovesRows = RowsOf(Form->Series2->Shade());
-        QVERIFY2(MovesRows >= 1 && ReferenceRows >= 2 * MovesRows,
-                 qPrintable(QStringLiteral("%1 against %2").arg(ReferenceRows).arg(MovesRows)));
     }
 
     // Everything the chart offers, by keyboard alone: Tab to it, step through n,

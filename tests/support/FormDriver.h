@@ -5,6 +5,7 @@
 // Drives the window as a person does and reads back what a person sees.
 
 #include "AxisScale.h"
+#include "ChartDriver.h"
 #include "SoundWorkarounds.h"
 #include "Unit1.h"
 
@@ -27,6 +28,8 @@
 
 namespace FormDriver {
 
+using namespace ChartDriver;
+
 // A fresh window, shown, as at program start: the value arrays zeroed as well,
 // and Qt's media back end prepared as main() prepares it.
 template <typename TWindow = TForm1> std::unique_ptr<TWindow> OpenForm() {
@@ -40,12 +43,6 @@ template <typename TWindow = TForm1> std::unique_ptr<TWindow> OpenForm() {
         return nullptr;
     }
     return Form;
-}
-
-// Where the viewport of Chart shows the point Value of Series.
-inline QPoint ViewportPos(const TChart* Chart, const QPointF& Value, const TLineSeries* Series) {
-    const QPointF InChart = Chart->chart()->mapToPosition(Value, Series->View());
-    return Chart->mapFromScene(Chart->chart()->mapToScene(InChart));
 }
 
 inline void Click(QWidget* Widget) {
@@ -81,12 +78,6 @@ inline bool TabToChart(TForm1& Form) {
     QTest::mouseClick(Form.seElCount, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     QTest::keyClick(Form.seElCount, Qt::Key_Tab);
     return QApplication::focusWidget() == Form.Chart1;
-}
-
-// The shown range of both axes of Chart.
-inline QRectF Shown(const TChart* Chart) {
-    return {QPointF(Chart->AxisX()->min(), Chart->AxisY()->min()),
-            QPointF(Chart->AxisX()->max(), Chart->AxisY()->max())};
 }
 
 // The lines the list's view shows, as its model gives them to it.
@@ -160,58 +151,6 @@ inline std::unique_ptr<QTimer> AnswerSaveDialog(const QString& Path) {
         Name->setText(Path);
         QTest::keyClick(Name, Qt::Key_Return);
     });
-}
-
-// Runs Open, which opens a menu (and returns once it has closed), notes which
-// entries of the menu are enabled, shows the open menu to Seen where given,
-// and chooses Entry (or closes the menu when Entry is empty).
-inline std::map<QString, bool> ChooseFromMenu(const std::function<void()>& Open,
-                                              const QString& Entry,
-                                              const std::function<void(QMenu*)>& Seen = {}) {
-    std::map<QString, bool> Enabled;
-    QTimer Watch;
-    QObject::connect(&Watch, &QTimer::timeout, &Watch, [&] {
-        auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (Menu == nullptr) {
-            return;
-        }
-        Watch.stop();
-        QAction* Chosen = nullptr;
-        for (QAction* Action : Menu->actions()) {
-            if (Action->isSeparator()) {
-                continue;
-            }
-            Enabled[Action->text()] = Action->isEnabled();
-            if (Action->text() == Entry) {
-                Chosen = Action;
-            }
-        }
-        if (Seen) {
-            Seen(Menu);
-        }
-        if (Chosen != nullptr && Chosen->isEnabled()) {
-            Menu->setActiveAction(Chosen);
-            QTest::keyClick(Menu, Qt::Key_Return);
-        } else {
-            QTest::keyClick(Menu, Qt::Key_Escape);
-        }
-    });
-    Watch.start(10);
-    Open();
-    return Enabled;
-}
-
-// Right-clicks Target at Pos, as the platform delivers it to the widget under
-// the mouse, and chooses Entry from the menu that opens (see ChooseFromMenu).
-inline std::map<QString, bool> ChooseFromContextMenu(QWidget* Target, QPoint Pos,
-                                                     const QString& Entry,
-                                                     const std::function<void(QMenu*)>& Seen = {}) {
-    return ChooseFromMenu(
-        [&] {
-            QContextMenuEvent Event(QContextMenuEvent::Mouse, Pos, Target->mapToGlobal(Pos));
-            QApplication::sendEvent(Target, &Event);
-        },
-        Entry, Seen);
 }
 
 } // namespace FormDriver

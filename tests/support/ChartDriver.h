@@ -1,0 +1,85 @@
+// SPDX-FileCopyrightText: 2026 sortgrowth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Drives a chart as a person does and reads back what a person sees, with or
+// without the window about it.
+
+#include "TChart.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <map>
+
+namespace ChartDriver {
+
+// Where the viewport of Chart shows the point Value of Series.
+inline QPoint ViewportPos(const TChart* Chart, const QPointF& Value, const TLineSeries* Series) {
+    const QPointF InChart = Chart->chart()->mapToPosition(Value, Series->View());
+    return Chart->mapFromScene(Chart->chart()->mapToScene(InChart));
+}
+
+// The shown range of both axes of Chart.
+inline QRectF Shown(const TChart* Chart) {
+    return {QPointF(Chart->AxisX()->min(), Chart->AxisY()->min()),
+            QPointF(Chart->AxisX()->max(), Chart->AxisY()->max())};
+}
+
+// Runs Open, which opens a menu (and returns once it has closed), notes which
+// entries of the menu are enabled, shows the open menu to Seen where given,
+// and chooses Entry (or closes the menu when Entry is empty).
+inline std::map<QString, bool> ChooseFromMenu(const std::function<void()>& Open,
+                                              const QString& Entry,
+                                              const std::function<void(QMenu*)>& Seen = {}) {
+    std::map<QString, bool> Enabled;
+    QTimer Watch;
+    QObject::connect(&Watch, &QTimer::timeout, &Watch, [&] {
+        auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (Menu == nullptr) {
+            return;
+        }
+        Watch.stop();
+        QAction* Chosen = nullptr;
+        for (QAction* Action : Menu->actions()) {
+            if (Action->isSeparator()) {
+                continue;
+            }
+            Enabled[Action->text()] = Action->isEnabled();
+            if (Action->text() == Entry) {
+                Chosen = Action;
+            }
+        }
+        if (Seen) {
+            Seen(Menu);
+        }
+        if (Chosen != nullptr && Chosen->isEnabled()) {
+            Menu->setActiveAction(Chosen);
+            QTest::keyClick(Menu, Qt::Key_Return);
+        } else {
+            QTest::keyClick(Menu, Qt::Key_Escape);
+        }
+    });
+    Watch.start(10);
+    Open();
+    return Enabled;
+}
+
+// Right-clicks Target at Pos, as the platform delivers it to the widget under
+// the mouse, and chooses Entry from the menu that opens (see ChooseFromMenu).
+inline std::map<QString, bool> ChooseFromContextMenu(QWidget* Target, QPoint Pos,
+                                                     const QString& Entry,
+                                                     const std::function<void(QMenu*)>& Seen = {}) {
+    return ChooseFromMenu(
+        [&] {
+            QContextMenuEvent Event(QContextMenuEvent::Mouse, Pos, Target->mapToGlobal(Pos));
+            QApplication::sendEvent(Target, &Event);
+        },
+        Entry, Seen);
+}
+
+} // namespace ChartDriver

@@ -1,0 +1,100 @@
+// SPDX-FileCopyrightText: 2026 sortgrowth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The window's growth chart without the window: a bare TChart of the same
+// size in a window of its own, with the same two curves (n·log2 n in red wide
+// dashes under the moves in solid dark green) and axis titles, n a count, and
+// the focus taken by Tab or click. Its menu holds "Reset zoom" alone.
+
+#include "ChartDriver.h"
+#include "TChart.h"
+
+#include <QTest>
+#include <QWidget>
+
+#include <cmath>
+#include <map>
+#include <memory>
+
+struct TBareChart {
+    QWidget Window;
+    TPacer* Pacer = new TPacer(&Window);
+    TChart* Chart = new TChart(&Window, Pacer);
+    TLineSeries* Reference =
+        Chart->AddSeries(QStringLiteral("n·log2 n"), Qt::red, TLineSeries::TStroke::WideDashes);
+    TLineSeries* Moves = Chart->AddSeries(QStringLiteral("moves"), QColor(0, 128, 0));
+
+    TBareChart() {
+        Chart->setGeometry(0, 0, 457, 313);
+        Chart->SetWholeX(true);
+        Chart->setFocusPolicy(Qt::StrongFocus);
+        Chart->AxisX()->setTitleText(QStringLiteral("n"));
+        Chart->AxisY()->setTitleText(QStringLiteral("moves"));
+        Chart->SetMenuActions({Chart->ResetZoomAction()});
+        Window.resize(457, 313);
+        Window.show();
+        Window.activateWindow();
+    }
+
+    // Whether the window is active.
+    bool Active() { return QTest::qWaitForWindowActive(&Window); }
+
+    // Whether the chart took the focus, as by Tab from the control before it.
+    bool Focus() {
+        Chart->setFocus(Qt::TabFocusReason);
+        return QTest::qWaitFor([this] { return Chart->hasFocus(); });
+    }
+
+    // The curves afresh for n = 1 to Count, all in one handler as a sweep
+    // adds them: drawn by the time it returns. The moves are those of the
+    // merge sort, n ceil(log2 n) - 2^ceil(log2 n) + n.
+    void Sweep(int Count) {
+        const TPacer::THandlerScope Handler(Pacer);
+        Reference->Clear();
+        Moves->Clear();
+        for (int N = 1; N <= Count; ++N) {
+            Reference->AddXY(N, N * std::log2(N));
+            const int Log = static_cast<int>(std::ceil(std::log2(N)));
+            Moves->AddXY(N, N * Log - (1 << Log) + N);
+        }
+    }
+
+    // Sweeps to Count; the axes are fitted at the next frame: the x axis ends
+    // at the round bound at or above the count.
+    bool SweepTo(int Count) {
+        Sweep(Count);
+        const std::map<int, double> FittedXMax{{10, 10.0}, {20, 20.0},   {37, 40.0},
+                                               {50, 50.0}, {300, 300.0}, {1000, 1000.0}};
+        if (!FittedXMax.contains(Count)) {
+            return false;
+        }
+        return QTest::qWaitFor(
+            [this, Max = FittedXMax.at(Count)] { return Chart->AxisX()->max() == Max; });
+    }
+
+    // Where the viewport shows Value, on the reference curve's axes.
+    QPoint At(const QPointF& Value) const {
+        return ChartDriver::ViewportPos(Chart, Value, Reference);
+    }
+    QPoint PlotCenter() const {
+        return Chart->mapFromScene(Chart->chart()->mapToScene(Chart->chart()->plotArea().center()));
+    }
+};
+
+// What a suite of tests on a bare chart has at hand: a fresh chart for each
+// test (Open in init, Close in cleanup), and its sweep and positions.
+class TBareChartSuite {
+protected:
+    std::unique_ptr<TBareChart> Bare;
+
+    // Whether a fresh chart is open, its window active.
+    bool Open() {
+        Bare = std::make_unique<TBareChart>();
+        return Bare->Active();
+    }
+    void Close() { Bare.reset(); }
+    void SweepTo(int Count) { QVERIFY2(Bare->SweepTo(Count), qPrintable(QString::number(Count))); }
+    QPoint At(const QPointF& Value) const { return Bare->At(Value); }
+    QPoint PlotCenter() const { return Bare->PlotCenter(); }
+};
