@@ -63,7 +63,7 @@ int main(int argc, char* argv[]) {
     const TClock::time_point SynthStart = TClock::now();
     const std::size_t Samples = Form.Chart1Growth->Sound()->PlaySound().size();
     std::printf("the play's sound, %.1f s, made in %.0f ms\n",
-                static_cast<double>(Samples) / (2.0 * ToneSynth::SampleRate),
+                static_cast<double>(Samples) / (2.0 * Tone::SampleRate),
                 Ms(TClock::now() - SynthStart));
 
     TPaintCounter Counter;

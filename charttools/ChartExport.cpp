@@ -3,7 +3,7 @@
 #include "ChartExport.h"
 
 #include "ExportWorkarounds.h"
-#include "GrowthTable.h"
+#include "GrowthTexts.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "GrowthTable.h"
+#include "GrowthTexts.h"
 #include "TLineSeries.h"
 
 #include <QAbstractTableModel>

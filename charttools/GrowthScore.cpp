@@ -46,8 +46,8 @@ std::optional<double> CurveAt(const std::vector<QPointF>& Points, double X) {
 
 namespace {
 
-ToneSynth::TSoundAt SoundAt(const TSoundView& View, double N) {
-    ToneSynth::TSoundAt At;
+Tone::TSoundAt SoundAt(const TSoundView& View, double N) {
+    Tone::TSoundAt At;
     for (std::size_t K = 0; K < View.Points.size(); ++K) {
         if (const auto Y = GrowthScore::CurveAt(View.Points.at(K), N)) {
             At.Hz.at(K) = GrowthScore::PitchHz(*Y, View);
@@ -73,17 +73,17 @@ TGrowthPlay::TGrowthPlay(TSoundView View, double FromN, double ToN, double SpanI
 }
 
 void TGrowthPlay::SetDurationMs(int DurationMs) {
-    const double Frames = static_cast<double>(DurationMs) * ToneSynth::SampleRate / 1000.0;
+    const double Frames = static_cast<double>(DurationMs) * Tone::SampleRate / 1000.0;
     // A span of nothing (one n in view) still takes its time, as one n's worth.
     const double Step = (Span > 0.0 ? Span : 1.0) / Frames;
     StepN = EndN >= HeadN ? Step : -Step;
 }
 
-std::optional<ToneSynth::TSoundAt> TGrowthPlay::Next() {
+std::optional<Tone::TSoundAt> TGrowthPlay::Next() {
     if (Ended) {
         return std::nullopt;
     }
-    ToneSynth::TSoundAt At = SoundAt(Drawn, HeadN);
+    Tone::TSoundAt At = SoundAt(Drawn, HeadN);
     const bool Forward = StepN > 0.0;
     if (NextPowerN && (Forward ? HeadN >= *NextPowerN : HeadN <= *NextPowerN)) {
         At.Tick = true;
@@ -100,11 +100,10 @@ std::optional<ToneSynth::TSoundAt> TGrowthPlay::Next() {
 }
 
 TGrowthNote::TGrowthNote(const TSoundView& View, double N)
-    : Sound(SoundAt(View, N)),
-      FramesLeft(static_cast<int>(Seconds * ToneSynth::SampleRate -
-                                  ToneSynth::RampSeconds * ToneSynth::SampleRate)) {}
+    : Sound(SoundAt(View, N)), FramesLeft(static_cast<int>(Seconds * Tone::SampleRate -
+                                                           Tone::RampSeconds * Tone::SampleRate)) {}
 
-std::optional<ToneSynth::TSoundAt> TGrowthNote::Next() {
+std::optional<Tone::TSoundAt> TGrowthNote::Next() {
     if (FramesLeft <= 0) {
         return std::nullopt;
     }

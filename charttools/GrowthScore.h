@@ -16,7 +16,7 @@
 // (the moves bright, n·log2 n soft), with y as pitch and x as pan.
 struct TSoundView {
     // Each voice's points as drawn, in order of x: [0] the moves, [1] n·log2 n
-    // (the order of ToneSynth::Voices).
+    // (the order of Tone::Voices).
     std::array<std::vector<QPointF>, 2> Points;
     // The axes' ranges as plotted.
     std::pair<double, double> X;
@@ -46,7 +46,7 @@ class TGrowthPlay : public TSoundSource {
 public:
     TGrowthPlay(TSoundView View, double FromN, double ToN, double SpanInView, int DurationMs);
 
-    std::optional<ToneSynth::TSoundAt> Next() override;
+    std::optional<Tone::TSoundAt> Next() override;
     // The pace from the next frame on: SpanInView in DurationMs.
     void SetDurationMs(int DurationMs);
 
@@ -65,9 +65,9 @@ class TGrowthNote : public TSoundSource {
 public:
     static constexpr double Seconds = 0.2;
     TGrowthNote(const TSoundView& View, double N);
-    std::optional<ToneSynth::TSoundAt> Next() override;
+    std::optional<Tone::TSoundAt> Next() override;
 
 private:
-    ToneSynth::TSoundAt Sound;
+    Tone::TSoundAt Sound;
     int FramesLeft;
 };

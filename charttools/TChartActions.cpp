@@ -3,7 +3,7 @@
 #include "TChartActions.h"
 
 #include "ChartExport.h"
-#include "GrowthTable.h"
+#include "GrowthTexts.h"
 #include "SaveDialog.h"
 
 #include <QClipboard>

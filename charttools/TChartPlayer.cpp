@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TChartPlayer.h"
 
-#include "GrowthTable.h"
+#include "GrowthTexts.h"
 #include "TPacer.h"
 
 #include <algorithm>

@@ -18,7 +18,7 @@ namespace {
 class TSharedPlay : public TSoundSource {
 public:
     explicit TSharedPlay(std::shared_ptr<TGrowthPlay> Shared) : Play(std::move(Shared)) {}
-    std::optional<ToneSynth::TSoundAt> Next() override { return Play->Next(); }
+    std::optional<Tone::TSoundAt> Next() override { return Play->Next(); }
 
 private:
     std::shared_ptr<TGrowthPlay> Play;
@@ -27,10 +27,10 @@ private:
 } // namespace
 
 TChartSound::TChartSound(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSeries* MovesCurve,
-                         const TCurveView* Drawn, TChartPlayer* Player, TChartReadout* Readout,
+                         const TCurveView* Drawn, TChartPlayer* ChartPlayer, TChartReadout* Readout,
                          TSaveFolder* Folder)
     : QObject(OnChart), Chart(OnChart), Curves{MovesCurve, ReferenceCurve}, Drawing(Drawn),
-      Playing(Player), Speaker(new TSoundOutput(this)), SoundEntry(new QAction(this)),
+      Player(ChartPlayer), Speaker(new TSoundOutput(this)), SoundEntry(new QAction(this)),
       SaveWavEntry(new QAction(this)), SaveFolder(Folder) {
     SoundEntry->setText(tr("Sound"));
     SoundEntry->setCheckable(true);
@@ -46,26 +46,26 @@ TChartSound::TChartSound(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSeri
     // the chart's menus opened by key were seen to open elsewhere afterwards.
     connect(Chart, &TChart::MenuAboutToShow, this, &TChartSound::Refresh);
 
-    connect(Playing, &TChartPlayer::HeadStarted, this,
+    connect(Player, &TChartPlayer::HeadStarted, this,
             [this](double FromN, double ToN, double SpanInView) {
                 LookForOutput();
                 if (!SoundOn()) {
                     return;
                 }
                 auto Play = std::make_shared<TGrowthPlay>(View(), FromN, ToN, SpanInView,
-                                                          Playing->DurationMs());
+                                                          Player->DurationMs());
                 Sounding = Play;
                 Speaker->Play(std::make_unique<TSharedPlay>(std::move(Play)));
             });
     // A play that reached its end ends its sound there too, by itself: the
     // sound runs a little behind the picture, and a release would cut it short.
-    connect(Playing, &TChartPlayer::HeadStopped, this, [this](bool Reached) {
+    connect(Player, &TChartPlayer::HeadStopped, this, [this](bool Reached) {
         Sounding.reset();
         if (!Reached) {
             Speaker->Release();
         }
     });
-    connect(Playing, &TChartPlayer::DurationChanged, this, [this](int Ms) {
+    connect(Player, &TChartPlayer::DurationChanged, this, [this](int Ms) {
         if (const auto Play = Sounding.lock()) {
             Play->SetDurationMs(Ms);
         }
@@ -74,7 +74,7 @@ TChartSound::TChartSound(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSeri
     // after the key, where the first look for the output is made (see
     // SoundNote). Keys faster than that sound the newest.
     connect(Readout, &TChartReadout::MarkerStepped, this, [this](double N) {
-        if (Playing->State() != TChartPlayer::TState::Stopped) {
+        if (Player->State() != TChartPlayer::TState::Stopped) {
             return;
         }
         const bool Waiting = PendingNote.has_value();
@@ -96,7 +96,7 @@ void TChartSound::SoundNote() {
         return;
     }
     LookForOutput();
-    if (!SoundOn() || Playing->State() != TChartPlayer::TState::Stopped) {
+    if (!SoundOn() || Player->State() != TChartPlayer::TState::Stopped) {
         return;
     }
     Speaker->Play(std::make_unique<TGrowthNote>(View(), *N));
@@ -139,13 +139,13 @@ TSoundView TChartSound::View() const {
     return Sound;
 }
 
-std::vector<qint16> TChartSound::PlaySound(ToneSynth::TPart Part) const {
-    const auto Range = Playing->RangeInView();
+std::vector<qint16> TChartSound::PlaySound(Tone::TPart Part) const {
+    const auto Range = Player->RangeInView();
     if (!Range) {
         return {};
     }
     TGrowthPlay Play(View(), Range->first, Range->second, Range->second - Range->first,
-                     Playing->DurationMs());
+                     Player->DurationMs());
     return RenderSound(Play, Part);
 }
 

@@ -32,10 +32,10 @@ class TChartSound : public QObject {
 
 public:
     // Sounds OnChart, which owns it, and its curves ReferenceCurve and
-    // MovesCurve, as Drawn draws their data, as Player plays them; notes for
+    // MovesCurve, as Drawn draws their data, as ChartPlayer plays them; notes for
     // the marker that Readout moves. Saves from Folder.
     TChartSound(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSeries* MovesCurve,
-                const TCurveView* Drawn, TChartPlayer* Player, TChartReadout* Readout,
+                const TCurveView* Drawn, TChartPlayer* ChartPlayer, TChartReadout* Readout,
                 TSaveFolder* Folder);
 
     // The menu's entries: "Sound" and "Save sound as WAV…".
@@ -47,7 +47,7 @@ public:
     TSoundView View() const;
     // What Play plays now, from the first n in view to the last over the
     // duration set, made with a synth that makes Part; empty with no data.
-    std::vector<qint16> PlaySound(ToneSynth::TPart Part = ToneSynth::TPart::Mix) const;
+    std::vector<qint16> PlaySound(Tone::TPart Part = Tone::TPart::Mix) const;
 
     // Asks where to save, then writes PlaySound() there as a WAV, in one piece.
     void SaveSoundAsWav();
@@ -67,7 +67,7 @@ private:
     TChart* Chart;
     std::array<TLineSeries*, 2> Curves; // the moves, n·log2 n: the voices' order
     const TCurveView* Drawing;
-    TChartPlayer* Playing;
+    TChartPlayer* Player;
     TSoundOutput* Speaker; // owned by this
     std::weak_ptr<TGrowthPlay> Sounding;
     std::optional<double> PendingNote; // the last marker key's n, not yet sounded

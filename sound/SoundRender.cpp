@@ -4,15 +4,15 @@
 
 #include <QtEndian>
 
-std::vector<qint16> RenderSound(TSoundSource& Source, ToneSynth::TPart Part) {
+std::vector<qint16> RenderSound(TSoundSource& Source, Tone::TPart Part) {
     TToneSynth Synth(Part);
     std::vector<qint16> Samples;
     for (;;) {
-        const std::optional<ToneSynth::TSoundAt> At = Source.Next();
+        const std::optional<Tone::TSoundAt> At = Source.Next();
         if (!At && Synth.Silent()) {
             return Samples;
         }
-        const auto Frame = Synth.Frame(At.value_or(ToneSynth::TSoundAt{}));
+        const auto Frame = Synth.Frame(At.value_or(Tone::TSoundAt{}));
         Samples.insert(Samples.end(), Frame.begin(), Frame.end());
     }
 }
@@ -41,10 +41,10 @@ QByteArray WavBytes(const std::vector<qint16>& Samples) {
     Bytes.append("WAVEfmt ");
     Append32(Bytes, 16);
     Append16(Bytes, 1); // PCM
-    Append16(Bytes, ToneSynth::Channels);
-    Append32(Bytes, ToneSynth::SampleRate);
-    Append32(Bytes, ToneSynth::SampleRate * ToneSynth::Channels * BytesPerSample);
-    Append16(Bytes, ToneSynth::Channels * BytesPerSample);
+    Append16(Bytes, Tone::Channels);
+    Append32(Bytes, Tone::SampleRate);
+    Append32(Bytes, Tone::SampleRate * Tone::Channels * BytesPerSample);
+    Append16(Bytes, Tone::Channels * BytesPerSample);
     Append16(Bytes, 16);
     Bytes.append("data");
     Append32(Bytes, DataBytes);

@@ -15,13 +15,12 @@ class TSoundSource {
 public:
     virtual ~TSoundSource() = default;
     // What sounds at the next frame; none once the sound has ended.
-    virtual std::optional<ToneSynth::TSoundAt> Next() = 0;
+    virtual std::optional<Tone::TSoundAt> Next() = 0;
 };
 
 // Source's whole sound, made with a synth of its own that makes Part: the
 // interleaved left and right samples, on to the end of its fade-out.
-std::vector<qint16> RenderSound(TSoundSource& Source,
-                                ToneSynth::TPart Part = ToneSynth::TPart::Mix);
+std::vector<qint16> RenderSound(TSoundSource& Source, Tone::TPart Part = Tone::TPart::Mix);
 
 // Samples as a WAV file: 44.1 kHz, 16-bit, stereo PCM.
 QByteArray WavBytes(const std::vector<qint16>& Samples);

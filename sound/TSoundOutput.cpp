@@ -16,18 +16,18 @@ Q_LOGGING_CATEGORY(lcSound, "sortgrowth.sound", QtWarningMsg)
 
 namespace {
 
-constexpr int BytesPerFrame = ToneSynth::Channels * 2;
-constexpr int BufferFrames = ToneSynth::SampleRate * TSoundOutput::BufferMs / 1000;
+constexpr int BytesPerFrame = Tone::Channels * 2;
+constexpr int BufferFrames = Tone::SampleRate * TSoundOutput::BufferMs / 1000;
 constexpr qsizetype BufferBytes = qsizetype{BufferFrames} * BytesPerFrame;
 // A new stream starts with this much silence: a sound server may drop the
 // first few milliseconds of a stream (PulseAudio's null sink was seen to drop
 // 10 ms), which would otherwise cut into the fade-in.
-constexpr int LeadInFrames = ToneSynth::SampleRate * 50 / 1000;
+constexpr int LeadInFrames = Tone::SampleRate * 50 / 1000;
 
 QAudioFormat Format() {
     QAudioFormat F;
-    F.setSampleRate(ToneSynth::SampleRate);
-    F.setChannelCount(ToneSynth::Channels);
+    F.setSampleRate(Tone::SampleRate);
+    F.setChannelCount(Tone::Channels);
     F.setSampleFormat(QAudioFormat::Int16);
     return F;
 }
@@ -57,7 +57,7 @@ protected:
     qint64 readData(char* Data, qint64 MaxBytes) override {
         const qint64 Frames = MaxBytes / BytesPerFrame;
         for (qint64 K = 0; K < Frames; ++K) {
-            std::optional<ToneSynth::TSoundAt> At;
+            std::optional<Tone::TSoundAt> At;
             if (LeadIn > 0) {
                 --LeadIn;
             } else if (Source) {
@@ -66,7 +66,7 @@ protected:
                     Source.reset();
                 }
             }
-            const auto Frame = Synth.Frame(At.value_or(ToneSynth::TSoundAt{}));
+            const auto Frame = Synth.Frame(At.value_or(Tone::TSoundAt{}));
             std::memcpy(Data + K * BytesPerFrame, Frame.data(), BytesPerFrame);
             SilentFrames = !Source && Synth.Silent() ? SilentFrames + 1 : 0;
         }
@@ -172,7 +172,7 @@ int TSoundOutput::GrantedBufferMs() const {
     if (!Running()) {
         return 0;
     }
-    constexpr qsizetype BytesPerSecond = qsizetype{ToneSynth::SampleRate} * BytesPerFrame;
+    constexpr qsizetype BytesPerSecond = qsizetype{Tone::SampleRate} * BytesPerFrame;
     return static_cast<int>(Sink->bufferSize() * 1000 / BytesPerSecond);
 }
 

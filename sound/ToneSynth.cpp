@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-using namespace ToneSynth;
+using namespace Tone;
 
 namespace {
 

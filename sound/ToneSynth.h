@@ -12,7 +12,8 @@
 // together, and a soft tick. A voice fades in and out with a raised-cosine
 // ramp wherever it starts or stops sounding, and its phase runs on through
 // every change of pitch, so nothing clicks. Together they peak below -3 dBFS.
-namespace ToneSynth {
+// Tone: the sound's format and what sounds at one frame; TToneSynth makes it.
+namespace Tone {
 
 constexpr int SampleRate = 44100;
 constexpr int Channels = 2;
@@ -34,14 +35,14 @@ struct TSoundAt {
 // Which parts a synth makes: everything, or one voice alone (without ticks).
 enum class TPart { Mix, BrightOnly, SoftOnly };
 
-} // namespace ToneSynth
+} // namespace Tone
 
 class TToneSynth {
 public:
-    explicit TToneSynth(ToneSynth::TPart Part = ToneSynth::TPart::Mix) : Making(Part) {}
+    explicit TToneSynth(Tone::TPart Part = Tone::TPart::Mix) : Making(Part) {}
 
     // The next frame, left and right, for At, going on from the frames before.
-    std::array<qint16, 2> Frame(const ToneSynth::TSoundAt& At);
+    std::array<qint16, 2> Frame(const Tone::TSoundAt& At);
 
     // Nothing sounds any more: every voice has faded out and no tick rings.
     bool Silent() const;
@@ -57,7 +58,7 @@ private:
     };
     double Voice(std::size_t K, const std::optional<double>& Hz);
 
-    ToneSynth::TPart Making;
+    Tone::TPart Making;
     std::array<TVoiceState, 2> State;
     double Pan = 0.0;
     int TickAt = -1; // frames into the sounding tick, or -1

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ChartExport.h"
 #include "FormDriver.h"
-#include "GrowthTable.h"
+#include "GrowthTexts.h"
 #include "MergeSort.h"
 #include "TPacer.h"
 

@@ -3,7 +3,7 @@
 // The replay of the growth chart, driven by its keys and menu as a person
 // does, on the real window.
 #include "FormDriver.h"
-#include "GrowthTable.h"
+#include "GrowthTexts.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -18,7 +18,7 @@
 
 using namespace FormDriver;
 using namespace SoundMeasure;
-using ToneSynth::TPart;
+using Tone::TPart;
 
 class TSoundTest : public QObject {
     Q_OBJECT
@@ -172,7 +172,7 @@ private slots:
                         TGrowthPlay Play(Sound()->View(), 8.0, 2.0, 998.0, 32000);
                         const std::vector<qint16> Made = RenderSound(Play, Part);
                         const double End = static_cast<double>(Frames(Made)) / Rate;
-                        return PitchOver(Made, End - ToneSynth::RampSeconds, End);
+                        return PitchOver(Made, End - Tone::RampSeconds, End);
                     };
                     Soft = Back(TPart::SoftOnly);
                     if (const auto Moved = Back(TPart::BrightOnly)) {

@@ -4,7 +4,7 @@
 // results and a sweep's end, at most one text a second, and every text for a
 // reader in words.
 #include "FormDriver.h"
-#include "GrowthTable.h"
+#include "GrowthTexts.h"
 #include "Translations.h"
 
 #include <QAccessible>

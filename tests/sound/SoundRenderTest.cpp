@@ -8,12 +8,12 @@
 
 #include <vector>
 
-using ToneSynth::TPart;
-using ToneSynth::TSoundAt;
+using Tone::TPart;
+using Tone::TSoundAt;
 
 namespace {
 
-constexpr int RampFrames = static_cast<int>(ToneSynth::RampSeconds * ToneSynth::SampleRate);
+constexpr int RampFrames = static_cast<int>(Tone::RampSeconds * Tone::SampleRate);
 
 // Frames frames of both voices gliding up, panned from left to right.
 class TGlide : public TSoundSource {

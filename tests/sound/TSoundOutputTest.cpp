@@ -19,9 +19,9 @@ namespace {
 class TEndless : public TSoundSource {
 public:
     explicit TEndless(int* Counted) : Taken(Counted) {}
-    std::optional<ToneSynth::TSoundAt> Next() override {
+    std::optional<Tone::TSoundAt> Next() override {
         ++*Taken;
-        ToneSynth::TSoundAt At;
+        Tone::TSoundAt At;
         At.Hz.at(0) = 440.0;
         return At;
     }

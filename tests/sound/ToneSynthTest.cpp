@@ -15,15 +15,15 @@
 #include <vector>
 
 using namespace SoundMeasure;
-using ToneSynth::TPart;
-using ToneSynth::TSoundAt;
+using Tone::TPart;
+using Tone::TSoundAt;
 
 namespace {
 
-constexpr int RampFrames = static_cast<int>(ToneSynth::RampSeconds * ToneSynth::SampleRate);
-constexpr int TickFrames = static_cast<int>(ToneSynth::TickSeconds * ToneSynth::SampleRate);
+constexpr int RampFrames = static_cast<int>(Tone::RampSeconds * Tone::SampleRate);
+constexpr int TickFrames = static_cast<int>(Tone::TickSeconds * Tone::SampleRate);
 // A ramp's length in samples, both channels.
-constexpr std::ptrdiff_t RampSamples = std::ptrdiff_t{RampFrames} * ToneSynth::Channels;
+constexpr std::ptrdiff_t RampSamples = std::ptrdiff_t{RampFrames} * Tone::Channels;
 
 // What sounds: the bright voice at Bright Hz, the soft one at Soft Hz (none
 // at 0), panned to Pan.
@@ -227,7 +227,7 @@ private slots:
 
 private:
     static int SampleRateFrames(double Seconds) {
-        return static_cast<int>(Seconds * ToneSynth::SampleRate);
+        return static_cast<int>(Seconds * Tone::SampleRate);
     }
 };
 

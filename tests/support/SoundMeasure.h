@@ -14,7 +14,7 @@
 
 namespace SoundMeasure {
 
-constexpr double Rate = ToneSynth::SampleRate;
+constexpr double Rate = Tone::SampleRate;
 
 // The frames a stereo sample buffer holds.
 inline std::size_t Frames(const std::vector<qint16>& Stereo) {

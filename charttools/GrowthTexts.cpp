@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 sortgrowth developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "GrowthTable.h"
+#include "GrowthTexts.h"
 
 #include "MergeSort.h"
 #include "NumberLocale.h"
