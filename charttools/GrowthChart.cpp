@@ -18,6 +18,9 @@ TGrowthChart::TGrowthChart(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSe
       Audio(new TChartSound(OnChart, ReferenceCurve, MovesCurve, Curves, Replay, Marker, Folder)) {
     View->SetMenuActions(Menu->MenuActions(QList{Replay->PlayAction()} + Audio->MenuEntries()) +
                          WindowEntries);
+    // A screen reader's help for the chart, from its tools' key tables (its
+    // description is a summary of the data).
+    View->setWhatsThis(KeysHelp({&Marker->KeyTable(), &Replay->KeyTable(), &View->KeyTable()}));
     TChartLookup<const TGrowthChart>::Enter(View, this);
 }
 

@@ -20,19 +20,21 @@ TChartPlayer::TChartPlayer(TChart* OnChart, TCurveView* Curves, const TGrowthMod
     connect(&Ticks, &QTimer::timeout, this, &TChartPlayer::Tick);
 
     // The keys of the focused chart.
-    const auto Key = [this](const QKeySequence& Keys, auto Slot) {
-        auto* Action = new QAction(this);
-        Action->setShortcut(Keys);
-        Action->setShortcutContext(Qt::WidgetShortcut);
-        connect(Action, &QAction::triggered, this, Slot);
-        Chart->addAction(Action);
-    };
-    Key(QKeySequence(Qt::Key_Space), &TChartPlayer::TogglePlay);
-    Key(QKeySequence(Qt::Key_Escape), &TChartPlayer::Stop);
-    Key(QKeySequence(Qt::SHIFT | Qt::Key_End), [this] { PlayFromMarker(TDirection::Forward); });
-    Key(QKeySequence(Qt::SHIFT | Qt::Key_Home), [this] { PlayFromMarker(TDirection::Backward); });
-    Key(QKeySequence(Qt::Key_Comma), &TChartPlayer::Slower);
-    Key(QKeySequence(Qt::Key_Period), &TChartPlayer::Faster);
+    const QString Plays = tr("Space replays the chart and pauses it, Escape stops.");
+    const QString FromMarker =
+        tr("Shift End plays from the marker to the last n, Shift Home back to the first.");
+    const QString Pace = tr("Comma and full stop make the play slower and faster.");
+    Keys = {{{QKeySequence(Qt::Key_Space)}, Plays, [this] { TogglePlay(); }},
+            {{QKeySequence(Qt::Key_Escape)}, Plays, [this] { Stop(); }},
+            {{QKeySequence(Qt::SHIFT | Qt::Key_End)},
+             FromMarker,
+             [this] { PlayFromMarker(TDirection::Forward); }},
+            {{QKeySequence(Qt::SHIFT | Qt::Key_Home)},
+             FromMarker,
+             [this] { PlayFromMarker(TDirection::Backward); }},
+            {{QKeySequence(Qt::Key_Comma)}, Pace, [this] { Slower(); }},
+            {{QKeySequence(Qt::Key_Period)}, Pace, [this] { Faster(); }}};
+    AddKeyActions(Chart, this, Keys);
 
     // What stops a play: the user's own view, the menu, and rows that go.
     connect(Chart, &TChart::UserViewAboutToChange, this, &TChartPlayer::Stop);

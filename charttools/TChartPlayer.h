@@ -54,6 +54,8 @@ public:
 
     // "Play", for the chart's menu: a play from the first n in view.
     QAction* PlayAction() const { return PlayEntry; }
+    // The play's keys, as the help tells them.
+    const TKeyTable& KeyTable() const { return Keys; }
 
     TState State() const { return Now; }
     int DurationMs() const { return DurationsMs.at(DurationIndex); }
@@ -102,6 +104,7 @@ private:
     TChartReadout* Readout;
     TAnnouncer* Teller;
     QAction* PlayEntry; // owned by this
+    TKeyTable Keys;
 
     const TSweepState* Sweep;
     TState Now = TState::Stopped;

@@ -19,18 +19,14 @@ TChartReadout::TChartReadout(TChart* OnChart, const TGrowthModel* Growth, TAnnou
     connect(Model, &QAbstractItemModel::rowsRemoved, this, &TChartReadout::ForgetMarker);
     connect(Model, &QAbstractItemModel::modelReset, this, &TChartReadout::ForgetMarker);
     // The marker's keys, on the focused chart only.
-    const std::array<std::pair<Qt::Key, TMarkerStep>, 4> Keys{
-        {{Qt::Key_Left, TMarkerStep::Previous},
-         {Qt::Key_Right, TMarkerStep::Next},
-         {Qt::Key_Home, TMarkerStep::First},
-         {Qt::Key_End, TMarkerStep::Last}}};
-    for (const auto& [Key, Step] : Keys) {
-        auto* Action = new QAction(this);
-        Action->setShortcut(QKeySequence(Key));
-        Action->setShortcutContext(Qt::WidgetShortcut);
-        connect(Action, &QAction::triggered, this, [this, Step = Step] { StepMarker(Step); });
-        Chart->addAction(Action);
-    }
+    const auto Step = [this](TMarkerStep To) { return [this, To] { StepMarker(To); }; };
+    const QString Steps = tr("Left and Right step from one n to the next.");
+    const QString Ends = tr("Home and End go to the first and last.");
+    Keys = {{{QKeySequence(Qt::Key_Left)}, Steps, Step(TMarkerStep::Previous)},
+            {{QKeySequence(Qt::Key_Right)}, Steps, Step(TMarkerStep::Next)},
+            {{QKeySequence(Qt::Key_Home)}, Ends, Step(TMarkerStep::First)},
+            {{QKeySequence(Qt::Key_End)}, Ends, Step(TMarkerStep::Last)}};
+    AddKeyActions(Chart, this, Keys);
 }
 
 void TChartReadout::ForgetMarker() {

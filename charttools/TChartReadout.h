@@ -3,6 +3,7 @@
 #pragma once
 
 #include "GrowthModel.h"
+#include "KeyTable.h"
 #include "TAnnouncer.h"
 #include "TChart.h"
 
@@ -39,6 +40,9 @@ public:
     // Puts the marker on row Index and shows its read-out there.
     void MoveMarker(int Index, TMarkerMove Move);
 
+    // The marker's keys, as the help tells them.
+    const TKeyTable& KeyTable() const { return Keys; }
+
 signals:
     // A marker key was pressed, before the marker moves.
     void MarkerKeyPressed();
@@ -58,4 +62,5 @@ private:
     TChart* Chart;
     const TGrowthModel* Model;
     TAnnouncer* Teller;
+    TKeyTable Keys;
 };

@@ -257,14 +257,6 @@ void TForm1::DescribeControls() {
     Button3->setAccessibleDescription(
         tr("Sweep n from 1 to the count, plotting moves against n log2 n"));
     seElCount->setAccessibleDescription(tr("The count n, counts above 1000 are capped at 1000"));
-    // A screen reader's help for the chart; its description is a summary of
-    // the data.
-    Chart1->setWhatsThis(
-        tr("Left and Right step from one n to the next, Home and End go to the first and "
-           "last. Plus and minus zoom, 0 resets the zoom. Space replays the chart and pauses "
-           "it, Escape stops, comma and full stop make it slower and faster. The Menu key or "
-           "Shift F10 opens the menu. With the mouse, drag a rectangle to zoom, the wheel "
-           "zooms, the middle button pans, a double click resets."));
 }
 
 TForm1::~TForm1() {

@@ -150,6 +150,18 @@ Soll die Datei ersetzt werden?</translation>
         <source>Reset zoom</source>
         <translation>Zoom zurücksetzen</translation>
     </message>
+    <message>
+        <source>Plus and minus zoom, 0 resets the zoom.</source>
+        <translation>Plus und Minus zoomen, 0 setzt den Zoom zurück.</translation>
+    </message>
+    <message>
+        <source>The Menu key or Shift F10 opens the menu.</source>
+        <translation>Die Menütaste oder Umschalt F10 öffnet das Menü.</translation>
+    </message>
+    <message>
+        <source>With the mouse, drag a rectangle to zoom, the wheel zooms, the middle button pans, a double click resets.</source>
+        <translation>Mit der Maus zoomt ein aufgezogenes Rechteck hinein, das Mausrad zoomt, die mittlere Taste verschiebt, ein Doppelklick setzt zurück.</translation>
+    </message>
 </context>
 <context>
     <name>TChartActions</name>
@@ -250,12 +262,32 @@ Soll die Datei ersetzt werden?</translation>
             <numerusform>%n Sekunden</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Space replays the chart and pauses it, Escape stops.</source>
+        <translation>Leertaste spielt das Diagramm ab und hält es an, Escape bricht ab.</translation>
+    </message>
+    <message>
+        <source>Shift End plays from the marker to the last n, Shift Home back to the first.</source>
+        <translation>Umschalt Ende spielt von der Marke bis zum letzten n ab, Umschalt Pos1 zurück bis zum ersten.</translation>
+    </message>
+    <message>
+        <source>Comma and full stop make the play slower and faster.</source>
+        <translation>Komma und Punkt machen die Wiedergabe langsamer und schneller.</translation>
+    </message>
 </context>
 <context>
     <name>TChartReadout</name>
     <message>
         <source>n %1 to %2</source>
         <translation>n %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Left and Right step from one n to the next.</source>
+        <translation>Links und Rechts gehen von einem n zum nächsten.</translation>
+    </message>
+    <message>
+        <source>Home and End go to the first and last.</source>
+        <translation>Pos1 und Ende gehen zum ersten und letzten.</translation>
     </message>
 </context>
 <context>
@@ -358,10 +390,6 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>The count n, counts above 1000 are capped at 1000</source>
         <translation>Die Anzahl n, Anzahlen über 1000 werden auf 1000 begrenzt</translation>
-    </message>
-    <message>
-        <source>Left and Right step from one n to the next, Home and End go to the first and last. Plus and minus zoom, 0 resets the zoom. Space replays the chart and pauses it, Escape stops, comma and full stop make it slower and faster. The Menu key or Shift F10 opens the menu. With the mouse, drag a rectangle to zoom, the wheel zooms, the middle button pans, a double click resets.</source>
-        <translation>Links und Rechts gehen von einem n zum nächsten, Pos1 und Ende zum ersten und letzten. Plus und Minus zoomen, 0 setzt den Zoom zurück. Leertaste spielt das Diagramm ab und hält es an, Escape bricht ab, Komma und Punkt machen es langsamer und schneller. Die Menütaste oder Umschalt F10 öffnet das Menü. Mit der Maus zoomt ein aufgezogenes Rechteck hinein, das Mausrad zoomt, die mittlere Taste verschiebt, ein Doppelklick setzt zurück.</translation>
     </message>
     <message>
         <source>Ratio view on, moves divided by n log2 n</source>

@@ -143,6 +143,18 @@ Do you want to replace it?</source>
         <source>Reset zoom</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Plus and minus zoom, 0 resets the zoom.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Menu key or Shift F10 opens the menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With the mouse, drag a rectangle to zoom, the wheel zooms, the middle button pans, a double click resets.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TChartActions</name>
@@ -243,11 +255,31 @@ Do you want to replace it?</source>
             <numerusform>%n seconds</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Space replays the chart and pauses it, Escape stops.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift End plays from the marker to the last n, Shift Home back to the first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comma and full stop make the play slower and faster.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TChartReadout</name>
     <message>
         <source>n %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left and Right step from one n to the next.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home and End go to the first and last.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -376,10 +408,6 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The count n, counts above 1000 are capped at 1000</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left and Right step from one n to the next, Home and End go to the first and last. Plus and minus zoom, 0 resets the zoom. Space replays the chart and pauses it, Escape stops, comma and full stop make it slower and faster. The Menu key or Shift F10 opens the menu. With the mouse, drag a rectangle to zoom, the wheel zooms, the middle button pans, a double click resets.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

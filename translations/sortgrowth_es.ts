@@ -150,6 +150,18 @@ Do you want to replace it?</source>
         <source>Reset zoom</source>
         <translation>Restablecer el zoom</translation>
     </message>
+    <message>
+        <source>Plus and minus zoom, 0 resets the zoom.</source>
+        <translation>Más y menos hacen zoom, 0 restablece el zoom.</translation>
+    </message>
+    <message>
+        <source>The Menu key or Shift F10 opens the menu.</source>
+        <translation>La tecla Menú o Mayús F10 abre el menú.</translation>
+    </message>
+    <message>
+        <source>With the mouse, drag a rectangle to zoom, the wheel zooms, the middle button pans, a double click resets.</source>
+        <translation>Con el ratón, arrastre un rectángulo para hacer zoom, la rueda hace zoom, el botón central desplaza, un doble clic restablece.</translation>
+    </message>
 </context>
 <context>
     <name>TChartActions</name>
@@ -250,12 +262,32 @@ Do you want to replace it?</source>
             <numerusform>%n segundos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Space replays the chart and pauses it, Escape stops.</source>
+        <translation>Espacio reproduce el gráfico y lo pone en pausa, Escape lo detiene.</translation>
+    </message>
+    <message>
+        <source>Shift End plays from the marker to the last n, Shift Home back to the first.</source>
+        <translation>Mayús Fin reproduce desde la marca hasta el último n, Mayús Inicio hacia atrás hasta el primero.</translation>
+    </message>
+    <message>
+        <source>Comma and full stop make the play slower and faster.</source>
+        <translation>Coma y punto hacen la reproducción más lenta y más rápida.</translation>
+    </message>
 </context>
 <context>
     <name>TChartReadout</name>
     <message>
         <source>n %1 to %2</source>
         <translation>n de %1 a %2</translation>
+    </message>
+    <message>
+        <source>Left and Right step from one n to the next.</source>
+        <translation>Izquierda y Derecha pasan de un n al siguiente.</translation>
+    </message>
+    <message>
+        <source>Home and End go to the first and last.</source>
+        <translation>Inicio y Fin van al primero y al último.</translation>
     </message>
 </context>
 <context>
@@ -384,10 +416,6 @@ Do you want to replace it?</source>
     <message>
         <source>The count n, counts above 1000 are capped at 1000</source>
         <translation>La cantidad n, las cantidades mayores que 1000 se limitan a 1000</translation>
-    </message>
-    <message>
-        <source>Left and Right step from one n to the next, Home and End go to the first and last. Plus and minus zoom, 0 resets the zoom. Space replays the chart and pauses it, Escape stops, comma and full stop make it slower and faster. The Menu key or Shift F10 opens the menu. With the mouse, drag a rectangle to zoom, the wheel zooms, the middle button pans, a double click resets.</source>
-        <translation>Izquierda y Derecha pasan de un n al siguiente, Inicio y Fin van al primero y al último. Más y menos hacen zoom, 0 restablece el zoom. Espacio reproduce el gráfico y lo pone en pausa, Escape lo detiene, coma y punto lo hacen más lento y más rápido. La tecla Menú o Mayús F10 abre el menú. Con el ratón, arrastre un rectángulo para hacer zoom, la rueda hace zoom, el botón central desplaza, un doble clic restablece.</translation>
     </message>
 </context>
 <context>

@@ -150,6 +150,18 @@ Voulez-vous le remplacer ?</translation>
         <source>Reset zoom</source>
         <translation>Réinitialiser le zoom</translation>
     </message>
+    <message>
+        <source>Plus and minus zoom, 0 resets the zoom.</source>
+        <translation>Plus et moins zooment, 0 réinitialise le zoom.</translation>
+    </message>
+    <message>
+        <source>The Menu key or Shift F10 opens the menu.</source>
+        <translation>La touche Menu ou Maj F10 ouvre le menu.</translation>
+    </message>
+    <message>
+        <source>With the mouse, drag a rectangle to zoom, the wheel zooms, the middle button pans, a double click resets.</source>
+        <translation>À la souris, tracez un rectangle pour zoomer, la molette zoome, le bouton du milieu déplace, un double clic réinitialise.</translation>
+    </message>
 </context>
 <context>
     <name>TChartActions</name>
@@ -250,12 +262,32 @@ Voulez-vous le remplacer ?</translation>
             <numerusform>%n secondes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Space replays the chart and pauses it, Escape stops.</source>
+        <translation>Espace rejoue le graphique et le met en pause, Échap arrête.</translation>
+    </message>
+    <message>
+        <source>Shift End plays from the marker to the last n, Shift Home back to the first.</source>
+        <translation>Maj Fin lit du repère jusqu’au dernier n, Maj Début en arrière jusqu’au premier.</translation>
+    </message>
+    <message>
+        <source>Comma and full stop make the play slower and faster.</source>
+        <translation>Virgule et point rendent la lecture plus lente et plus rapide.</translation>
+    </message>
 </context>
 <context>
     <name>TChartReadout</name>
     <message>
         <source>n %1 to %2</source>
         <translation>n %1 à %2</translation>
+    </message>
+    <message>
+        <source>Left and Right step from one n to the next.</source>
+        <translation>Gauche et Droite passent d’un n au suivant.</translation>
+    </message>
+    <message>
+        <source>Home and End go to the first and last.</source>
+        <translation>Début et Fin vont au premier et au dernier.</translation>
     </message>
 </context>
 <context>
@@ -384,10 +416,6 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>The count n, counts above 1000 are capped at 1000</source>
         <translation>Le nombre n, au-delà de 1000, il est ramené à 1000</translation>
-    </message>
-    <message>
-        <source>Left and Right step from one n to the next, Home and End go to the first and last. Plus and minus zoom, 0 resets the zoom. Space replays the chart and pauses it, Escape stops, comma and full stop make it slower and faster. The Menu key or Shift F10 opens the menu. With the mouse, drag a rectangle to zoom, the wheel zooms, the middle button pans, a double click resets.</source>
-        <translation>Gauche et Droite passent d’un n au suivant, Début et Fin vont au premier et au dernier. Plus et moins zooment, 0 réinitialise le zoom. Espace rejoue le graphique et le met en pause, Échap arrête, virgule et point le rendent plus lent et plus rapide. La touche Menu ou Maj F10 ouvre le menu. À la souris, tracez un rectangle pour zoomer, la molette zoome, le bouton du milieu déplace, un double clic réinitialise.</translation>
     </message>
 </context>
 <context>

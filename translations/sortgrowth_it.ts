@@ -150,6 +150,18 @@ Vuoi sostituirlo?</translation>
         <source>Reset zoom</source>
         <translation>Reimposta lo zoom</translation>
     </message>
+    <message>
+        <source>Plus and minus zoom, 0 resets the zoom.</source>
+        <translation>Più e meno ingrandiscono e riducono, 0 reimposta lo zoom.</translation>
+    </message>
+    <message>
+        <source>The Menu key or Shift F10 opens the menu.</source>
+        <translation>Il tasto Menu o Maiusc F10 apre il menu.</translation>
+    </message>
+    <message>
+        <source>With the mouse, drag a rectangle to zoom, the wheel zooms, the middle button pans, a double click resets.</source>
+        <translation>Con il mouse, trascina un rettangolo per ingrandire, la rotella ingrandisce e riduce, il tasto centrale sposta, un doppio clic reimposta.</translation>
+    </message>
 </context>
 <context>
     <name>TChartActions</name>
@@ -250,12 +262,32 @@ Vuoi sostituirlo?</translation>
             <numerusform>%n secondi</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Space replays the chart and pauses it, Escape stops.</source>
+        <translation>Spazio riproduce il grafico e lo mette in pausa, Esc interrompe.</translation>
+    </message>
+    <message>
+        <source>Shift End plays from the marker to the last n, Shift Home back to the first.</source>
+        <translation>Maiusc Fine riproduce dal segno fino all’ultimo n, Maiusc Home all’indietro fino al primo.</translation>
+    </message>
+    <message>
+        <source>Comma and full stop make the play slower and faster.</source>
+        <translation>Virgola e punto rendono la riproduzione più lenta e più veloce.</translation>
+    </message>
 </context>
 <context>
     <name>TChartReadout</name>
     <message>
         <source>n %1 to %2</source>
         <translation>n da %1 a %2</translation>
+    </message>
+    <message>
+        <source>Left and Right step from one n to the next.</source>
+        <translation>Sinistra e Destra passano da un n al successivo.</translation>
+    </message>
+    <message>
+        <source>Home and End go to the first and last.</source>
+        <translation>Home e Fine vanno al primo e all’ultimo.</translation>
     </message>
 </context>
 <context>
@@ -384,10 +416,6 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>The count n, counts above 1000 are capped at 1000</source>
         <translation>Il conteggio n, i conteggi oltre 1000 sono limitati a 1000</translation>
-    </message>
-    <message>
-        <source>Left and Right step from one n to the next, Home and End go to the first and last. Plus and minus zoom, 0 resets the zoom. Space replays the chart and pauses it, Escape stops, comma and full stop make it slower and faster. The Menu key or Shift F10 opens the menu. With the mouse, drag a rectangle to zoom, the wheel zooms, the middle button pans, a double click resets.</source>
-        <translation>Sinistra e Destra passano da un n al successivo, Home e Fine vanno al primo e all’ultimo. Più e meno ingrandiscono e riducono, 0 reimposta lo zoom. Spazio riproduce il grafico e lo mette in pausa, Esc interrompe, virgola e punto lo rendono più lento e più veloce. Il tasto Menu o Maiusc F10 apre il menu. Con il mouse, trascina un rettangolo per ingrandire, la rotella ingrandisce e riduce, il tasto centrale sposta, un doppio clic reimposta.</translation>
     </message>
 </context>
 <context>

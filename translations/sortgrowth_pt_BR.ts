@@ -150,6 +150,18 @@ Deseja substituí-lo?</translation>
         <source>Reset zoom</source>
         <translation>Redefinir o zoom</translation>
     </message>
+    <message>
+        <source>Plus and minus zoom, 0 resets the zoom.</source>
+        <translation>Mais e menos aplicam zoom, 0 redefine o zoom.</translation>
+    </message>
+    <message>
+        <source>The Menu key or Shift F10 opens the menu.</source>
+        <translation>A tecla Menu ou Shift F10 abre o menu.</translation>
+    </message>
+    <message>
+        <source>With the mouse, drag a rectangle to zoom, the wheel zooms, the middle button pans, a double click resets.</source>
+        <translation>Com o mouse, arraste um retângulo para aplicar zoom, a roda aplica zoom, o botão do meio desloca, um clique duplo redefine.</translation>
+    </message>
 </context>
 <context>
     <name>TChartActions</name>
@@ -250,12 +262,32 @@ Deseja substituí-lo?</translation>
             <numerusform>%n segundos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Space replays the chart and pauses it, Escape stops.</source>
+        <translation>Espaço reproduz o gráfico e o pausa, Esc interrompe.</translation>
+    </message>
+    <message>
+        <source>Shift End plays from the marker to the last n, Shift Home back to the first.</source>
+        <translation>Shift End reproduz do marcador até o último n, Shift Home de volta até o primeiro.</translation>
+    </message>
+    <message>
+        <source>Comma and full stop make the play slower and faster.</source>
+        <translation>Vírgula e ponto deixam a reprodução mais lenta e mais rápida.</translation>
+    </message>
 </context>
 <context>
     <name>TChartReadout</name>
     <message>
         <source>n %1 to %2</source>
         <translation>n de %1 a %2</translation>
+    </message>
+    <message>
+        <source>Left and Right step from one n to the next.</source>
+        <translation>Esquerda e Direita passam de um n ao seguinte.</translation>
+    </message>
+    <message>
+        <source>Home and End go to the first and last.</source>
+        <translation>Home e End vão ao primeiro e ao último.</translation>
     </message>
 </context>
 <context>
@@ -384,10 +416,6 @@ Deseja substituí-lo?</translation>
     <message>
         <source>The count n, counts above 1000 are capped at 1000</source>
         <translation>A contagem n, contagens acima de 1000 são limitadas a 1000</translation>
-    </message>
-    <message>
-        <source>Left and Right step from one n to the next, Home and End go to the first and last. Plus and minus zoom, 0 resets the zoom. Space replays the chart and pauses it, Escape stops, comma and full stop make it slower and faster. The Menu key or Shift F10 opens the menu. With the mouse, drag a rectangle to zoom, the wheel zooms, the middle button pans, a double click resets.</source>
-        <translation>Esquerda e Direita passam de um n ao seguinte, Home e End vão ao primeiro e ao último. Mais e menos aplicam zoom, 0 redefine o zoom. Espaço reproduz o gráfico e o pausa, Esc interrompe, vírgula e ponto o deixam mais lento e mais rápido. A tecla Menu ou Shift F10 abre o menu. Com o mouse, arraste um retângulo para aplicar zoom, a roda aplica zoom, o botão do meio desloca, um clique duplo redefine.</translation>
     </message>
 </context>
 <context>

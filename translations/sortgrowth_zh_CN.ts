@@ -148,6 +148,18 @@ Do you want to replace it?</source>
         <source>Reset zoom</source>
         <translation>重置缩放</translation>
     </message>
+    <message>
+        <source>Plus and minus zoom, 0 resets the zoom.</source>
+        <translation>加号和减号缩放，0 重置缩放。</translation>
+    </message>
+    <message>
+        <source>The Menu key or Shift F10 opens the menu.</source>
+        <translation>菜单键或 Shift F10 打开菜单。</translation>
+    </message>
+    <message>
+        <source>With the mouse, drag a rectangle to zoom, the wheel zooms, the middle button pans, a double click resets.</source>
+        <translation>使用鼠标时，拖出矩形可放大，滚轮缩放，中键平移，双击重置。</translation>
+    </message>
 </context>
 <context>
     <name>TChartActions</name>
@@ -246,12 +258,32 @@ Do you want to replace it?</source>
             <numerusform>%n 秒</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Space replays the chart and pauses it, Escape stops.</source>
+        <translation>空格键回放图表并暂停，Esc 停止。</translation>
+    </message>
+    <message>
+        <source>Shift End plays from the marker to the last n, Shift Home back to the first.</source>
+        <translation>Shift End 从标记播放到最后一个 n，Shift Home 向回播放到第一个。</translation>
+    </message>
+    <message>
+        <source>Comma and full stop make the play slower and faster.</source>
+        <translation>逗号和句号使回放变慢和变快。</translation>
+    </message>
 </context>
 <context>
     <name>TChartReadout</name>
     <message>
         <source>n %1 to %2</source>
         <translation>n %1 到 %2</translation>
+    </message>
+    <message>
+        <source>Left and Right step from one n to the next.</source>
+        <translation>左右方向键在相邻的 n 之间移动。</translation>
+    </message>
+    <message>
+        <source>Home and End go to the first and last.</source>
+        <translation>Home 和 End 跳到第一个和最后一个。</translation>
     </message>
 </context>
 <context>
@@ -378,10 +410,6 @@ Do you want to replace it?</source>
     <message>
         <source>The count n, counts above 1000 are capped at 1000</source>
         <translation>数量 n，超过 1000 的数量按 1000 计</translation>
-    </message>
-    <message>
-        <source>Left and Right step from one n to the next, Home and End go to the first and last. Plus and minus zoom, 0 resets the zoom. Space replays the chart and pauses it, Escape stops, comma and full stop make it slower and faster. The Menu key or Shift F10 opens the menu. With the mouse, drag a rectangle to zoom, the wheel zooms, the middle button pans, a double click resets.</source>
-        <translation>左右方向键在相邻的 n 之间移动，Home 和 End 跳到第一个和最后一个。加号和减号缩放，0 重置缩放。空格键回放图表并暂停，Esc 停止，逗号和句号使回放变慢和变快。菜单键或 Shift F10 打开菜单。使用鼠标时，拖出矩形可放大，滚轮缩放，中键平移，双击重置。</translation>
     </message>
 </context>
 <context>

@@ -59,17 +59,31 @@ TChart::TChart(QWidget* Parent, TPacer* Pacer)
     // The keys of the focused chart. + is Shift and = on some keyboards, a
     // key of its own on others, and on the keypad.
     ResetZoomEntry->setEnabled(false);
-    ResetZoomEntry->setShortcut(QKeySequence(Qt::Key_0));
-    ZoomInKeys->setShortcuts({QKeySequence(Qt::Key_Plus), QKeySequence(Qt::SHIFT | Qt::Key_Plus),
-                              QKeySequence(Qt::KeypadModifier | Qt::Key_Plus),
-                              QKeySequence(Qt::Key_Equal)});
-    ZoomOutKeys->setShortcuts(
-        {QKeySequence(Qt::Key_Minus), QKeySequence(Qt::KeypadModifier | Qt::Key_Minus)});
-    for (QAction* Keys : {ResetZoomEntry, ZoomInKeys, ZoomOutKeys}) {
-        Keys->setShortcutContext(Qt::WidgetShortcut);
-        addAction(Keys);
+    const QString ZoomText = tr("Plus and minus zoom, 0 resets the zoom.");
+    Keys = {{{QKeySequence(Qt::Key_Plus), QKeySequence(Qt::SHIFT | Qt::Key_Plus),
+              QKeySequence(Qt::KeypadModifier | Qt::Key_Plus), QKeySequence(Qt::Key_Equal)},
+             ZoomText,
+             {},
+             ZoomInKeys},
+            {{QKeySequence(Qt::Key_Minus), QKeySequence(Qt::KeypadModifier | Qt::Key_Minus)},
+             ZoomText,
+             {},
+             ZoomOutKeys},
+            {{QKeySequence(Qt::Key_0)}, ZoomText, {}, ResetZoomEntry},
+            // keyPressEvent and contextMenuEvent open the menu.
+            {{QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)},
+             tr("The Menu key or Shift F10 opens the menu."),
+             {},
+             nullptr},
+            {{},
+             tr("With the mouse, drag a rectangle to zoom, the wheel zooms, the middle button "
+                "pans, a double click resets."),
+             {},
+             nullptr}};
+    AddKeyActions(this, this, Keys);
+    for (QAction* Entry : {ResetZoomEntry, ZoomInKeys, ZoomOutKeys}) {
         // Before the view changes: slots run in the order they were connected.
-        connect(Keys, &QAction::triggered, this, &TChart::UserViewAboutToChange);
+        connect(Entry, &QAction::triggered, this, &TChart::UserViewAboutToChange);
     }
     connect(ResetZoomEntry, &QAction::triggered, this, &TChart::ResetZoom);
     connect(ZoomInKeys, &QAction::triggered, this, [this] { ZoomAbout(MarkerPos(), WheelZoom); });

@@ -4,6 +4,7 @@
 
 #include "AxisScale.h"
 #include "ChartColours.h"
+#include "KeyTable.h"
 #include "Modal.h"
 #include "TChartNavigator.h"
 #include "TLineSeries.h"
@@ -79,6 +80,9 @@ public:
     // "Reset zoom": enabled while zoomed; triggered by 0 on the focused chart
     // and by a double-click, as by a menu that holds it.
     QAction* ResetZoomAction() const { return ResetZoomEntry; }
+    // The keys of the focused chart itself (zoom, the menu) and the mouse's
+    // ways, as the help tells them.
+    const TKeyTable& KeyTable() const { return Keys; }
     // Zooms by Factor (> 1 in, < 1 out) about Pos in the viewport; the value
     // under Pos stays under it (see TChartNavigator).
     void ZoomAbout(const QPointF& Pos, double Factor) { Navigator.ZoomAbout(Pos, Factor); }
@@ -174,6 +178,7 @@ private:
     QAction* ZoomInKeys;     // + and =, zoom in about the marker
     QAction* ZoomOutKeys;    // -, zoom out
     QList<QAction*> MenuActions;
+    TKeyTable Keys; // the focused chart's own keys, and the mouse's
     // Zoom, pan and the rubber band, by mouse and by call.
     TChartNavigator Navigator;
 };
