@@ -59,32 +59,42 @@ Tone::TSoundAt SoundAt(const TSoundView& View, double N) {
 
 } // namespace
 
+TPlayhead::TPlayhead(double FromN, double EndAtN, double SpanN, int DurationMs)
+    : HeadN(FromN), ToN(EndAtN), SpanInView(SpanN), Forwards(EndAtN >= FromN) {
+    SetDurationMs(DurationMs);
+}
+
+void TPlayhead::SetDurationMs(int DurationMs) {
+    const double Step = (SpanInView > 0.0 ? SpanInView : 1.0) / DurationMs;
+    NPerMs = Forwards ? Step : -Step;
+}
+
+void TPlayhead::Advance(double Ms) {
+    const double Next = HeadN + NPerMs * Ms;
+    HeadN = Forwards ? std::min(Next, ToN) : std::max(Next, ToN);
+}
+
 TGrowthPlay::TGrowthPlay(TSoundView View, double FromN, double ToN, double SpanInView,
                          int DurationMs)
-    : Drawn(std::move(View)), HeadN(FromN), EndN(ToN), Span(SpanInView) {
-    SetDurationMs(DurationMs);
+    : Drawn(std::move(View)), Head(FromN, ToN, SpanInView, DurationMs) {
     // The first power of two the head reaches, at its start or after.
-    const bool Forward = EndN >= HeadN;
-    if (HeadN > 0.0) {
-        const double Power =
-            std::exp2(Forward ? std::ceil(std::log2(HeadN)) : std::floor(std::log2(HeadN)));
-        NextPowerN = Power;
+    if (FromN > 0.0) {
+        NextPowerN =
+            std::exp2(Head.Forward() ? std::ceil(std::log2(FromN)) : std::floor(std::log2(FromN)));
     }
 }
 
 void TGrowthPlay::SetDurationMs(int DurationMs) {
-    const double Frames = static_cast<double>(DurationMs) * Tone::SampleRate / 1000.0;
-    // A span of nothing (one n in view) still takes its time, as one n's worth.
-    const double Step = (Span > 0.0 ? Span : 1.0) / Frames;
-    StepN = EndN >= HeadN ? Step : -Step;
+    Head.SetDurationMs(DurationMs);
 }
 
 std::optional<Tone::TSoundAt> TGrowthPlay::Next() {
     if (Ended) {
         return std::nullopt;
     }
+    const double HeadN = Head.N();
     Tone::TSoundAt At = SoundAt(Drawn, HeadN);
-    const bool Forward = StepN > 0.0;
+    const bool Forward = Head.Forward();
     if (NextPowerN && (Forward ? HeadN >= *NextPowerN : HeadN <= *NextPowerN)) {
         At.Tick = true;
         NextPowerN = Forward ? *NextPowerN * 2.0 : *NextPowerN / 2.0;
@@ -92,10 +102,10 @@ std::optional<Tone::TSoundAt> TGrowthPlay::Next() {
             NextPowerN.reset();
         }
     }
-    if (HeadN == EndN) {
+    if (Head.AtEnd()) {
         Ended = true;
     }
-    HeadN = Forward ? std::min(HeadN + StepN, EndN) : std::max(HeadN + StepN, EndN);
+    Head.Advance(1000.0 / Tone::SampleRate);
     return At;
 }
 

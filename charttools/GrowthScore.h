@@ -39,6 +39,36 @@ std::optional<double> CurveAt(const std::vector<QPointF>& Points, double X);
 
 } // namespace GrowthScore
 
+// The playhead of a replay: it goes from one n towards another, crossing the
+// span in view in a given time, wherever it starts; a span of nothing (one n
+// in view) takes that time as one n's worth. The picture moves it by the
+// clock, the sound by its frames, each its own from the same start: the sound
+// is made ahead of the ear, by its buffer.
+class TPlayhead {
+public:
+    TPlayhead() = default;
+    // From FromN towards EndAtN, crossing SpanN in DurationMs.
+    TPlayhead(double FromN, double EndAtN, double SpanN, int DurationMs);
+
+    // The pace from now on: the span in DurationMs.
+    void SetDurationMs(int DurationMs);
+    // Moves the head on by Ms, to the end at most.
+    void Advance(double Ms);
+
+    double N() const { return HeadN; }
+    double EndN() const { return ToN; }
+    double Span() const { return SpanInView; }
+    bool Forward() const { return Forwards; }
+    bool AtEnd() const { return HeadN == ToN; }
+
+private:
+    double HeadN = 0.0;
+    double ToN = 0.0;
+    double SpanInView = 0.0;
+    bool Forwards = true;
+    double NPerMs = 0.0; // going the play's way
+};
+
 // A play: the playhead goes from one n to another at a pace set by the span
 // it crosses in a given time, and the voices sound the curves at the head,
 // with a tick at every power of two it reaches.
@@ -52,10 +82,7 @@ public:
 
 private:
     TSoundView Drawn;
-    double HeadN;
-    double EndN;
-    double Span;
-    double StepN = 0.0; // per frame, going the play's way
+    TPlayhead Head;
     std::optional<double> NextPowerN;
     bool Ended = false;
 };

@@ -131,16 +131,15 @@ void TChartPlayer::Start(double FromN, TDirection Direction) {
     const double LastN = Model->Row(InView->second).N;
     Going = Direction;
     StartN = std::clamp(FromN, FirstN, LastN);
-    EndN = Direction == TDirection::Forward ? LastN : FirstN;
-    HeadN = StartN;
-    SpanInView = LastN - FirstN;
+    Head = TPlayhead(StartN, Direction == TDirection::Forward ? LastN : FirstN, LastN - FirstN,
+                     DurationMs());
     // The axes stay as they are: the fitted view, or the user's zoom.
     Chart->HoldAxes(true);
     Now = TState::Playing;
     ShownRow.reset();
     Teller->Announce(tr("Playing n %1 to %2, %n seconds", nullptr, DurationMs() / 1000)
-                         .arg(SpokenValue(StartN), SpokenValue(EndN)));
-    emit HeadStarted(StartN, EndN, SpanInView);
+                         .arg(SpokenValue(StartN), SpokenValue(Head.EndN())));
+    emit HeadStarted(StartN, Head.EndN(), Head.Span());
     ShowHead();
     StartClock();
 }
@@ -148,20 +147,17 @@ void TChartPlayer::Start(double FromN, TDirection Direction) {
 void TChartPlayer::Tick() {
     // In nanoseconds: whole milliseconds a frame would lose a few percent.
     const qint64 AtNs = Clock.nsecsElapsed();
-    const auto ElapsedMs = static_cast<double>(AtNs - LastTickNs) / 1e6;
+    Head.Advance(static_cast<double>(AtNs - LastTickNs) / 1e6);
     LastTickNs = AtNs;
-    // The whole range in view takes DurationMs, wherever the play starts.
-    const double Step = SpanInView > 0.0 ? SpanInView * ElapsedMs / DurationMs() : 1.0;
-    const bool Forward = Going == TDirection::Forward;
-    HeadN = Forward ? std::min(HeadN + Step, EndN) : std::max(HeadN - Step, EndN);
     ShowHead();
-    if (HeadN == EndN) {
+    if (Head.AtEnd()) {
         End(tr("Play done"), true);
     }
 }
 
 std::optional<int> TChartPlayer::RowAtHead() const {
     // The last drawn row reached, going the play's way.
+    const double HeadN = Head.N();
     std::optional<int> Reached;
     for (int K = 0; K < Model->Count(); ++K) {
         const double N = Model->Row(K).N;
@@ -175,7 +171,8 @@ std::optional<int> TChartPlayer::RowAtHead() const {
 }
 
 void TChartPlayer::ShowHead() {
-    View->SetPlayWindow(TCurveView::TWindow{std::min(StartN, HeadN), std::max(StartN, HeadN)});
+    View->SetPlayWindow(
+        TCurveView::TWindow{std::min(StartN, Head.N()), std::max(StartN, Head.N())});
     Chart->ShowChangedView();
     if (const std::optional<int> Row = RowAtHead(); Row && Row != ShownRow) {
         ShownRow = Row;
@@ -207,12 +204,14 @@ void TChartPlayer::Resume() {
     }
     // From the marker, which a marker key may have moved meanwhile.
     if (const std::optional<int> Marker = Readout->Marker(); Marker && *Marker < Model->Count()) {
-        HeadN = Model->Row(*Marker).N;
-        StartN = Going == TDirection::Forward ? std::min(StartN, HeadN) : std::max(StartN, HeadN);
+        const double MarkerN = Model->Row(*Marker).N;
+        Head = TPlayhead(MarkerN, Head.EndN(), Head.Span(), DurationMs());
+        StartN =
+            Going == TDirection::Forward ? std::min(StartN, MarkerN) : std::max(StartN, MarkerN);
     }
     Now = TState::Playing;
     Teller->Announce(tr("Playing"));
-    emit HeadStarted(HeadN, EndN, SpanInView);
+    emit HeadStarted(Head.N(), Head.EndN(), Head.Span());
     ShowHead();
     StartClock();
 }
@@ -244,6 +243,7 @@ void TChartPlayer::End(const QString& Told, bool Reached) {
 void TChartPlayer::Slower() {
     if (DurationIndex + 1 < DurationsMs.size()) {
         ++DurationIndex;
+        Head.SetDurationMs(DurationMs());
         emit DurationChanged(DurationMs());
     }
     Teller->Announce(tr("%n seconds", nullptr, DurationMs() / 1000));
@@ -252,6 +252,7 @@ void TChartPlayer::Slower() {
 void TChartPlayer::Faster() {
     if (DurationIndex > 0) {
         --DurationIndex;
+        Head.SetDurationMs(DurationMs());
         emit DurationChanged(DurationMs());
     }
     Teller->Announce(tr("%n seconds", nullptr, DurationMs() / 1000));

@@ -4,6 +4,7 @@
 
 #include "CurveView.h"
 #include "GrowthModel.h"
+#include "GrowthScore.h"
 #include "SweepState.h"
 #include "TAnnouncer.h"
 #include "TChart.h"
@@ -109,12 +110,11 @@ private:
     const TSweepState* Sweep;
     TState Now = TState::Stopped;
     std::size_t DurationIndex = 2;
-    // The play: from StartN towards EndN; the range in view sets its pace.
+    // The play: from StartN, its head on its way to the end; the range in view
+    // sets its pace.
     TDirection Going = TDirection::Forward;
     double StartN = 0.0;
-    double EndN = 0.0;
-    double HeadN = 0.0;
-    double SpanInView = 0.0;
+    TPlayhead Head;
     std::optional<int> ShownRow;
     QTimer Ticks;
     QElapsedTimer Clock; // since the play started or resumed
