@@ -4,8 +4,9 @@
 
 #include <QCoreApplication>
 
-TCurveView::TCurveView(TLineSeries* ReferenceCurve, TLineSeries* MovesCurve, QObject* Owner)
-    : QObject(Owner), Curves{ReferenceCurve, MovesCurve} {}
+TCurveView::TCurveView(TLineSeries* ReferenceCurve, TLineSeries* MovesCurve,
+                       const TGrowthModel* Growth, QObject* Owner)
+    : QObject(Owner), Curves{ReferenceCurve, MovesCurve}, Model(Growth) {}
 
 void TCurveView::SetRatio(bool On) {
     if (On != RatioOn) {
@@ -19,30 +20,15 @@ void TCurveView::SetPlayWindow(const std::optional<TWindow>& Reached) {
     Draw();
 }
 
-TLineSeries::TShownAs TCurveView::DataView(std::size_t K) const {
+std::optional<QPointF> TCurveView::DataPoint(const TGrowthRow& Row, TGrowthColumn Column) const {
+    const double Value = Column == TGrowthColumn::Moves ? Row.Moves : Row.Reference;
     if (!RatioOn) {
-        return {};
+        return QPointF(Row.N, Value);
     }
-    // Both read the points as they stand when drawn, so a sweep that goes on
-    // draws its new sizes in the view too.
-    TLineSeries* const Reference = Curves[0];
-    TLineSeries* const Moves = Curves[1];
-    if (Reference == nullptr || Moves == nullptr) {
-        return {};
+    if (!(Row.Reference > 0.0)) {
+        return std::nullopt;
     }
-    if (K == 0) {
-        return [Reference](int Index) -> std::optional<QPointF> {
-            const QPointF P = Reference->Point(Index);
-            return P.y() > 0.0 ? std::optional(QPointF(P.x(), 1.0)) : std::nullopt;
-        };
-    }
-    return [Reference, Moves](int Index) -> std::optional<QPointF> {
-        if (Index >= Reference->Count() || !(Reference->Point(Index).y() > 0.0)) {
-            return std::nullopt;
-        }
-        return QPointF(Moves->Point(Index).x(),
-                       Moves->Point(Index).y() / Reference->Point(Index).y());
-    };
+    return QPointF(Row.N, Column == TGrowthColumn::Moves ? Row.Moves / Row.Reference : 1.0);
 }
 
 void TCurveView::Draw() {
@@ -53,9 +39,18 @@ void TCurveView::Draw() {
     const std::array<QString, 2> RatioLegends{
         QCoreApplication::translate("TChartActions", "1 = n·log2 n"),
         QCoreApplication::translate("TChartActions", "moves ÷ n·log2 n")};
+    const std::array<TGrowthColumn, 2> Columns{TGrowthColumn::Reference, TGrowthColumn::Moves};
     for (std::size_t K = 0; K < Curves.size(); ++K) {
         TLineSeries* const Curve = Curves[K];
-        TLineSeries::TShownAs View = DataView(K);
+        TLineSeries::TShownAs View;
+        if (RatioOn) {
+            // The rows as they stand when drawn, so a sweep that goes on draws
+            // its new sizes in the view too.
+            View = [this, Column = Columns[K]](int Index) -> std::optional<QPointF> {
+                const std::optional<int> Row = Model->RowOfPoint(Column, Index);
+                return Row ? DataPoint(Model->Row(*Row), Column) : std::nullopt;
+            };
+        }
         if (Window) {
             View = [Curve, View = std::move(View),
                     Reached = *Window](int Index) -> std::optional<QPointF> {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "GrowthModel.h"
 #include "TLineSeries.h"
 
 #include <QObject>
@@ -29,9 +30,10 @@ public:
         double High = 0.0;
     };
 
-    // Draws ReferenceCurve and MovesCurve, which Owner (their chart) owns
-    // with the view.
-    TCurveView(TLineSeries* ReferenceCurve, TLineSeries* MovesCurve, QObject* Owner);
+    // Draws ReferenceCurve and MovesCurve, whose rows Growth holds, and which
+    // Owner (their chart) owns with the view.
+    TCurveView(TLineSeries* ReferenceCurve, TLineSeries* MovesCurve, const TGrowthModel* Growth,
+               QObject* Owner);
 
     bool Ratio() const { return RatioOn; }
     void SetRatio(bool On);
@@ -41,9 +43,11 @@ public:
     // Whether a curve is gone (with its chart, which is going too).
     bool CurvesGone() const { return Curves[0].isNull() || Curves[1].isNull(); }
 
-    // How curve K (0 the reference curve, 1 the moves) is drawn whatever a
-    // play has reached: the ratio view, or empty for its points as they are.
-    TLineSeries::TShownAs DataView(std::size_t K) const;
+    // The one mapping from a row to what is drawn, whatever a play has
+    // reached: where Row's value of Column (Reference or Moves) is drawn, the
+    // value itself or, in the ratio view, the ratio or 1; none where the ratio
+    // view leaves it out (n·log2 n is 0).
+    std::optional<QPointF> DataPoint(const TGrowthRow& Row, TGrowthColumn Column) const;
 
 private:
     // Gives both curves their drawn views as the value stands.
@@ -51,6 +55,7 @@ private:
 
     // Owned by their chart, as this is; null once gone (the curves go first).
     std::array<QPointer<TLineSeries>, 2> Curves;
+    const TGrowthModel* Model;
     bool RatioOn = false;
     std::optional<TWindow> Window;
 };

@@ -10,12 +10,12 @@ TGrowthChart::TGrowthChart(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSe
                            TAnnouncer* Announcer, const QList<QAction*>& WindowEntries)
     : QObject(OnChart), View(OnChart), Sweeping(new TSweepState(OnChart)),
       Folder(new TSaveFolder(OnChart)), Rows(new TGrowthModel(ReferenceCurve, MovesCurve, OnChart)),
-      Curves(new TCurveView(ReferenceCurve, MovesCurve, OnChart)),
+      Curves(new TCurveView(ReferenceCurve, MovesCurve, Rows, OnChart)),
       Marker(new TChartReadout(OnChart, Rows, Announcer)),
       Menu(new TChartActions(OnChart, Curves, Rows, Sweeping, Folder)),
       Telling(new TChartAnnouncer(OnChart, Rows, Announcer)),
       Replay(new TChartPlayer(OnChart, Curves, Rows, Marker, Announcer, Sweeping)),
-      Audio(new TChartSound(OnChart, ReferenceCurve, MovesCurve, Curves, Replay, Marker, Folder)) {
+      Audio(new TChartSound(OnChart, Rows, Curves, Replay, Marker, Folder)) {
     View->SetMenuActions(Menu->MenuActions(QList{Replay->PlayAction()} + Audio->MenuEntries()) +
                          WindowEntries);
     // A screen reader's help for the chart, from its tools' key tables (its

@@ -75,6 +75,22 @@ std::optional<QPointF> TGrowthModel::Shown(int Index, TGrowthColumn Column) cons
     return At ? Curves[static_cast<std::size_t>(Line)]->ShownPoint(*At) : std::nullopt;
 }
 
+std::optional<int> TGrowthModel::PointOfRow(TGrowthColumn Column, int Row) const {
+    return PointIndex(LineOf(Column), Row);
+}
+
+std::optional<int> TGrowthModel::RowOfPoint(TGrowthColumn Column, int Point) const {
+    const int Line = LineOf(Column);
+    int Row = Point;
+    if (Unpaired && Unpaired->Line == Line && Point >= Unpaired->Index) {
+        if (Point == Unpaired->Index) {
+            return std::nullopt;
+        }
+        Row = Point - 1;
+    }
+    return Row >= 0 && Row < Rows ? std::optional(Row) : std::nullopt;
+}
+
 bool TGrowthModel::Drawn(int Index) const {
     return Shown(Index, TGrowthColumn::Reference) && Shown(Index, TGrowthColumn::Moves);
 }

@@ -65,6 +65,12 @@ public:
     std::optional<QPointF> Shown(int Index, TGrowthColumn Column) const;
     // Whether row Index is drawn on both curves.
     bool Drawn(int Index) const;
+    // The one mapping between rows and the points of the curves: the point
+    // of row Row on the curve of Column (the n column: the reference curve),
+    // and the row a point of that curve is, none where it is in no row (the
+    // point not yet paired, see above).
+    std::optional<int> PointOfRow(TGrowthColumn Column, int Row) const;
+    std::optional<int> RowOfPoint(TGrowthColumn Column, int Point) const;
 
     // The curve that draws Column (the n column: the reference curve), for
     // mapping its values to the chart; and the column a curve draws.

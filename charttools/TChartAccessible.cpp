@@ -247,8 +247,10 @@ std::optional<std::pair<int, int>> TChartAccessible::CurrentCell() const {
     const TChart* View = Chart();
     const TGrowthModel* Rows = Model();
     const auto Column = Rows != nullptr ? Rows->ColumnOf(View->MarkedSeries()) : std::nullopt;
-    const std::optional<int> Row = View->MarkedPoint();
-    if (!Column || !Row || *Row >= rowCount()) {
+    const std::optional<int> Point = View->MarkedPoint();
+    const std::optional<int> Row =
+        Column && Point ? Rows->RowOfPoint(*Column, *Point) : std::nullopt;
+    if (!Row) {
         return std::nullopt;
     }
     return std::pair(*Row, static_cast<int>(*Column));

@@ -29,6 +29,12 @@ TChartReadout::TChartReadout(TChart* OnChart, const TGrowthModel* Growth, TAnnou
     AddKeyActions(Chart, this, Keys);
 }
 
+std::optional<int> TChartReadout::Marker() const {
+    const std::optional<TGrowthColumn> Column = Model->ColumnOf(Chart->MarkedSeries());
+    const std::optional<int> Point = Chart->MarkedPoint();
+    return Column && Point ? Model->RowOfPoint(*Column, *Point) : std::nullopt;
+}
+
 void TChartReadout::ForgetMarker() {
     Chart->SetMarker(Model->Curve(TGrowthColumn::Moves), std::nullopt);
 }
@@ -114,7 +120,7 @@ void TChartReadout::StepMarker(TMarkerStep Step) {
     case TMarkerStep::Next:
         // The first step puts the marker on the first size; a step past either
         // end stays there.
-        if (const std::optional<int> MarkerAt = Chart->MarkedPoint(); !MarkerAt) {
+        if (const std::optional<int> MarkerAt = Marker(); !MarkerAt) {
             To = First;
         } else if (const int From = std::min(*MarkerAt, *Last); Step == TMarkerStep::Next) {
             To = DrawnFrom(From + 1, 1).value_or(*Last);
@@ -134,7 +140,8 @@ void TChartReadout::StepMarker(TMarkerStep Step) {
 }
 
 void TChartReadout::MoveMarker(int Index, TMarkerMove Move) {
-    Chart->SetMarker(Model->Curve(TGrowthColumn::Moves), Index);
+    Chart->SetMarker(Model->Curve(TGrowthColumn::Moves),
+                     Model->PointOfRow(TGrowthColumn::Moves, Index));
     if (Move == TMarkerMove::Told) {
         AnnounceMarker(Chart);
     }

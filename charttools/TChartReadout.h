@@ -30,9 +30,9 @@ public:
 
     // The read-out for the mouse at Pos in the chart's viewport, if a curve is near.
     std::optional<QString> ReadoutAt(const QPoint& Pos) const;
-    // The row the keyboard marker is on, or none; the chart keeps it (see
-    // TChart::SetMarker).
-    std::optional<int> Marker() const { return Chart->MarkedPoint(); }
+    // The row the keyboard marker is on, or none; the chart keeps it, on a
+    // point (see TChart::SetMarker), and the model says which row that is.
+    std::optional<int> Marker() const;
 
     // Whom a move of the marker is told: a screen reader too, or the screen
     // only (the read-out).

@@ -26,11 +26,10 @@ private:
 
 } // namespace
 
-TChartSound::TChartSound(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSeries* MovesCurve,
-                         const TCurveView* Drawn, TChartPlayer* ChartPlayer, TChartReadout* Readout,
-                         TSaveFolder* Folder)
-    : QObject(OnChart), Chart(OnChart), Curves{MovesCurve, ReferenceCurve}, Drawing(Drawn),
-      Player(ChartPlayer), Speaker(new TSoundOutput(this)), SoundEntry(new QAction(this)),
+TChartSound::TChartSound(TChart* OnChart, const TGrowthModel* Growth, const TCurveView* Drawn,
+                         TChartPlayer* ChartPlayer, TChartReadout* Readout, TSaveFolder* Folder)
+    : QObject(OnChart), Chart(OnChart), Model(Growth), Drawing(Drawn), Player(ChartPlayer),
+      Speaker(new TSoundOutput(this)), SoundEntry(new QAction(this)),
       SaveWavEntry(new QAction(this)), SaveFolder(Folder) {
     SoundEntry->setText(tr("Sound"));
     SoundEntry->setCheckable(true);
@@ -117,19 +116,16 @@ void TChartSound::ShowAvailability() {
 }
 
 void TChartSound::Refresh() {
-    SaveWavEntry->setEnabled(Curves[0]->Count() > 0);
+    SaveWavEntry->setEnabled(Model->Count() > 0);
 }
 
 TSoundView TChartSound::View() const {
     TSoundView Sound;
-    for (std::size_t K = 0; K < Curves.size(); ++K) {
-        // The curve view's curves are in the order reference, moves.
-        const TLineSeries::TShownAs Drawn = Drawing->DataView(Curves.size() - 1 - K);
-        const TLineSeries* Curve = Curves.at(K);
-        for (int Index = 0; Index < Curve->Count(); ++Index) {
-            const std::optional<QPointF> P =
-                Drawn ? Drawn(Index) : std::optional<QPointF>(Curve->Point(Index));
-            if (P) {
+    // The voices' order: the moves, then n·log2 n.
+    const std::array<TGrowthColumn, 2> Voices{TGrowthColumn::Moves, TGrowthColumn::Reference};
+    for (const TGrowthRow& Row : Model->AllRows()) {
+        for (std::size_t K = 0; K < Voices.size(); ++K) {
+            if (const std::optional<QPointF> P = Drawing->DataPoint(Row, Voices.at(K))) {
                 Sound.Points.at(K).push_back(*P);
             }
         }

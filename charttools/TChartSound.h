@@ -31,12 +31,11 @@ class TChartSound : public QObject {
     Q_OBJECT
 
 public:
-    // Sounds OnChart, which owns it, and its curves ReferenceCurve and
-    // MovesCurve, as Drawn draws their data, as ChartPlayer plays them; notes for
-    // the marker that Readout moves. Saves from Folder.
-    TChartSound(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSeries* MovesCurve,
-                const TCurveView* Drawn, TChartPlayer* ChartPlayer, TChartReadout* Readout,
-                TSaveFolder* Folder);
+    // Sounds OnChart, which owns it, and its rows, which Growth holds, as
+    // Drawn draws them, as ChartPlayer plays them; notes for the marker that
+    // Readout moves. Saves from Folder.
+    TChartSound(TChart* OnChart, const TGrowthModel* Growth, const TCurveView* Drawn,
+                TChartPlayer* ChartPlayer, TChartReadout* Readout, TSaveFolder* Folder);
 
     // The menu's entries: "Sound" and "Save sound as WAV…".
     QList<QAction*> MenuEntries() const { return {SoundEntry, SaveWavEntry}; }
@@ -65,7 +64,7 @@ private:
     void Refresh();
 
     TChart* Chart;
-    std::array<TLineSeries*, 2> Curves; // the moves, n·log2 n: the voices' order
+    const TGrowthModel* Model;
     const TCurveView* Drawing;
     TChartPlayer* Player;
     TSoundOutput* Speaker; // owned by this

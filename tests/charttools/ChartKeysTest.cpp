@@ -33,8 +33,9 @@ struct TChartFixture {
     TAnnouncer* Announcer = new TAnnouncer(&Window);
     TChartReadout* Readout = new TChartReadout(Chart, Model, Announcer);
     TSweepState* Sweep = new TSweepState(Chart);
-    TChartActions* Actions = new TChartActions(Chart, new TCurveView(Reference, Moves, Chart),
-                                               Model, Sweep, new TSaveFolder(Chart));
+    TChartActions* Actions =
+        new TChartActions(Chart, new TCurveView(Reference, Moves, Model, Chart), Model, Sweep,
+                          new TSaveFolder(Chart));
 
     explicit TChartFixture(int Sizes = 20) {
         Chart->setGeometry(0, 0, 457, 313);

@@ -142,9 +142,10 @@ private slots:
             Growth.Step(N);
         }
         const TSweepState Sweep;
-        TChartActions Actions(&Growth.Chart,
-                              new TCurveView(Growth.Reference, Growth.Moves, &Growth.Chart),
-                              Growth.Model, &Sweep, new TSaveFolder(&Growth.Chart));
+        TChartActions Actions(
+            &Growth.Chart,
+            new TCurveView(Growth.Reference, Growth.Moves, Growth.Model, &Growth.Chart),
+            Growth.Model, &Sweep, new TSaveFolder(&Growth.Chart));
         const QSignalSpy Changed(Growth.Model, &QAbstractItemModel::dataChanged);
         Actions.SetRatioView(true);
         QVERIFY(!Changed.isEmpty());
