@@ -18,8 +18,8 @@
 // A growth chart with all it offers its reader: the one object that makes a
 // chart's rows (its growth model), read-out and marker, menu actions, screen
 // reader announcements, replay and sound, and hands each the others it needs.
-// The tools, and the state they share (the sweep, the folder saved to), are
-// reached through it, typed; none looks another up. A reader that is handed
+// The tools, and the state they share (the sweep, how the curves are drawn,
+// the folder saved to), are reached through it, typed; none looks another up. A reader that is handed
 // only the chart (a screen reader's interface) finds the object with Of.
 //
 // Made by the window for a chart and its two curves, the reference n·log2 n
