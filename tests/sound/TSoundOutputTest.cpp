@@ -47,8 +47,8 @@ private slots:
     // are off, unless the user's QT_LOGGING_RULES turn them on.
     void preparingKeepsTheUsersOwnSettings() {
         constexpr const char* Decoding = "QT_FFMPEG_DECODING_HW_DEVICE_TYPES";
-        const std::optional<QByteArray> Before =
-            qEnvironmentVariableIsSet(Decoding) ? std::optional(qgetenv(Decoding)) : std::nullopt;
+        const bool WasSet = qEnvironmentVariableIsSet(Decoding);
+        const QByteArray Before = qgetenv(Decoding);
         qputenv(Decoding, "vaapi");
         PrepareSoundBackEnd();
         QCOMPARE(qgetenv(Decoding), QByteArray("vaapi"));
@@ -56,8 +56,8 @@ private slots:
         PrepareSoundBackEnd();
         PrepareSoundBackEnd();
         QCOMPARE(qgetenv(Decoding), QByteArray(","));
-        if (Before) {
-            qputenv(Decoding, *Before);
+        if (WasSet) {
+            qputenv(Decoding, Before);
         }
         QVERIFY(qEnvironmentVariableIsSet("QT_FFMPEG_ENCODING_HW_DEVICE_TYPES"));
 
