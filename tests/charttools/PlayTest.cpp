@@ -6,7 +6,6 @@
 #include "GrowthTexts.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <functional>
@@ -59,11 +58,7 @@ class TPlayTest : public QObject {
     // that follow then find where it was however slow the machine is; whether
     // it is paused.
     bool PauseOnce(const std::function<bool()>& Reached) {
-        QElapsedTimer Waited;
-        Waited.start();
-        while (!Reached() && Waited.elapsed() < 10000) {
-            QTest::qWait(10);
-        }
+        static_cast<void>(QTest::qWaitFor(Reached, 10000));
         Key(Qt::Key_Space);
         return Player()->State() == TChartPlayer::TState::Paused;
     }
@@ -122,6 +117,7 @@ private slots:
         Key(Qt::Key_Space);
         QCOMPARE(Player()->State(), TChartPlayer::TState::Paused);
         const double Paused = DrawnUpTo(Form->Series2);
+        // A while in which nothing may move: the paused play draws no further.
         QTest::qWait(300);
         QCOMPARE(DrawnUpTo(Form->Series2), Paused);
         QCOMPARE(Form->Series2->Point(*Form->Chart1Growth->Readout()->Marker()).x(), Paused);

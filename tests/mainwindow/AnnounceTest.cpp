@@ -122,7 +122,9 @@ private slots:
             });
         Click(Form->Button3);
         QTRY_VERIFY(!Told.Texts.isEmpty());
-        QTest::qWait(2 * TAnnouncer::IntervalMs); // anything else would be told by then
+        // A while in which nothing more may be told: anything waiting would
+        // have had its turn by then.
+        QTest::qWait(2 * TAnnouncer::IntervalMs);
         QCOMPARE(Told.Texts, QStringList{QStringLiteral(
                                  "Sweep done, n from 1 to 20, 88 moves, n log2 n 86.4.")});
     }
