@@ -10,11 +10,15 @@
 # pixels) and its frame's extents ("left right top bottom"; 0s with none).
 # What starts has a minute: on a busy machine, under the sanitizers, starting
 # the server, the window manager or the program was seen to take over 20 s.
+# The server never resets (-noreset). By default it resets when its last
+# client leaves, and drops a client that is still connecting: under load, a
+# window manager or the program starting while xprop or xdotool polled was
+# told it could not open the display (20 of 900 overlapping connections).
 APP_PID=""
 WM_PID=""
 XVFB_PID=""
 start_xvfb() {
-    exec 3< <(Xvfb -displayfd 1 -screen 0 "${1}x24" -nolisten tcp 2>/dev/null)
+    exec 3< <(Xvfb -displayfd 1 -screen 0 "${1}x24" -nolisten tcp -noreset 2>/dev/null)
     XVFB_PID=$!
     local number
     read -r -t 60 number <&3 || { say "Xvfb did not start"; exit 1; }
