@@ -15,7 +15,7 @@ void TCurveView::SetRatio(bool On) {
     }
 }
 
-void TCurveView::SetPlayWindow(const std::optional<TWindow>& Reached) {
+void TCurveView::SetPlayWindow(const std::optional<TPlayReach>& Reached) {
     Window = Reached;
     Draw();
 }
@@ -52,10 +52,11 @@ void TCurveView::Draw() {
             };
         }
         if (Window) {
-            View = [Curve, View = std::move(View),
-                    Reached = *Window](int Index) -> std::optional<QPointF> {
+            const std::optional<TWindow>& Reach =
+                Columns[K] == TGrowthColumn::Moves ? Window->Moves : Window->Reference;
+            View = [Curve, View = std::move(View), Reach](int Index) -> std::optional<QPointF> {
                 const double N = Curve->Point(Index).x();
-                if (N < Reached.Low || N > Reached.High) {
+                if (!Reach || N < Reach->Low || N > Reach->High) {
                     return std::nullopt;
                 }
                 return View ? View(Index) : std::optional(Curve->Point(Index));

@@ -17,8 +17,9 @@
 //   Ratio       the ratio view (written by its menu entry): moves ÷ n·log2 n
 //               on the moves curve and the constant 1 on the reference
 //               curve, for n >= 2, where n·log2 n > 0;
-//   PlayWindow  the sizes a replay has reached (written by the player): the
-//               curves are drawn there only.
+//   PlayWindow  the sizes a replay has reached of each curve (written by the
+//               player): each curve is drawn there only, and not at all
+//               before the play reaches it.
 // The points stay as they are.
 class TCurveView : public QObject {
     Q_OBJECT
@@ -29,6 +30,12 @@ public:
         double Low = 0.0;
         double High = 0.0;
     };
+    // What a play has reached of each curve; none of a curve it has not
+    // reached yet.
+    struct TPlayReach {
+        std::optional<TWindow> Reference;
+        std::optional<TWindow> Moves;
+    };
 
     // Draws ReferenceCurve and MovesCurve, whose rows Growth holds, and which
     // Owner (their chart) owns with the view.
@@ -37,8 +44,8 @@ public:
 
     bool Ratio() const { return RatioOn; }
     void SetRatio(bool On);
-    const std::optional<TWindow>& PlayWindow() const { return Window; }
-    void SetPlayWindow(const std::optional<TWindow>& Reached);
+    const std::optional<TPlayReach>& PlayWindow() const { return Window; }
+    void SetPlayWindow(const std::optional<TPlayReach>& Reached);
 
     // Whether a curve is gone (with its chart, which is going too).
     bool CurvesGone() const { return Curves[0].isNull() || Curves[1].isNull(); }
@@ -57,5 +64,5 @@ private:
     std::array<QPointer<TLineSeries>, 2> Curves;
     const TGrowthModel* Model;
     bool RatioOn = false;
-    std::optional<TWindow> Window;
+    std::optional<TPlayReach> Window;
 };

@@ -16,7 +16,7 @@ TGrowthChart::TGrowthChart(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSe
       Telling(new TChartAnnouncer(OnChart, Rows, Announcer)),
       Replay(new TChartPlayer(OnChart, Curves, Rows, Marker, Announcer, Sweeping)),
       Audio(new TChartSound(OnChart, Rows, Curves, Replay, Marker, Folder)) {
-    View->SetMenuActions(Menu->MenuActions(QList{Replay->PlayAction()} + Audio->MenuEntries()) +
+    View->SetMenuActions(Menu->MenuActions(Replay->MenuEntries() + Audio->MenuEntries()) +
                          WindowEntries);
     // A screen reader's help for the chart, from its tools' key tables (its
     // description is a summary of the data).

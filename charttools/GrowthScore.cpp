@@ -46,9 +46,17 @@ std::optional<double> CurveAt(const std::vector<QPointF>& Points, double X) {
 
 namespace {
 
-Tone::TSoundAt SoundAt(const TSoundView& View, double N) {
+// What sounds at N in Pass: the voices it plays, where their curves are.
+Tone::TSoundAt SoundAt(const TSoundView& View, double N,
+                       TPlayhead::TPass Pass = TPlayhead::TPass::Both) {
     Tone::TSoundAt At;
+    // The voices' order: the moves, then n·log2 n (see TSoundView).
+    const std::array<bool, 2> Plays{Pass != TPlayhead::TPass::Reference,
+                                    Pass != TPlayhead::TPass::Moves};
     for (std::size_t K = 0; K < View.Points.size(); ++K) {
+        if (!Plays.at(K)) {
+            continue;
+        }
         if (const auto Y = GrowthScore::CurveAt(View.Points.at(K), N)) {
             At.Hz.at(K) = GrowthScore::PitchHz(*Y, View);
         }
@@ -59,8 +67,13 @@ Tone::TSoundAt SoundAt(const TSoundView& View, double N) {
 
 } // namespace
 
-TPlayhead::TPlayhead(double FromN, double EndAtN, double SpanN, int DurationMs)
-    : HeadN(FromN), ToN(EndAtN), SpanInView(SpanN), Forwards(EndAtN >= FromN) {
+TPlayhead::TPlayhead(double FromN, double EndAtN, double SpanN, int DurationMs, TVoiceOrder Order)
+    : HeadN(FromN), StartAtN(FromN), ToN(EndAtN), SpanInView(SpanN), Forwards(EndAtN >= FromN),
+      Voices(Order) {
+    if (Order == TVoiceOrder::OneAfterTheOther) {
+        Passes = {TPass::Reference, TPass::Moves};
+        PassTotal = 2;
+    }
     SetDurationMs(DurationMs);
 }
 
@@ -70,22 +83,59 @@ void TPlayhead::SetDurationMs(int DurationMs) {
 }
 
 void TPlayhead::Advance(double Ms) {
-    const double Next = HeadN + NPerMs * Ms;
-    HeadN = Forwards ? std::min(Next, ToN) : std::max(Next, ToN);
-}
-
-TGrowthPlay::TGrowthPlay(TSoundView View, double FromN, double ToN, double SpanInView,
-                         int DurationMs)
-    : Drawn(std::move(View)), Head(FromN, ToN, SpanInView, DurationMs) {
-    // The first power of two the head reaches, at its start or after.
-    if (FromN > 0.0) {
-        NextPowerN =
-            std::exp2(Head.Forward() ? std::ceil(std::log2(FromN)) : std::floor(std::log2(FromN)));
+    while (Ms > 0.0) {
+        if (PauseLeftMs > 0.0) {
+            const double Paused = std::min(Ms, PauseLeftMs);
+            PauseLeftMs -= Paused;
+            Ms -= Paused;
+            if (PauseLeftMs == 0.0) {
+                HeadN = StartAtN;
+            }
+        } else if (HeadN == ToN) {
+            if (PassIndex + 1 == PassTotal) {
+                return;
+            }
+            ++PassIndex;
+            PauseLeftMs = PauseMs;
+        } else {
+            const double ToEndMs = (ToN - HeadN) / NPerMs;
+            if (Ms < ToEndMs) {
+                const double Next = HeadN + NPerMs * Ms;
+                HeadN = Forwards ? std::min(Next, ToN) : std::max(Next, ToN);
+                return;
+            }
+            HeadN = ToN;
+            Ms -= ToEndMs;
+        }
     }
 }
 
+TPlayhead TPlayhead::ResumedAt(double N) const {
+    TPlayhead Resumed = *this;
+    if (Pausing()) {
+        Resumed.PauseLeftMs = 0.0;
+        Resumed.HeadN = StartAtN;
+        return Resumed;
+    }
+    Resumed.HeadN = N;
+    Resumed.StartAtN = Forwards ? std::min(StartAtN, N) : std::max(StartAtN, N);
+    return Resumed;
+}
+
+TGrowthPlay::TGrowthPlay(TSoundView View, const TPlayhead& From)
+    : Drawn(std::move(View)), Head(From) {}
+
 void TGrowthPlay::SetDurationMs(int DurationMs) {
     Head.SetDurationMs(DurationMs);
+}
+
+void TGrowthPlay::FindNextPower() {
+    const double HeadN = Head.N();
+    NextPowerN.reset();
+    if (HeadN > 0.0) {
+        NextPowerN =
+            std::exp2(Head.Forward() ? std::ceil(std::log2(HeadN)) : std::floor(std::log2(HeadN)));
+    }
 }
 
 std::optional<Tone::TSoundAt> TGrowthPlay::Next() {
@@ -93,15 +143,28 @@ std::optional<Tone::TSoundAt> TGrowthPlay::Next() {
         return std::nullopt;
     }
     const double HeadN = Head.N();
-    Tone::TSoundAt At = SoundAt(Drawn, HeadN);
-    const bool Forward = Head.Forward();
-    if (NextPowerN && (Forward ? HeadN >= *NextPowerN : HeadN <= *NextPowerN)) {
-        At.Tick = true;
-        NextPowerN = Forward ? *NextPowerN * 2.0 : *NextPowerN / 2.0;
-        if (*NextPowerN < 1.0) {
-            NextPowerN.reset();
+    const bool Pausing = Head.Pausing();
+    Tone::TSoundAt At;
+    if (Pausing) {
+        // The voices fade out, the pan stays, and the cue says a pass follows.
+        At.Pan = GrowthScore::PanAt(HeadN, Drawn);
+        At.Cue = !WasPausing;
+    } else {
+        if (Head.Pass() != Sounding) {
+            Sounding = Head.Pass();
+            FindNextPower();
+        }
+        At = SoundAt(Drawn, HeadN, Head.Pass());
+        const bool Forward = Head.Forward();
+        if (NextPowerN && (Forward ? HeadN >= *NextPowerN : HeadN <= *NextPowerN)) {
+            At.Tick = true;
+            NextPowerN = Forward ? *NextPowerN * 2.0 : *NextPowerN / 2.0;
+            if (*NextPowerN < 1.0) {
+                NextPowerN.reset();
+            }
         }
     }
+    WasPausing = Pausing;
     if (Head.AtEnd()) {
         Ended = true;
     }
@@ -109,14 +172,19 @@ std::optional<Tone::TSoundAt> TGrowthPlay::Next() {
     return At;
 }
 
-TGrowthNote::TGrowthNote(const TSoundView& View, double N)
-    : Sound(SoundAt(View, N)), FramesLeft(static_cast<int>(Seconds * Tone::SampleRate -
-                                                           Tone::RampSeconds * Tone::SampleRate)) {}
+TGrowthNote::TGrowthNote(const TSoundView& View, double N) : Sound(SoundAt(View, N)) {}
 
 std::optional<Tone::TSoundAt> TGrowthNote::Next() {
-    if (FramesLeft <= 0) {
+    // The second half ends as its fade-out starts, so that the note lasts
+    // twice HalfSeconds in all.
+    constexpr int HalfFrames = static_cast<int>(HalfSeconds * Tone::SampleRate);
+    constexpr int Frames = 2 * HalfFrames - static_cast<int>(Tone::RampSeconds * Tone::SampleRate);
+    if (FramesDone >= Frames) {
         return std::nullopt;
     }
-    --FramesLeft;
-    return Sound;
+    Tone::TSoundAt At = Sound;
+    // The voices' order: the moves, then n·log2 n.
+    At.Hz.at(FramesDone < HalfFrames ? 1 : 0).reset();
+    ++FramesDone;
+    return At;
 }

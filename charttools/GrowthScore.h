@@ -39,62 +39,96 @@ std::optional<double> CurveAt(const std::vector<QPointF>& Points, double X);
 
 } // namespace GrowthScore
 
-// The playhead of a replay: it goes from one n towards another, crossing the
-// span in view in a given time, wherever it starts; a span of nothing (one n
-// in view) takes that time as one n's worth. The picture moves it by the
-// clock, the sound by its frames, each its own from the same start: the sound
-// is made ahead of the ear, by its buffer.
+// How a play gives the two curves: together, in one pass, or one after the
+// other, in two passes over the same range: n·log2 n alone, then the moves
+// alone over it, with a pause between them in which the cue sounds.
+enum class TVoiceOrder { Together, OneAfterTheOther };
+
+// The playhead of a replay: in each pass it goes from one n towards another,
+// crossing the span in view in a given time, wherever it starts; a span of
+// nothing (one n in view) takes that time as one n's worth. The picture moves
+// it by the clock, the sound by its frames, each its own from the same start:
+// the sound is made ahead of the ear, by its buffer.
 class TPlayhead {
 public:
-    TPlayhead() = default;
-    // From FromN towards EndAtN, crossing SpanN in DurationMs.
-    TPlayhead(double FromN, double EndAtN, double SpanN, int DurationMs);
+    // What a pass plays. Between two passes the head rests at the end of the
+    // first for PauseMs, and Pass() is already the next.
+    enum class TPass { Both, Reference, Moves };
+    static constexpr double PauseMs = 800.0;
 
-    // The pace from now on: the span in DurationMs.
+    TPlayhead() = default;
+    // From FromN towards EndAtN, crossing SpanN in DurationMs, in Order.
+    TPlayhead(double FromN, double EndAtN, double SpanN, int DurationMs,
+              TVoiceOrder Order = TVoiceOrder::Together);
+
+    // The pace from now on: the span in DurationMs (the pause stays as it is).
     void SetDurationMs(int DurationMs);
-    // Moves the head on by Ms, to the end at most.
+    // Moves the head on by Ms, through the pause and into the next pass, to
+    // the end of the last pass at most.
     void Advance(double Ms);
+    // The same play with its head at N in the pass it is in, the play then
+    // starting there if N lies before where it started; from a pause, the
+    // next pass from where the play starts.
+    TPlayhead ResumedAt(double N) const;
 
     double N() const { return HeadN; }
+    // Where each pass starts and ends, and the span that sets the pace.
+    double StartN() const { return StartAtN; }
     double EndN() const { return ToN; }
     double Span() const { return SpanInView; }
     bool Forward() const { return Forwards; }
-    bool AtEnd() const { return HeadN == ToN; }
+    TVoiceOrder Order() const { return Voices; }
+    TPass Pass() const { return Passes.at(PassIndex); }
+    bool Pausing() const { return PauseLeftMs > 0.0; }
+    bool AtEnd() const { return HeadN == ToN && PassIndex + 1 == PassTotal && !Pausing(); }
 
 private:
     double HeadN = 0.0;
+    double StartAtN = 0.0;
     double ToN = 0.0;
     double SpanInView = 0.0;
     bool Forwards = true;
     double NPerMs = 0.0; // going the play's way
+    TVoiceOrder Voices = TVoiceOrder::Together;
+    std::array<TPass, 2> Passes{TPass::Both, TPass::Both};
+    std::size_t PassTotal = 1;
+    std::size_t PassIndex = 0;
+    double PauseLeftMs = 0.0;
 };
 
 // A play: the playhead goes from one n to another at a pace set by the span
-// it crosses in a given time, and the voices sound the curves at the head,
-// with a tick at every power of two it reaches.
+// it crosses in a given time, once for both voices or once for each, and the
+// voices of the pass sound the curves at the head, with a tick at every power
+// of two it reaches and the cue in the pause between two passes.
 class TGrowthPlay : public TSoundSource {
 public:
-    TGrowthPlay(TSoundView View, double FromN, double ToN, double SpanInView, int DurationMs);
+    TGrowthPlay(TSoundView View, const TPlayhead& From);
 
     std::optional<Tone::TSoundAt> Next() override;
     // The pace from the next frame on: SpanInView in DurationMs.
     void SetDurationMs(int DurationMs);
 
 private:
+    // The first power of two the head reaches in its pass, at its start or after.
+    void FindNextPower();
+
     TSoundView Drawn;
     TPlayhead Head;
     std::optional<double> NextPowerN;
+    std::optional<TPlayhead::TPass> Sounding; // the pass whose ticks are due
+    bool WasPausing = false;
     bool Ended = false;
 };
 
-// One note for the point at n, about 200 ms long.
+// One note for the point at n, in two halves, HalfSeconds each: the moves,
+// then n·log2 n, so that the ear hears which is higher.
 class TGrowthNote : public TSoundSource {
 public:
-    static constexpr double Seconds = 0.2;
+    static constexpr double HalfSeconds = 0.15;
     TGrowthNote(const TSoundView& View, double N);
     std::optional<Tone::TSoundAt> Next() override;
 
 private:
     Tone::TSoundAt Sound;
-    int FramesLeft;
+    int FramesDone = 0;
 };

@@ -5,6 +5,8 @@
 #include "GrowthTexts.h"
 #include "TPacer.h"
 
+#include <QActionGroup>
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,9 +14,30 @@ TChartPlayer::TChartPlayer(TChart* OnChart, TCurveView* Curves, const TGrowthMod
                            TChartReadout* MarkerReadout, TAnnouncer* Announcer,
                            const TSweepState* Sweeps)
     : QObject(OnChart), Chart(OnChart), View(Curves), Model(Growth), Readout(MarkerReadout),
-      Teller(Announcer), PlayEntry(new QAction(this)), Sweep(Sweeps) {
+      Teller(Announcer), PlayEntry(new QAction(this)), InTurnEntry(new QAction(this)),
+      TogetherEntry(new QAction(this)), PaceLabel(new QLabel(OnChart)), Sweep(Sweeps) {
     PlayEntry->setText(tr("Play"));
     connect(PlayEntry, &QAction::triggered, this, [this] { Play(); });
+    InTurnEntry->setText(tr("Voices: one after the other"));
+    TogetherEntry->setText(tr("Voices: together"));
+    auto* Orders = new QActionGroup(this);
+    for (const auto& [Entry, Order] : {std::pair(InTurnEntry, TVoiceOrder::OneAfterTheOther),
+                                       std::pair(TogetherEntry, TVoiceOrder::Together)}) {
+        Entry->setCheckable(true);
+        Orders->addAction(Entry);
+        connect(Entry, &QAction::triggered, this, [this, Order] { SetVoiceOrder(Order); });
+    }
+    // The pace, shown in the chart's top right corner, over its title's row.
+    PaceLabel->setAutoFillBackground(true);
+    PaceLabel->setBackgroundRole(QPalette::ToolTipBase);
+    PaceLabel->setForegroundRole(QPalette::ToolTipText);
+    PaceLabel->setFrameShape(QFrame::Box);
+    PaceLabel->setMargin(2);
+    PaceLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    PaceLabel->hide();
+    PaceShown.setSingleShot(true);
+    PaceShown.setInterval(1500);
+    connect(&PaceShown, &QTimer::timeout, PaceLabel, &QWidget::hide);
     Ticks.setTimerType(Qt::PreciseTimer);
     Ticks.setInterval(static_cast<int>(TPacer::FrameIntervalMs()));
     connect(&Ticks, &QTimer::timeout, this, &TChartPlayer::Tick);
@@ -33,7 +56,12 @@ TChartPlayer::TChartPlayer(TChart* OnChart, TCurveView* Curves, const TGrowthMod
              FromMarker,
              [this] { PlayFromMarker(TDirection::Backward); }},
             {{QKeySequence(Qt::Key_Comma)}, Pace, [this] { Slower(); }},
-            {{QKeySequence(Qt::Key_Period)}, Pace, [this] { Faster(); }}};
+            {{QKeySequence(Qt::Key_Period)}, Pace, [this] { Faster(); }},
+            {{},
+             tr("The menu chooses how the voices play, one after the other, n log2 n first and "
+                "then the moves, or together."),
+             {},
+             nullptr}};
     AddKeyActions(Chart, this, Keys);
 
     // What stops a play: the user's own view, the menu, and rows that go.
@@ -62,6 +90,17 @@ TChartPlayer::TChartPlayer(TChart* OnChart, TCurveView* Curves, const TGrowthMod
 
 void TChartPlayer::Refresh() {
     PlayEntry->setEnabled(!Sweep->Running() && Model->Count() > 0);
+    (VoiceOrder() == TVoiceOrder::Together ? TogetherEntry : InTurnEntry)->setChecked(true);
+}
+
+TVoiceOrder TChartPlayer::VoiceOrder() const {
+    return ChosenOrder.value_or(View->Ratio() ? TVoiceOrder::Together
+                                              : TVoiceOrder::OneAfterTheOther);
+}
+
+void TChartPlayer::SetVoiceOrder(TVoiceOrder Order) {
+    ChosenOrder = Order;
+    Refresh();
 }
 
 void TChartPlayer::TogglePlay() {
@@ -129,17 +168,25 @@ void TChartPlayer::Start(double FromN, TDirection Direction) {
     }
     const double FirstN = Model->Row(InView->first).N;
     const double LastN = Model->Row(InView->second).N;
-    Going = Direction;
-    StartN = std::clamp(FromN, FirstN, LastN);
-    Head = TPlayhead(StartN, Direction == TDirection::Forward ? LastN : FirstN, LastN - FirstN,
-                     DurationMs());
+    const TVoiceOrder Order = VoiceOrder();
+    Head = TPlayhead(std::clamp(FromN, FirstN, LastN),
+                     Direction == TDirection::Forward ? LastN : FirstN, LastN - FirstN,
+                     DurationMs(), Order);
     // The axes stay as they are: the fitted view, or the user's zoom.
     Chart->HoldAxes(true);
     Now = TState::Playing;
     ShownRow.reset();
-    Teller->Announce(tr("Playing n %1 to %2, %n seconds", nullptr, DurationMs() / 1000)
-                         .arg(SpokenValue(StartN), SpokenValue(Head.EndN())));
-    emit HeadStarted(StartN, Head.EndN(), Head.Span());
+    // The ranges the pitch and the pan stand for: y as plotted, and n.
+    const QValueAxis* Y = Chart->AxisY();
+    const QString YRange = (View->Ratio() ? tr("ratio %1 to %2") : tr("moves %1 to %2"))
+                               .arg(SpokenValue(Y->min()), SpokenValue(Y->max()));
+    const int Seconds = DurationMs() / 1000;
+    const QString Told =
+        Order == TVoiceOrder::Together
+            ? tr("Playing n %1 to %2, %3, %n seconds", nullptr, Seconds)
+            : tr("Playing n %1 to %2, %3, %n seconds each, n log2 n first", nullptr, Seconds);
+    Teller->Announce(Told.arg(SpokenValue(Head.StartN()), SpokenValue(Head.EndN()), YRange));
+    emit HeadStarted(Head);
     ShowHead();
     StartClock();
 }
@@ -147,8 +194,12 @@ void TChartPlayer::Start(double FromN, TDirection Direction) {
 void TChartPlayer::Tick() {
     // In nanoseconds: whole milliseconds a frame would lose a few percent.
     const qint64 AtNs = Clock.nsecsElapsed();
+    const bool WasPausing = Head.Pausing();
     Head.Advance(static_cast<double>(AtNs - LastTickNs) / 1e6);
     LastTickNs = AtNs;
+    if (Head.Pausing() && !WasPausing) {
+        Teller->Announce(tr("moves"));
+    }
     ShowHead();
     if (Head.AtEnd()) {
         End(tr("Play done"), true);
@@ -157,13 +208,14 @@ void TChartPlayer::Tick() {
 
 std::optional<int> TChartPlayer::RowAtHead() const {
     // The last drawn row reached, going the play's way.
+    const double StartN = Head.StartN();
     const double HeadN = Head.N();
+    const bool Forward = Head.Forward();
     std::optional<int> Reached;
     for (int K = 0; K < Model->Count(); ++K) {
         const double N = Model->Row(K).N;
-        const bool Passed =
-            Going == TDirection::Forward ? N >= StartN && N <= HeadN : N <= StartN && N >= HeadN;
-        if (Passed && Model->Drawn(K) && (Going == TDirection::Forward || !Reached)) {
+        const bool Passed = Forward ? N >= StartN && N <= HeadN : N <= StartN && N >= HeadN;
+        if (Passed && Model->Drawn(K) && (Forward || !Reached)) {
             Reached = K;
         }
     }
@@ -171,8 +223,25 @@ std::optional<int> TChartPlayer::RowAtHead() const {
 }
 
 void TChartPlayer::ShowHead() {
-    View->SetPlayWindow(
-        TCurveView::TWindow{std::min(StartN, Head.N()), std::max(StartN, Head.N())});
+    const auto Between = [](double A, double B) {
+        return TCurveView::TWindow{std::min(A, B), std::max(A, B)};
+    };
+    const TCurveView::TWindow Reached = Between(Head.StartN(), Head.N());
+    TCurveView::TPlayReach Reach;
+    switch (Head.Pass()) {
+    case TPlayhead::TPass::Both:
+        Reach = {Reached, Reached};
+        break;
+    case TPlayhead::TPass::Reference:
+        Reach = {Reached, std::nullopt};
+        break;
+    case TPlayhead::TPass::Moves:
+        // Over n·log2 n as its pass left it; in the pause, the moves not yet.
+        Reach = {Between(Head.StartN(), Head.EndN()),
+                 Head.Pausing() ? std::nullopt : std::optional(Reached)};
+        break;
+    }
+    View->SetPlayWindow(Reach);
     Chart->ShowChangedView();
     if (const std::optional<int> Row = RowAtHead(); Row && Row != ShownRow) {
         ShownRow = Row;
@@ -203,15 +272,11 @@ void TChartPlayer::Resume() {
         return;
     }
     // From the marker, which a marker key may have moved meanwhile.
-    if (const std::optional<int> Marker = Readout->Marker(); Marker && *Marker < Model->Count()) {
-        const double MarkerN = Model->Row(*Marker).N;
-        Head = TPlayhead(MarkerN, Head.EndN(), Head.Span(), DurationMs());
-        StartN =
-            Going == TDirection::Forward ? std::min(StartN, MarkerN) : std::max(StartN, MarkerN);
-    }
+    const std::optional<int> Marker = Readout->Marker();
+    Head = Head.ResumedAt(Marker && *Marker < Model->Count() ? Model->Row(*Marker).N : Head.N());
     Now = TState::Playing;
     Teller->Announce(tr("Playing"));
-    emit HeadStarted(Head.N(), Head.EndN(), Head.Span());
+    emit HeadStarted(Head);
     ShowHead();
     StartClock();
 }
@@ -246,7 +311,7 @@ void TChartPlayer::Slower() {
         Head.SetDurationMs(DurationMs());
         emit DurationChanged(DurationMs());
     }
-    Teller->Announce(tr("%n seconds", nullptr, DurationMs() / 1000));
+    ShowPace();
 }
 
 void TChartPlayer::Faster() {
@@ -255,5 +320,17 @@ void TChartPlayer::Faster() {
         Head.SetDurationMs(DurationMs());
         emit DurationChanged(DurationMs());
     }
-    Teller->Announce(tr("%n seconds", nullptr, DurationMs() / 1000));
+    ShowPace();
+}
+
+void TChartPlayer::ShowPace() {
+    const int Seconds = DurationMs() / 1000;
+    Teller->Announce(tr("%n seconds", nullptr, Seconds));
+    PaceLabel->setText(tr("Play: %n seconds", nullptr, Seconds));
+    PaceLabel->adjustSize();
+    constexpr int Inset = 2;
+    PaceLabel->move(Chart->width() - PaceLabel->width() - Inset, Inset);
+    PaceLabel->raise();
+    PaceLabel->show();
+    PaceShown.start();
 }

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -27,12 +28,19 @@
 // player writes); the data stay as they are, and once the play ends or stops
 // the curves are drawn whole again.
 //
+// The curves play together, or one after the other (see TVoiceOrder): then
+// n·log2 n's curve grows alone, and after a pause in which a screen reader
+// hears "moves", the moves' curve grows over it. The menu chooses for the run;
+// until it does, the design's view plays them one after the other, the ratio
+// view, where they meet at every power of two, together.
+//
 // On the focused chart: Space plays from the first n in view, pauses, and
 // resumes from the marker; Escape stops; Shift+End plays from the marker to
 // the last n, Shift+Home from the marker back to the first; comma and full
-// stop make the play slower and faster. A marker key pauses the play; a zoom,
-// a pan or a reset, the menu and a sweep stop it; while a sweep runs nothing
-// plays. A screen reader hears the start, a pause, a stop and the end.
+// stop make the play slower and faster, which shows on the chart for a
+// moment. A marker key pauses the play; a zoom, a pan or a reset, the menu and
+// a sweep stop it; while a sweep runs nothing plays. A screen reader hears the
+// start with the ranges played, the second pass, a pause, a stop and the end.
 //
 // It runs on a timer of its own, and only while it plays.
 class TChartPlayer : public QObject {
@@ -53,13 +61,20 @@ public:
     TChartPlayer(TChart* OnChart, TCurveView* Curves, const TGrowthModel* Growth,
                  TChartReadout* MarkerReadout, TAnnouncer* Announcer, const TSweepState* Sweeps);
 
-    // "Play", for the chart's menu: a play from the first n in view.
+    // The chart menu's entries: "Play", a play from the first n in view, and
+    // the choice of the voices' order.
+    QList<QAction*> MenuEntries() const { return {PlayEntry, InTurnEntry, TogetherEntry}; }
     QAction* PlayAction() const { return PlayEntry; }
     // The play's keys, as the help tells them.
     const TKeyTable& KeyTable() const { return Keys; }
 
     TState State() const { return Now; }
     int DurationMs() const { return DurationsMs.at(DurationIndex); }
+    // How the next play gives the curves: as chosen, or as the view suggests.
+    TVoiceOrder VoiceOrder() const;
+    void SetVoiceOrder(TVoiceOrder Order);
+    // The play's head, as it is or was last.
+    const TPlayhead& Playhead() const { return Head; }
 
     // Plays from the first n in view (Forward) or the last (Backward).
     void Play(TDirection Direction = TDirection::Forward);
@@ -78,9 +93,8 @@ public:
     std::optional<std::pair<double, double>> RangeInView() const;
 
 signals:
-    // The playhead sets off from FromN towards ToN, crossing SpanInView in
-    // DurationMs(): at a start, and again at a resume.
-    void HeadStarted(double FromN, double ToN, double SpanInView);
+    // The playhead sets off as From is: at a start, and again at a resume.
+    void HeadStarted(const TPlayhead& From);
     // The playhead stopped: a pause, a stop, or (Reached) the play's last n.
     void HeadStopped(bool Reached);
     // The duration changed, also while playing.
@@ -93,6 +107,7 @@ private:
     void Tick();
     void ShowHead();
     void End(const QString& Told, bool Reached = false);
+    void ShowPace();
     // The first and last rows drawn within the x axis' range, if any.
     std::optional<std::pair<int, int>> RowsInView() const;
     // The drawn row the playhead has reached.
@@ -104,16 +119,18 @@ private:
     const TGrowthModel* Model;
     TChartReadout* Readout;
     TAnnouncer* Teller;
-    QAction* PlayEntry; // owned by this
+    QAction* PlayEntry;     // owned by this, as the two below
+    QAction* InTurnEntry;   // the voices one after the other
+    QAction* TogetherEntry; // the voices together
+    std::optional<TVoiceOrder> ChosenOrder;
+    QLabel* PaceLabel; // owned by the chart; the pace, for a moment after a change
+    QTimer PaceShown;
     TKeyTable Keys;
 
     const TSweepState* Sweep;
     TState Now = TState::Stopped;
     std::size_t DurationIndex = 2;
-    // The play: from StartN, its head on its way to the end; the range in view
-    // sets its pace.
-    TDirection Going = TDirection::Forward;
-    double StartN = 0.0;
+    // The play, its head on its way to the end; the range in view sets its pace.
     TPlayhead Head;
     std::optional<int> ShownRow;
     QTimer Ticks;

@@ -45,17 +45,15 @@ TChartSound::TChartSound(TChart* OnChart, const TGrowthModel* Growth, const TCur
     // the chart's menus opened by key were seen to open elsewhere afterwards.
     connect(Chart, &TChart::MenuAboutToShow, this, &TChartSound::Refresh);
 
-    connect(Player, &TChartPlayer::HeadStarted, this,
-            [this](double FromN, double ToN, double SpanInView) {
-                LookForOutput();
-                if (!SoundOn()) {
-                    return;
-                }
-                auto Play = std::make_shared<TGrowthPlay>(View(), FromN, ToN, SpanInView,
-                                                          Player->DurationMs());
-                Sounding = Play;
-                Speaker->Play(std::make_unique<TSharedPlay>(std::move(Play)));
-            });
+    connect(Player, &TChartPlayer::HeadStarted, this, [this](const TPlayhead& From) {
+        LookForOutput();
+        if (!SoundOn()) {
+            return;
+        }
+        auto Play = std::make_shared<TGrowthPlay>(View(), From);
+        Sounding = Play;
+        Speaker->Play(std::make_unique<TSharedPlay>(std::move(Play)));
+    });
     // A play that reached its end ends its sound there too, by itself: the
     // sound runs a little behind the picture, and a release would cut it short.
     connect(Player, &TChartPlayer::HeadStopped, this, [this](bool Reached) {
@@ -140,8 +138,8 @@ std::vector<qint16> TChartSound::PlaySound(Tone::TPart Part) const {
     if (!Range) {
         return {};
     }
-    TGrowthPlay Play(View(), Range->first, Range->second, Range->second - Range->first,
-                     Player->DurationMs());
+    TGrowthPlay Play(View(), TPlayhead(Range->first, Range->second, Range->second - Range->first,
+                                       Player->DurationMs(), Player->VoiceOrder()));
     return RenderSound(Play, Part);
 }
 

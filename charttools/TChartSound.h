@@ -19,8 +19,10 @@
 // A growth chart heard as an audio graph: while "Sound" is checked (it is, for
 // the run, unless unchecked), a replay sounds both curves as drawn, the moves
 // in a bright voice and n·log2 n in a soft, quieter one, pitch for y and pan
-// for x, with a tick at every power of two; and a marker key, while nothing
-// plays, sounds a short note for the point it steps to. "Save sound as WAV…"
+// for x, with a tick at every power of two, together or one after the other
+// as the player plays them (with a cue between); and a marker key, while
+// nothing plays, sounds a short note for the point it steps to: the moves,
+// then n·log2 n. "Save sound as WAV…"
 // saves what Play plays, for the view and duration as they are.
 //
 // The sound output is looked for when Play or a marker key is first used;
@@ -45,7 +47,8 @@ public:
     // The curves as the player plays them (or would), with the axes as plotted.
     TSoundView View() const;
     // What Play plays now, from the first n in view to the last over the
-    // duration set, made with a synth that makes Part; empty with no data.
+    // duration set, in the voices' order set, made with a synth that makes
+    // Part; empty with no data.
     std::vector<qint16> PlaySound(Tone::TPart Part = Tone::TPart::Mix) const;
 
     // Asks where to save, then writes PlaySound() there as a WAV, in one piece.

@@ -17,6 +17,12 @@ constexpr double TickPeak = 0.08;
 constexpr double TickHz = 2500.0;
 constexpr int RampFrames = static_cast<int>(RampSeconds * SampleRate);
 constexpr int TickFrames = static_cast<int>(TickSeconds * SampleRate);
+// The cue: A5, a pause, then E6, each note 80 ms in a raised-cosine window.
+constexpr double CuePeak = 0.25;
+constexpr std::array<double, 2> CueHz{880.0, 1318.51};
+constexpr int CueFrames = static_cast<int>(CueSeconds * SampleRate);
+constexpr int CueNoteFrames = static_cast<int>(0.08 * SampleRate);
+constexpr int CueSecondAt = CueFrames - CueNoteFrames;
 // The pan follows its target within a few milliseconds, so a new place
 // never jumps.
 const double PanFollow = 1.0 - std::exp(-1.0 / (0.004 * SampleRate));
@@ -88,6 +94,20 @@ std::array<qint16, 2> TToneSynth::Frame(const TSoundAt& At) {
         }
         TickAt = TickAt + 1 < TickFrames ? TickAt + 1 : -1;
     }
+    if (At.Cue) {
+        CueAt = 0;
+    }
+    if (CueAt >= 0) {
+        const int Note = CueAt < CueSecondAt ? 0 : 1;
+        const int Into = Note == 0 ? CueAt : CueAt - CueSecondAt;
+        if (Making == TPart::Mix && Into < CueNoteFrames) {
+            const double Window =
+                0.5 * (1.0 - std::cos(2.0 * std::numbers::pi * Into / CueNoteFrames));
+            Mono += CuePeak * Window *
+                    std::sin(2.0 * std::numbers::pi * CueHz.at(Note) * Into / SampleRate);
+        }
+        CueAt = CueAt + 1 < CueFrames ? CueAt + 1 : -1;
+    }
     Pan += (std::clamp(At.Pan, -1.0, 1.0) - Pan) * PanFollow;
     // Equal power: the sum of the channels' squares stays the mono's.
     const double Angle = (Pan + 1.0) * std::numbers::pi / 4.0;
@@ -100,5 +120,5 @@ bool TToneSynth::Silent() const {
             return false;
         }
     }
-    return TickAt < 0;
+    return TickAt < 0 && CueAt < 0;
 }

@@ -12,6 +12,8 @@
 // together, and a soft tick. A voice fades in and out with a raised-cosine
 // ramp wherever it starts or stops sounding, and its phase runs on through
 // every change of pitch, so nothing clicks. Together they peak below -3 dBFS.
+// A cue, two short soft notes a fifth apart, marks a new part of a sound; it
+// is meant for where the voices are silent.
 // Tone: the sound's format and what sounds at one frame; TToneSynth makes it.
 namespace Tone {
 
@@ -20,19 +22,24 @@ constexpr int Channels = 2;
 // How long a voice takes to fade in or out, and a tick lasts.
 constexpr double RampSeconds = 0.02;
 constexpr double TickSeconds = 0.012;
+// How long the cue lasts, both its notes.
+constexpr double CueSeconds = 0.2;
 
 enum class TVoice { Bright, Soft };
 constexpr std::array<TVoice, 2> Voices{TVoice::Bright, TVoice::Soft};
 
 // What sounds at one frame: each voice's pitch in Hz (none where it is
-// silent), the pan from -1 (left) to +1 (right), and whether a tick starts.
+// silent), the pan from -1 (left) to +1 (right), and whether a tick or the cue
+// starts.
 struct TSoundAt {
     std::array<std::optional<double>, 2> Hz; // in the order of Voices
     double Pan = 0.0;
     bool Tick = false;
+    bool Cue = false;
 };
 
-// Which parts a synth makes: everything, or one voice alone (without ticks).
+// Which parts a synth makes: everything, or one voice alone (without ticks or
+// the cue).
 enum class TPart { Mix, BrightOnly, SoftOnly };
 
 } // namespace Tone
@@ -62,4 +69,5 @@ private:
     std::array<TVoiceState, 2> State;
     double Pan = 0.0;
     int TickAt = -1; // frames into the sounding tick, or -1
+    int CueAt = -1;  // frames into the sounding cue, or -1
 };

@@ -249,13 +249,6 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Wiedergabe abgebrochen</translation>
     </message>
     <message numerus="yes">
-        <source>Playing n %1 to %2, %n seconds</source>
-        <translation>
-            <numerusform>Wiedergabe n %1 bis %2, %n Sekunde</numerusform>
-            <numerusform>Wiedergabe n %1 bis %2, %n Sekunden</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n seconds</source>
         <translation>
             <numerusform>%n Sekunde</numerusform>
@@ -273,6 +266,51 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Comma and full stop make the play slower and faster.</source>
         <translation>Komma und Punkt machen die Wiedergabe langsamer und schneller.</translation>
+    </message>
+    <message>
+        <source>Voices: one after the other</source>
+        <translation>Stimmen: nacheinander</translation>
+    </message>
+    <message>
+        <source>Voices: together</source>
+        <translation>Stimmen: zusammen</translation>
+    </message>
+    <message>
+        <source>The menu chooses how the voices play, one after the other, n log2 n first and then the moves, or together.</source>
+        <translation>Das Menü wählt, wie die Stimmen spielen, nacheinander, zuerst n log2 n und dann die Schreibzugriffe, oder zusammen.</translation>
+    </message>
+    <message>
+        <source>ratio %1 to %2</source>
+        <translation>Verhältnis %1 bis %2</translation>
+    </message>
+    <message>
+        <source>moves %1 to %2</source>
+        <translation>Schreibzugriffe %1 bis %2</translation>
+    </message>
+    <message>
+        <source>moves</source>
+        <translation>Schreibzugriffe</translation>
+    </message>
+    <message numerus="yes">
+        <source>Playing n %1 to %2, %3, %n seconds</source>
+        <translation>
+            <numerusform>Wiedergabe n %1 bis %2, %3, %n Sekunde</numerusform>
+            <numerusform>Wiedergabe n %1 bis %2, %3, %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Playing n %1 to %2, %3, %n seconds each, n log2 n first</source>
+        <translation>
+            <numerusform>Wiedergabe n %1 bis %2, %3, je %n Sekunde, zuerst n log2 n</numerusform>
+            <numerusform>Wiedergabe n %1 bis %2, %3, je %n Sekunden, zuerst n log2 n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Play: %n seconds</source>
+        <translation>
+            <numerusform>Wiedergabe: %n Sekunde</numerusform>
+            <numerusform>Wiedergabe: %n Sekunden</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -225,13 +225,6 @@ Do you want to replace it?</source>
         <source>Play</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>Playing n %1 to %2, %n seconds</source>
-        <translation>
-            <numerusform>Playing n %1 to %2, %n second</numerusform>
-            <numerusform>Playing n %1 to %2, %n seconds</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Play done</source>
         <translation type="unfinished"></translation>
@@ -266,6 +259,51 @@ Do you want to replace it?</source>
     <message>
         <source>Comma and full stop make the play slower and faster.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voices: one after the other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voices: together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The menu chooses how the voices play, one after the other, n log2 n first and then the moves, or together.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ratio %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>moves %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>moves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Playing n %1 to %2, %3, %n seconds</source>
+        <translation>
+            <numerusform>Playing n %1 to %2, %3, %n second</numerusform>
+            <numerusform>Playing n %1 to %2, %3, %n seconds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Playing n %1 to %2, %3, %n seconds each, n log2 n first</source>
+        <translation>
+            <numerusform>Playing n %1 to %2, %3, %n second each, n log2 n first</numerusform>
+            <numerusform>Playing n %1 to %2, %3, %n seconds each, n log2 n first</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Play: %n seconds</source>
+        <translation>
+            <numerusform>Play: %n second</numerusform>
+            <numerusform>Play: %n seconds</numerusform>
+        </translation>
     </message>
 </context>
 <context>

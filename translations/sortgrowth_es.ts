@@ -232,13 +232,6 @@ Do you want to replace it?</source>
         <source>Play</source>
         <translation>Reproducir</translation>
     </message>
-    <message numerus="yes">
-        <source>Playing n %1 to %2, %n seconds</source>
-        <translation>
-            <numerusform>Reproduciendo n de %1 a %2, %n segundo</numerusform>
-            <numerusform>Reproduciendo n de %1 a %2, %n segundos</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Play done</source>
         <translation>Reproducción terminada</translation>
@@ -273,6 +266,51 @@ Do you want to replace it?</source>
     <message>
         <source>Comma and full stop make the play slower and faster.</source>
         <translation>Coma y punto hacen la reproducción más lenta y más rápida.</translation>
+    </message>
+    <message>
+        <source>Voices: one after the other</source>
+        <translation>Voces: una tras otra</translation>
+    </message>
+    <message>
+        <source>Voices: together</source>
+        <translation>Voces: juntas</translation>
+    </message>
+    <message>
+        <source>The menu chooses how the voices play, one after the other, n log2 n first and then the moves, or together.</source>
+        <translation>El menú elige cómo suenan las voces, una tras otra, primero n log2 n y luego los movimientos, o juntas.</translation>
+    </message>
+    <message>
+        <source>ratio %1 to %2</source>
+        <translation>cociente de %1 a %2</translation>
+    </message>
+    <message>
+        <source>moves %1 to %2</source>
+        <translation>movimientos de %1 a %2</translation>
+    </message>
+    <message>
+        <source>moves</source>
+        <translation>movimientos</translation>
+    </message>
+    <message numerus="yes">
+        <source>Playing n %1 to %2, %3, %n seconds</source>
+        <translation>
+            <numerusform>Reproduciendo n de %1 a %2, %3, %n segundo</numerusform>
+            <numerusform>Reproduciendo n de %1 a %2, %3, %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Playing n %1 to %2, %3, %n seconds each, n log2 n first</source>
+        <translation>
+            <numerusform>Reproduciendo n de %1 a %2, %3, %n segundo cada una, primero n log2 n</numerusform>
+            <numerusform>Reproduciendo n de %1 a %2, %3, %n segundos cada una, primero n log2 n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Play: %n seconds</source>
+        <translation>
+            <numerusform>Reproducción: %n segundo</numerusform>
+            <numerusform>Reproducción: %n segundos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -232,13 +232,6 @@ Voulez-vous le remplacer ?</translation>
         <source>Play</source>
         <translation>Lecture</translation>
     </message>
-    <message numerus="yes">
-        <source>Playing n %1 to %2, %n seconds</source>
-        <translation>
-            <numerusform>Lecture de n %1 à %2, %n seconde</numerusform>
-            <numerusform>Lecture de n %1 à %2, %n secondes</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Play done</source>
         <translation>Lecture terminée</translation>
@@ -273,6 +266,51 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Comma and full stop make the play slower and faster.</source>
         <translation>Virgule et point rendent la lecture plus lente et plus rapide.</translation>
+    </message>
+    <message>
+        <source>Voices: one after the other</source>
+        <translation>Voix : l’une après l’autre</translation>
+    </message>
+    <message>
+        <source>Voices: together</source>
+        <translation>Voix : ensemble</translation>
+    </message>
+    <message>
+        <source>The menu chooses how the voices play, one after the other, n log2 n first and then the moves, or together.</source>
+        <translation>Le menu choisit comment jouent les voix, l’une après l’autre, n log2 n d’abord puis les déplacements, ou ensemble.</translation>
+    </message>
+    <message>
+        <source>ratio %1 to %2</source>
+        <translation>rapport de %1 à %2</translation>
+    </message>
+    <message>
+        <source>moves %1 to %2</source>
+        <translation>déplacements de %1 à %2</translation>
+    </message>
+    <message>
+        <source>moves</source>
+        <translation>déplacements</translation>
+    </message>
+    <message numerus="yes">
+        <source>Playing n %1 to %2, %3, %n seconds</source>
+        <translation>
+            <numerusform>Lecture de n %1 à %2, %3, %n seconde</numerusform>
+            <numerusform>Lecture de n %1 à %2, %3, %n secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Playing n %1 to %2, %3, %n seconds each, n log2 n first</source>
+        <translation>
+            <numerusform>Lecture de n %1 à %2, %3, %n seconde chacune, n log2 n d’abord</numerusform>
+            <numerusform>Lecture de n %1 à %2, %3, %n secondes chacune, n log2 n d’abord</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Play: %n seconds</source>
+        <translation>
+            <numerusform>Lecture : %n seconde</numerusform>
+            <numerusform>Lecture : %n secondes</numerusform>
+        </translation>
     </message>
 </context>
 <context>

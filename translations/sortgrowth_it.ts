@@ -232,13 +232,6 @@ Vuoi sostituirlo?</translation>
         <source>Play</source>
         <translation>Riproduci</translation>
     </message>
-    <message numerus="yes">
-        <source>Playing n %1 to %2, %n seconds</source>
-        <translation>
-            <numerusform>Riproduzione di n da %1 a %2, %n secondo</numerusform>
-            <numerusform>Riproduzione di n da %1 a %2, %n secondi</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Play done</source>
         <translation>Riproduzione terminata</translation>
@@ -273,6 +266,51 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>Comma and full stop make the play slower and faster.</source>
         <translation>Virgola e punto rendono la riproduzione più lenta e più veloce.</translation>
+    </message>
+    <message>
+        <source>Voices: one after the other</source>
+        <translation>Voci: una dopo l’altra</translation>
+    </message>
+    <message>
+        <source>Voices: together</source>
+        <translation>Voci: insieme</translation>
+    </message>
+    <message>
+        <source>The menu chooses how the voices play, one after the other, n log2 n first and then the moves, or together.</source>
+        <translation>Il menu sceglie come suonano le voci, una dopo l’altra, prima n log2 n e poi gli spostamenti, oppure insieme.</translation>
+    </message>
+    <message>
+        <source>ratio %1 to %2</source>
+        <translation>rapporto da %1 a %2</translation>
+    </message>
+    <message>
+        <source>moves %1 to %2</source>
+        <translation>spostamenti da %1 a %2</translation>
+    </message>
+    <message>
+        <source>moves</source>
+        <translation>spostamenti</translation>
+    </message>
+    <message numerus="yes">
+        <source>Playing n %1 to %2, %3, %n seconds</source>
+        <translation>
+            <numerusform>Riproduzione di n da %1 a %2, %3, %n secondo</numerusform>
+            <numerusform>Riproduzione di n da %1 a %2, %3, %n secondi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Playing n %1 to %2, %3, %n seconds each, n log2 n first</source>
+        <translation>
+            <numerusform>Riproduzione di n da %1 a %2, %3, %n secondo ciascuna, prima n log2 n</numerusform>
+            <numerusform>Riproduzione di n da %1 a %2, %3, %n secondi ciascuna, prima n log2 n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Play: %n seconds</source>
+        <translation>
+            <numerusform>Riproduzione: %n secondo</numerusform>
+            <numerusform>Riproduzione: %n secondi</numerusform>
+        </translation>
     </message>
 </context>
 <context>

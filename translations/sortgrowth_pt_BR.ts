@@ -232,13 +232,6 @@ Deseja substituí-lo?</translation>
         <source>Play</source>
         <translation>Reproduzir</translation>
     </message>
-    <message numerus="yes">
-        <source>Playing n %1 to %2, %n seconds</source>
-        <translation>
-            <numerusform>Reproduzindo n de %1 a %2, %n segundo</numerusform>
-            <numerusform>Reproduzindo n de %1 a %2, %n segundos</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Play done</source>
         <translation>Reprodução concluída</translation>
@@ -273,6 +266,51 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Comma and full stop make the play slower and faster.</source>
         <translation>Vírgula e ponto deixam a reprodução mais lenta e mais rápida.</translation>
+    </message>
+    <message>
+        <source>Voices: one after the other</source>
+        <translation>Vozes: uma depois da outra</translation>
+    </message>
+    <message>
+        <source>Voices: together</source>
+        <translation>Vozes: juntas</translation>
+    </message>
+    <message>
+        <source>The menu chooses how the voices play, one after the other, n log2 n first and then the moves, or together.</source>
+        <translation>O menu escolhe como as vozes tocam, uma depois da outra, primeiro n log2 n e depois as movimentações, ou juntas.</translation>
+    </message>
+    <message>
+        <source>ratio %1 to %2</source>
+        <translation>razão de %1 a %2</translation>
+    </message>
+    <message>
+        <source>moves %1 to %2</source>
+        <translation>movimentações de %1 a %2</translation>
+    </message>
+    <message>
+        <source>moves</source>
+        <translation>movimentações</translation>
+    </message>
+    <message numerus="yes">
+        <source>Playing n %1 to %2, %3, %n seconds</source>
+        <translation>
+            <numerusform>Reproduzindo n de %1 a %2, %3, %n segundo</numerusform>
+            <numerusform>Reproduzindo n de %1 a %2, %3, %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Playing n %1 to %2, %3, %n seconds each, n log2 n first</source>
+        <translation>
+            <numerusform>Reproduzindo n de %1 a %2, %3, %n segundo cada, primeiro n log2 n</numerusform>
+            <numerusform>Reproduzindo n de %1 a %2, %3, %n segundos cada, primeiro n log2 n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Play: %n seconds</source>
+        <translation>
+            <numerusform>Reprodução: %n segundo</numerusform>
+            <numerusform>Reprodução: %n segundos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

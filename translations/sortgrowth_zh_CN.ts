@@ -230,12 +230,6 @@ Do you want to replace it?</source>
         <source>Play</source>
         <translation>播放</translation>
     </message>
-    <message numerus="yes">
-        <source>Playing n %1 to %2, %n seconds</source>
-        <translation>
-            <numerusform>正在播放 n %1 到 %2，%n 秒</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Play done</source>
         <translation>播放完毕</translation>
@@ -269,6 +263,48 @@ Do you want to replace it?</source>
     <message>
         <source>Comma and full stop make the play slower and faster.</source>
         <translation>逗号和句号使回放变慢和变快。</translation>
+    </message>
+    <message>
+        <source>Voices: one after the other</source>
+        <translation>声部：先后播放</translation>
+    </message>
+    <message>
+        <source>Voices: together</source>
+        <translation>声部：同时播放</translation>
+    </message>
+    <message>
+        <source>The menu chooses how the voices play, one after the other, n log2 n first and then the moves, or together.</source>
+        <translation>菜单选择声部的播放方式，先后播放，先 n log2 n 再移动次数，或同时播放。</translation>
+    </message>
+    <message>
+        <source>ratio %1 to %2</source>
+        <translation>比值 %1 到 %2</translation>
+    </message>
+    <message>
+        <source>moves %1 to %2</source>
+        <translation>移动次数 %1 到 %2</translation>
+    </message>
+    <message>
+        <source>moves</source>
+        <translation>移动次数</translation>
+    </message>
+    <message numerus="yes">
+        <source>Playing n %1 to %2, %3, %n seconds</source>
+        <translation>
+            <numerusform>正在播放 n %1 到 %2，%3，%n 秒</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Playing n %1 to %2, %3, %n seconds each, n log2 n first</source>
+        <translation>
+            <numerusform>正在播放 n %1 到 %2，%3，每遍 %n 秒，先 n log2 n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Play: %n seconds</source>
+        <translation>
+            <numerusform>播放：%n 秒</numerusform>
+        </translation>
     </message>
 </context>
 <context>

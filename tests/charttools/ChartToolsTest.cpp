@@ -201,7 +201,7 @@ private slots:
         SweepTo(QStringLiteral("37"));
         const auto Enabled = ChooseFromContextMenu(Form->Chart1->viewport(), PlotCenter(),
                                                    QStringLiteral("Copy data"));
-        QCOMPARE(Enabled.size(), 10U);
+        QCOMPARE(Enabled.size(), 12U);
         CheckTable(QGuiApplication::clipboard()->text(), QLatin1Char('\t'), *Form);
     }
 
@@ -566,7 +566,7 @@ private slots:
         QVERIFY(QFileInfo::exists(Path));
         const auto ByMenuKey =
             ChooseFromMenu([Chart] { QTest::keyClick(Chart, Qt::Key_Menu); }, {});
-        QCOMPARE(ByMenuKey.size(), 10U);
+        QCOMPARE(ByMenuKey.size(), 12U);
 
         // The lists' menus open by keyboard too.
         const auto List = ChooseFromMenu(
@@ -617,6 +617,8 @@ private slots:
                                 QStringLiteral("Reset zoom"),
                                 QStringLiteral("Show the ratio of moves to n log2 n"),
                                 QStringLiteral("Play"),
+                                QStringLiteral("Voices: one after the other"),
+                                QStringLiteral("Voices: together"),
                                 QStringLiteral("Sound"),
                                 QStringLiteral("Save sound as WAV…"),
                                 QStringLiteral("Copy data"),
@@ -726,6 +728,8 @@ private slots:
             {QStringLiteral("Reset zoom"), false},
             {QStringLiteral("Show the ratio of moves to n log2 n"), true},
             {QStringLiteral("Play"), false},
+            {QStringLiteral("Voices: one after the other"), true},
+            {QStringLiteral("Voices: together"), true},
             {QStringLiteral("Sound"), true},
             {QStringLiteral("Save sound as WAV…"), false},
             {QStringLiteral("Copy data"), false},

@@ -6,6 +6,7 @@
 #include "GrowthTexts.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QTest>
 
 #include <functional>
@@ -29,11 +30,14 @@ class TPlayTest : public QObject {
 
     TChartPlayer* Player() const { return Form->Chart1Growth->Player(); }
 
-    void SweepTo300() {
+    // A sweep to 300, the chart focused, and the voices in the order the
+    // menu's Entry gives (together, unless a test is about the other).
+    void SweepTo300(const QString& Entry = QStringLiteral("Voices: together")) {
         TypeCount(*Form, QStringLiteral("300"));
         Click(Form->Button3);
         QTRY_COMPARE(Form->Chart1->AxisX()->max(), 300.0);
         QVERIFY(TabToChart(*Form));
+        QVERIFY(ChooseChartEntry(*Form, Entry));
     }
 
     void Key(Qt::Key Pressed, Qt::KeyboardModifiers With = Qt::NoModifier) {
@@ -107,6 +111,69 @@ private slots:
         QCOMPARE(Shown(Form->Chart1), Before);
         QCOMPARE(Form->Chart1Growth->Readout()->Marker(), 299);
         QCOMPARE(Form->Series2->Count(), 300); // the data as they were
+    }
+
+    // Until the menu chooses, the design's view plays the voices one after
+    // the other and the ratio view together; a choice holds in both.
+    void voiceOrderFollowsTheViewUntilChosen() {
+        SweepTo300(QStringLiteral("Show the ratio of moves to n log2 n"));
+        QCOMPARE(Player()->VoiceOrder(), TVoiceOrder::Together);
+        QVERIFY(ChooseChartEntry(*Form, QStringLiteral("Show moves and n log2 n")));
+        QCOMPARE(Player()->VoiceOrder(), TVoiceOrder::OneAfterTheOther);
+        QVERIFY(ChooseChartEntry(*Form, QStringLiteral("Voices: together")));
+        QVERIFY(ChooseChartEntry(*Form, QStringLiteral("Show the ratio of moves to n log2 n")));
+        QVERIFY(ChooseChartEntry(*Form, QStringLiteral("Show moves and n log2 n")));
+        QCOMPARE(Player()->VoiceOrder(), TVoiceOrder::Together);
+        const QList<QAction*> Entries = Player()->MenuEntries();
+        QVERIFY(Entries.at(2)->isChecked() && !Entries.at(1)->isChecked());
+    }
+
+    // One after the other: n·log2 n grows alone, the moves not drawn at all;
+    // after the pause, which a reader hears as "moves", the moves grow over
+    // the whole of n·log2 n, and a pause and resume go on with them; the end
+    // draws both whole, once.
+    void voicesOneAfterTheOther() {
+        SweepTo300(QStringLiteral("Voices: one after the other"));
+        QStringList Told;
+        connect(Form->findChild<TAnnouncer*>(), &TAnnouncer::Announced, this,
+                [&Told](const QString& Text) { Told.append(Text); });
+        PlayFast();
+        QTRY_VERIFY(Told.contains(
+            QStringLiteral("Playing n 1 to 300, moves 0 to 2500, 2 seconds each, n log2 n first")));
+        QVERIFY(PauseOnce([this] { return DrawnUpTo(Form->Series1) >= 100; }));
+        QVERIFY(DrawnUpTo(Form->Series1) < 300);
+        QVERIFY(Form->Series2->View()->points().isEmpty());
+        Keep(QStringLiteral("play-reference-pass.png"));
+        Key(Qt::Key_Space);
+        QVERIFY(PauseOnce([this] { return DrawnUpTo(Form->Series2) >= 100; }));
+        QVERIFY(Told.contains(QStringLiteral("moves")));
+        QCOMPARE(Form->Series1->View()->points(), Form->Series1->Points());
+        const double Reached = DrawnUpTo(Form->Series2);
+        QVERIFY(Reached < 300);
+        QCOMPARE(Form->Series2->Point(*Form->Chart1Growth->Readout()->Marker()).x(), Reached);
+        Keep(QStringLiteral("play-moves-pass.png"));
+        Key(Qt::Key_Space);
+        QTRY_VERIFY(DrawnUpTo(Form->Series2) > Reached);
+        QCOMPARE(Form->Series1->View()->points(), Form->Series1->Points());
+        QTRY_COMPARE_WITH_TIMEOUT(Player()->State(), TChartPlayer::TState::Stopped, 10000);
+        QTRY_COMPARE(Told.count(QStringLiteral("Play done")), 1);
+        QCOMPARE(Form->Series2->View()->points(), Form->Series2->Points());
+    }
+
+    // A pace change shows on the chart for a moment, as well as being told.
+    void paceShowsForAMoment() {
+        SweepTo300();
+        Key(Qt::Key_Comma);
+        const auto Shown = [this] {
+            for (const QLabel* Label : Form->Chart1->findChildren<QLabel*>()) {
+                if (Label->isVisible() && Label->text() == QStringLiteral("Play: 16 seconds")) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        QVERIFY(Shown());
+        QTRY_VERIFY_WITH_TIMEOUT(!Shown(), 5000);
     }
 
     // Space pauses where the play is, and resumes from there.
@@ -254,7 +321,8 @@ private slots:
         connect(Form->findChild<TAnnouncer*>(), &TAnnouncer::Announced, this,
                 [&Told](const QString& Text) { Told.append(Text); });
         Key(Qt::Key_Space);
-        QTRY_VERIFY(Told.contains(QStringLiteral("Playing n 1 to 300, 8 seconds")));
+        QTRY_VERIFY(
+            Told.contains(QStringLiteral("Playing n 1 to 300, moves 0 to 2500, 8 seconds")));
         Key(Qt::Key_Space);
         QCOMPARE(Player()->State(), TChartPlayer::TState::Paused);
         const std::optional<int> Reached = Form->Chart1Growth->Readout()->Marker();

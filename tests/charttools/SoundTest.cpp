@@ -107,43 +107,100 @@ private slots:
     void voicesFollowTheDrawnCurves_data() {
         QTest::addColumn<QString>("Count");
         QTest::addColumn<bool>("Ratio");
+        QTest::addColumn<bool>("InTurn");
         QTest::addColumn<int>("DurationMs");
-        QTest::newRow("1000, 8 s") << QStringLiteral("1000") << false << 8000;
-        QTest::newRow("1000, ratio view, 8 s") << QStringLiteral("1000") << true << 8000;
-        QTest::newRow("300, 2 s") << QStringLiteral("300") << false << 2000;
+        QTest::newRow("1000, together, 8 s") << QStringLiteral("1000") << false << false << 8000;
+        QTest::newRow("1000, ratio view, together, 8 s")
+            << QStringLiteral("1000") << true << false << 8000;
+        QTest::newRow("300, together, 2 s") << QStringLiteral("300") << false << false << 2000;
+        QTest::newRow("1000, one after the other, 8 s")
+            << QStringLiteral("1000") << false << true << 8000;
+        QTest::newRow("1000, ratio view, one after the other, 8 s")
+            << QStringLiteral("1000") << true << true << 8000;
+        QTest::newRow("300, one after the other, 2 s")
+            << QStringLiteral("300") << false << true << 2000;
     }
-    // The play lasts its duration (and its fade-out); at 20 points along it,
-    // each voice's pitch over 100 ms is the curve's within a quarter semitone.
+    // The play lasts its duration, once or for each voice with the pause
+    // between (and its fade-out); one after the other, n·log2 n first, no
+    // voice sounds outside its pass (but for its fades). At 20 points along
+    // each pass, each voice's pitch over 100 ms is its curve's within 5 cents
+    // (a quarter semitone would let a swapped curve pass).
     void voicesFollowTheDrawnCurves() {
         QFETCH(QString, Count);
         QFETCH(bool, Ratio);
+        QFETCH(bool, InTurn);
         QFETCH(int, DurationMs);
         QVERIFY(SweepTo(*Form, Count));
         QVERIFY(TabToChart(*Form));
         if (Ratio) {
             SwitchRatioView();
         }
+        QVERIFY(ChooseChartEntry(*Form, InTurn ? QStringLiteral("Voices: one after the other")
+                                               : QStringLiteral("Voices: together")));
         SetDuration(DurationMs);
         const std::vector<qint16> Mixed = Sound()->PlaySound();
         const double Seconds = DurationMs / 1000.0;
-        QCOMPARE_GE(static_cast<double>(Frames(Mixed)), Seconds * Rate);
-        QCOMPARE_LE(static_cast<double>(Frames(Mixed)), (Seconds + 0.05) * Rate);
+        const double PauseS = TPlayhead::PauseMs / 1000.0;
+        const double Length = InTurn ? 2.0 * Seconds + PauseS : Seconds;
+        QCOMPARE_GE(static_cast<double>(Frames(Mixed)), Length * Rate);
+        QCOMPARE_LE(static_cast<double>(Frames(Mixed)), (Length + 0.05) * Rate);
 
         const auto [Moves, Reference] = Voices();
+        // Where each voice's pass starts.
+        const double MovesFrom = InTurn ? Seconds + PauseS : 0.0;
+        if (InTurn) {
+            const auto Loudest = [](const std::vector<qint16>& Voice, double FromS, double ToS) {
+                int Peak = 0;
+                for (auto K = static_cast<std::size_t>(FromS * Rate);
+                     K < std::min(Frames(Voice), static_cast<std::size_t>(ToS * Rate)); ++K) {
+                    Peak = std::max(
+                        {Peak, std::abs(int{Voice.at(2 * K)}), std::abs(int{Voice.at(2 * K + 1)})});
+                }
+                return Peak;
+            };
+            const double Fade = Tone::RampSeconds + 0.001;
+            QCOMPARE(Loudest(Moves, 0.0, MovesFrom), 0);
+            QCOMPARE(Loudest(Reference, Seconds + Fade, Length + 1.0), 0);
+        }
         for (int K = 0; K < 20; ++K) {
             const double At = Seconds * (K + 0.5) / 20.0;
-            for (const auto& [Voice, Column] : {std::pair(&Moves, TGrowthColumn::Moves),
-                                                std::pair(&Reference, TGrowthColumn::Reference)}) {
-                const auto Heard = PitchOver(*Voice, At - 0.05, At + 0.05);
-                QVERIFY2(Heard, qPrintable(QStringLiteral("no pitch at %1 s").arg(At)));
-                const double Drawn = MeanPitch(Column, Heard->FromS, Heard->ToS, Ratio);
-                QVERIFY2(std::abs(Semitones(Heard->Hz, Drawn)) <= 0.25,
+            for (const auto& [Voice, Column, From] :
+                 {std::tuple(&Moves, TGrowthColumn::Moves, MovesFrom),
+                  std::tuple(&Reference, TGrowthColumn::Reference, 0.0)}) {
+                const auto Heard = PitchOver(*Voice, From + At - 0.05, From + At + 0.05);
+                QVERIFY2(Heard, qPrintable(QStringLiteral("no pitch at %1 s").arg(From + At)));
+                const double Drawn =
+                    MeanPitch(Column, Heard->FromS - From, Heard->ToS - From, Ratio);
+                QVERIFY2(std::abs(Semitones(Heard->Hz, Drawn)) <= 0.05,
                          qPrintable(QStringLiteral("at %1 s: %2 Hz heard, %3 Hz drawn")
-                                        .arg(At)
+                                        .arg(From + At)
                                         .arg(Heard->Hz)
                                         .arg(Drawn)));
             }
         }
+    }
+
+    // The marker's note: the moves, then n·log2 n, 150 ms each, at their
+    // curves' pitches; the moves above n·log2 n where they are.
+    void markerNoteGivesTheMovesThenTheReference() {
+        QVERIFY(SweepTo(*Form, QStringLiteral("1000")));
+        const double N = 700.0;
+        TGrowthNote Note(Sound()->View(), N);
+        const std::vector<qint16> Mixed = RenderSound(Note);
+        QCOMPARE_LE(
+            std::abs(static_cast<double>(Frames(Mixed)) / Rate - 2.0 * TGrowthNote::HalfSeconds),
+            0.002);
+        const double Half = TGrowthNote::HalfSeconds;
+        const auto First = PitchOver(Mixed, 0.03, Half - 0.03);
+        const auto Second = PitchOver(Mixed, Half + 0.03, 2.0 * Half - 0.03);
+        QVERIFY(First && Second);
+        const double MovesHz = PitchAt(TGrowthColumn::Moves, N, false);
+        const double ReferenceHz = PitchAt(TGrowthColumn::Reference, N, false);
+        QVERIFY2(std::abs(Semitones(First->Hz, MovesHz)) <= 0.05,
+                 qPrintable(QString::number(First->Hz)));
+        QVERIFY2(std::abs(Semitones(Second->Hz, ReferenceHz)) <= 0.05,
+                 qPrintable(QString::number(Second->Hz)));
+        QCOMPARE_GT(MovesHz, ReferenceHz);
     }
 
     // In the ratio view the moves equal n·log2 n at every power of two: the
@@ -169,7 +226,7 @@ private slots:
                 std::optional<double> Bright;
                 if (N == 2.0) {
                     const auto Back = [this](TPart Part) {
-                        TGrowthPlay Play(Sound()->View(), 8.0, 2.0, 998.0, 32000);
+                        TGrowthPlay Play(Sound()->View(), TPlayhead(8.0, 2.0, 998.0, 32000));
                         const std::vector<qint16> Made = RenderSound(Play, Part);
                         const double End = static_cast<double>(Frames(Made)) / Rate;
                         return PitchOver(Made, End - Tone::RampSeconds, End);
@@ -258,7 +315,7 @@ private slots:
             const TMessageCount Printed;
             Key(Qt::Key_Space);
             QCOMPARE(Form->Chart1Growth->Player()->State(), TChartPlayer::TState::Playing);
-            QTRY_VERIFY(Form->Series2->View()->count() > 10);
+            QTRY_VERIFY(Form->Series1->View()->count() > 10);
             Key(Qt::Key_Escape);
             QCOMPARE_LE(TMessageCount::Messages, 1);
         }

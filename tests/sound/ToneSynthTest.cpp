@@ -162,22 +162,33 @@ private slots:
     }
 
     // A tick rings for its length and is then gone; only the mix has it.
-    void ticksInTheMixOnly() {
-        TSoundAt Tick;
-        Tick.Tick = true;
+    void ticksAndTheCueInTheMixOnly_data() {
+        QTest::addColumn<bool>("Cue");
+        QTest::addColumn<int>("Frames");
+        QTest::newRow("tick") << false << TickFrames;
+        QTest::newRow("cue") << true << static_cast<int>(Tone::CueSeconds * Tone::SampleRate);
+    }
+    // A tick or the cue sounds for its length in the mix, then nothing; a
+    // voice made alone has neither.
+    void ticksAndTheCueInTheMixOnly() {
+        QFETCH(bool, Cue);
+        QFETCH(int, Frames);
+        TSoundAt Start;
+        (Cue ? Start.Cue : Start.Tick) = true;
         TToneSynth Mix;
         std::vector<qint16> Heard;
-        Make(Mix, Tick, 1, Heard);
-        Make(Mix, TSoundAt{}, TickFrames - 2, Heard);
+        Make(Mix, Start, 1, Heard);
+        Make(Mix, TSoundAt{}, Frames - 2, Heard);
         QVERIFY(!Mix.Silent());
         QCOMPARE_GT(Peak(Heard), 1000);
+        QCOMPARE_LE(Peak(Heard), 23197); // -3 dBFS
         Make(Mix, TSoundAt{}, 1, Heard);
         QVERIFY(Mix.Silent());
         for (const TPart Part : {TPart::BrightOnly, TPart::SoftOnly}) {
             TToneSynth Alone(Part);
             std::vector<qint16> Samples;
-            Make(Alone, Tick, 1, Samples);
-            Make(Alone, TSoundAt{}, TickFrames, Samples);
+            Make(Alone, Start, 1, Samples);
+            Make(Alone, TSoundAt{}, Frames, Samples);
             QCOMPARE(Peak(Samples), 0);
         }
     }

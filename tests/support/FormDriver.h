@@ -153,4 +153,18 @@ inline std::unique_ptr<QTimer> AnswerSaveDialog(const QString& Path) {
     });
 }
 
+// Chooses Entry from Chart1's menu, then comes back to the chart as a person
+// would (the chart's keys are shortcuts, which need the window active: the
+// offscreen platform may leave none active once a menu closes, where a person
+// would click the window); whether the chart has the focus again.
+inline bool ChooseChartEntry(TForm1& Form, const QString& Entry) {
+    ChooseFromContextMenu(Form.Chart1->viewport(), Form.Chart1->viewport()->rect().center(), Entry);
+    Form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&Form)) {
+        return false;
+    }
+    Form.Chart1->setFocus();
+    return QTest::qWaitFor([&Form] { return QApplication::focusWidget() == Form.Chart1; });
+}
+
 } // namespace FormDriver
