@@ -345,15 +345,21 @@ private slots:
     }
     void cleanup() { Form.reset(); }
 
-    // A play of 2 s, with the mouse moving over the chart all the while,
-    // reaches the server whole: what is recorded is, frame for frame, what
-    // Save sound as WAV saves, with no gap. The sink is fed on the window's
-    // thread, so a machine too busy to run it for longer than the sound made
-    // ahead starves it: where a play was not heard whole and the sink counted
-    // that, or the thread was held up for half of what the server holds
-    // ahead (Qt 6.4's sink was seen to run dry so without counting it, under
-    // the sanitizers on a busy machine), it is tried again, up to five times.
+    void playIsHeardAsSaved_data() {
+        QTest::addColumn<QString>("Voices");
+        QTest::newRow("one after the other") << QStringLiteral("Voices: one after the other");
+        QTest::newRow("together") << QStringLiteral("Voices: together");
+    }
+    // A play of 2 s (a pass), the voices in either order, with the mouse
+    // moving over the chart all the while, reaches the server whole: what is recorded is, frame for
+    // frame, what Save sound as WAV saves, with no gap. The sink is fed on the window's thread, so
+    // a machine too busy to run it for longer than the sound made ahead starves it: where a play
+    // was not heard whole and the sink counted that, or the thread was held up for half of what the
+    // server holds ahead (Qt 6.4's sink was seen to run dry so without counting it, under the
+    // sanitizers on a busy machine), it is tried again, up to five times.
     void playIsHeardAsSaved() {
+        QFETCH(QString, Voices);
+        QVERIFY(ChooseChartEntry(*Form, Voices));
         QTest::keyClick(Form->Chart1, Qt::Key_Period);
         QTest::keyClick(Form->Chart1, Qt::Key_Period);
         QCOMPARE(Form->Chart1Growth->Player()->DurationMs(), 2000);
@@ -525,11 +531,14 @@ private slots:
 
     // The sound server restarted between two plays: the second is heard, once
     // Qt has connected to the server again (about 3 s after it lost it). While
-    // the server is gone, a play says so in the Sound entry.
+    // the server is gone, a play says so in the Sound entry. The plays are
+    // short (2 s, the voices together): with plays of 8 s, Qt 6.4 was seen
+    // not to connect again within a minute.
     void playAfterServerRestart() {
         if (qEnvironmentVariableIsEmpty("SORTGROWTH_PULSE_SERVER")) {
             QSKIP("run by smoke/pulse.sh, which can restart its server");
         }
+        QVERIFY(ChooseChartEntry(*Form, QStringLiteral("Voices: together")));
         QTest::keyClick(Form->Chart1, Qt::Key_Period);
         QTest::keyClick(Form->Chart1, Qt::Key_Period);
         const std::vector<qint16> Saved = Form->Chart1Growth->Sound()->PlaySound();
@@ -567,7 +576,7 @@ private slots:
         QVERIFY2(std::abs(*Db) <= 3.0, qPrintable(QString::number(*Db)));
     }
 
-    // A marker key, with nothing playing, sounds a note of about 200 ms at the
+    // A marker key, with nothing playing, sounds a note of about 300 ms at the
     // pitch of the point stepped to.
     void stepSoundsANote() {
         LookForOutput();
@@ -586,7 +595,8 @@ private slots:
             }
         }
         const double Seconds = static_cast<double>(Last - *From) / Rate;
-        QVERIFY2(Seconds > 0.18 && Seconds < 0.25, qPrintable(QString::number(Seconds)));
+        // The moves, then n·log2 n, 150 ms each.
+        QVERIFY2(Seconds > 0.28 && Seconds < 0.35, qPrintable(QString::number(Seconds)));
     }
 };
 
