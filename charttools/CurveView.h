@@ -55,6 +55,10 @@ public:
     // value itself or, in the ratio view, the ratio or 1; none where the ratio
     // view leaves it out (n·log2 n is 0).
     std::optional<QPointF> DataPoint(const TGrowthRow& Row, TGrowthColumn Column) const;
+    // Whether Row is drawn on both curves, whatever a play has reached.
+    bool Draws(const TGrowthRow& Row) const {
+        return DataPoint(Row, TGrowthColumn::Reference) && DataPoint(Row, TGrowthColumn::Moves);
+    }
 
 private:
     // Gives both curves their drawn views as the value stands.

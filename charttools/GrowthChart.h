@@ -19,8 +19,8 @@
 // chart's rows (its growth model), read-out and marker, menu actions, screen
 // reader announcements, replay and sound, and hands each the others it needs.
 // The tools, and the state they share (the sweep, how the curves are drawn,
-// the folder saved to), are reached through it, typed; none looks another up. A reader that is handed
-// only the chart (a screen reader's interface) finds the object with Of.
+// the folder saved to), are reached through it, typed; none looks another up. A reader that is
+// handed only the chart (a screen reader's interface) finds the object with Of.
 //
 // Made by the window for a chart and its two curves, the reference n·log2 n
 // and the measured moves, and owned by the chart; its tools are the chart's

@@ -122,8 +122,8 @@ std::optional<std::pair<int, int>> TChartPlayer::RowsInView() const {
     std::optional<int> First;
     std::optional<int> Last;
     for (int K = 0; K < Model->Count(); ++K) {
-        const double N = Model->Row(K).N;
-        if (N >= X->min() && N <= X->max() && Model->Drawn(K)) {
+        const TGrowthRow Row = Model->Row(K);
+        if (Row.N >= X->min() && Row.N <= X->max() && View->Draws(Row)) {
             First = First.value_or(K);
             Last = K;
         }
@@ -213,9 +213,10 @@ std::optional<int> TChartPlayer::RowAtHead() const {
     const bool Forward = Head.Forward();
     std::optional<int> Reached;
     for (int K = 0; K < Model->Count(); ++K) {
-        const double N = Model->Row(K).N;
+        const TGrowthRow Row = Model->Row(K);
+        const double N = Row.N;
         const bool Passed = Forward ? N >= StartN && N <= HeadN : N <= StartN && N >= HeadN;
-        if (Passed && Model->Drawn(K) && (Forward || !Reached)) {
+        if (Passed && View->Draws(Row) && (Forward || !Reached)) {
             Reached = K;
         }
     }
@@ -245,7 +246,9 @@ void TChartPlayer::ShowHead() {
     Chart->ShowChangedView();
     if (const std::optional<int> Row = RowAtHead(); Row && Row != ShownRow) {
         ShownRow = Row;
-        Readout->MoveMarker(*Row, TChartReadout::TMarkerMove::Shown);
+        Readout->MoveMarker(*Row, TChartReadout::TMarkerMove::Shown,
+                            Head.Pass() == TPlayhead::TPass::Reference ? TGrowthColumn::Reference
+                                                                       : TGrowthColumn::Moves);
     }
 }
 
@@ -300,6 +303,7 @@ void TChartPlayer::End(const QString& Told, bool Reached) {
         return;
     }
     View->SetPlayWindow(std::nullopt);
+    Readout->MarkMoves();
     Chart->HoldAxes(false);
     Chart->ShowChangedView();
     Teller->Announce(Told);

@@ -97,10 +97,12 @@ void TChartReadout::ShowToolTip(const QPoint& Pos, const QPoint& GlobalPos) cons
 void TChartReadout::StepMarker(TMarkerStep Step) {
     emit MarkerKeyPressed();
     const int Count = Model->Count();
-    // The drawn sizes only: a view may leave some out.
-    const auto DrawnFrom = [this, Count](int From, int By) -> std::optional<int> {
+    // The sizes drawn on the marker's curve only: a view may leave some out,
+    // and a play draw n·log2 n's curve alone.
+    const TGrowthColumn On = Model->ColumnOf(Chart->MarkedSeries()).value_or(TGrowthColumn::Moves);
+    const auto DrawnFrom = [this, Count, On](int From, int By) -> std::optional<int> {
         for (int K = From; K >= 0 && K < Count; K += By) {
-            if (Model->Drawn(K)) {
+            if (Model->Shown(K, On)) {
                 return K;
             }
         }
@@ -135,19 +137,25 @@ void TChartReadout::StepMarker(TMarkerStep Step) {
         To = Last;
         break;
     }
-    MoveMarker(*To, TMarkerMove::Told);
+    MoveMarker(*To, TMarkerMove::Told, On);
     emit MarkerStepped(Model->Row(*To).N);
 }
 
-void TChartReadout::MoveMarker(int Index, TMarkerMove Move) {
-    Chart->SetMarker(Model->Curve(TGrowthColumn::Moves),
-                     Model->PointOfRow(TGrowthColumn::Moves, Index));
+void TChartReadout::MoveMarker(int Index, TMarkerMove Move, TGrowthColumn On) {
+    Chart->SetMarker(Model->Curve(On), Model->PointOfRow(On, Index));
     if (Move == TMarkerMove::Told) {
         AnnounceMarker(Chart);
     }
     QWidget* Viewport = Chart->viewport();
     QToolTip::showText(Viewport->mapToGlobal(Chart->MarkerPos().toPoint()),
                        ReadoutText(Model->Row(Index)), Viewport);
+}
+
+void TChartReadout::MarkMoves() {
+    if (const std::optional<int> Row = Marker()) {
+        Chart->SetMarker(Model->Curve(TGrowthColumn::Moves),
+                         Model->PointOfRow(TGrowthColumn::Moves, *Row));
+    }
 }
 
 // The range of n now in view, in whole numbers, as n counts elements.

@@ -37,8 +37,12 @@ public:
     // Whom a move of the marker is told: a screen reader too, or the screen
     // only (the read-out).
     enum class TMarkerMove { Told, Shown };
-    // Puts the marker on row Index and shows its read-out there.
-    void MoveMarker(int Index, TMarkerMove Move);
+    // Puts the marker on row Index, on the curve of On (the moves', unless a
+    // play draws only n·log2 n's), and shows its read-out there. The marker's
+    // keys then step along the curve it is on, over the rows drawn there.
+    void MoveMarker(int Index, TMarkerMove Move, TGrowthColumn On = TGrowthColumn::Moves);
+    // Puts the marker, if any, back on the moves' curve, on its row.
+    void MarkMoves();
 
     // The marker's keys, as the help tells them.
     const TKeyTable& KeyTable() const { return Keys; }

@@ -143,7 +143,14 @@ private slots:
         QVERIFY(PauseOnce([this] { return DrawnUpTo(Form->Series1) >= 100; }));
         QVERIFY(DrawnUpTo(Form->Series1) < 300);
         QVERIFY(Form->Series2->View()->points().isEmpty());
+        // The marker on the curve that grows, and its keys step along it.
+        QCOMPARE(Form->Chart1->MarkedSeries(), Form->Series1);
+        const double Head = DrawnUpTo(Form->Series1);
+        QCOMPARE(Form->Series1->Point(*Form->Chart1Growth->Readout()->Marker()).x(), Head);
         Keep(QStringLiteral("play-reference-pass.png"));
+        Key(Qt::Key_Left);
+        QCOMPARE(Form->Chart1->MarkedSeries(), Form->Series1);
+        QCOMPARE(Form->Series1->Point(*Form->Chart1Growth->Readout()->Marker()).x(), Head - 1);
         Key(Qt::Key_Space);
         QVERIFY(PauseOnce([this] { return DrawnUpTo(Form->Series2) >= 100; }));
         QVERIFY(Told.contains(QStringLiteral("moves")));
