@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AxisScale.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -99,4 +100,42 @@ double WholeTickStep(double Span) {
         return Step;
     }
     return Step < 1.0 ? 1.0 : 5.0; // below 1, or 2.5
+}
+
+std::vector<double> Log2Ticks(double Min, double Max) {
+    std::vector<double> Ticks;
+    if (!(Max > Min) || !std::isfinite(Min) || !std::isfinite(Max)) {
+        return Ticks;
+    }
+    // A power of two at a bound is in the range, whatever the rounding of
+    // the bound's x.
+    // The counts are 1 and more, and exact as doubles up to 2^53.
+    constexpr double Slack = 1e-9;
+    constexpr double Exact = 53.0;
+    const double First = std::max(0.0, std::ceil(Min - Slack));
+    const double Last = std::min(Exact, std::floor(Max + Slack));
+    if (Last > First) {
+        double Stride = 1.0;
+        for (const double Wider : {2.0, 5.0, 10.0}) {
+            if ((Last - First) / Stride <= 10.0) {
+                break;
+            }
+            Stride = Wider;
+        }
+        while ((Last - First) / Stride > 10.0) {
+            Stride *= 10.0;
+        }
+        for (double K = std::ceil(First / Stride) * Stride; K <= Last; K += Stride) {
+            Ticks.push_back(std::exp2(K));
+        }
+        return Ticks;
+    }
+    const double Low = std::exp2(Min);
+    const double High = std::exp2(std::min(Max, Exact));
+    const double Step = WholeTickStep(High - Low);
+    for (double N = std::max(1.0, std::ceil(Low / Step) * Step); N <= High * (1.0 + Slack);
+         N += Step) {
+        Ticks.push_back(N);
+    }
+    return Ticks;
 }
