@@ -71,10 +71,11 @@ public:
     // this only labels the axis): the x axis then shows the counts, with
     // ticks and labels at the powers of two, 2^k at x = k, and is fitted from
     // x = 0 (a count of 1) to the first whole x at or above the largest one,
-    // the next power of two. A view narrower than two octaves is labelled at
-    // round counts instead (see Log2Ticks). AxisX stays the axis zoomed,
-    // panned and read; it hides while another axis, on the same range, shows
-    // the labels. The caller shows the new view (ShowNewView).
+    // the next power of two. A view that holds fewer than two powers of two
+    // is labelled at round counts instead (see Log2Ticks). AxisX stays the
+    // axis zoomed, panned and read, in x; it hides while Log2AxisX, which
+    // keeps its range, shows the labels. The caller shows the new view
+    // (ShowNewView).
     void SetLog2X(bool On);
     bool Log2X() const { return Log2XOn; }
     // The axis that shows the counts' labels on the log2 scale; hidden outside it.
