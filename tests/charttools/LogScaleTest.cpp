@@ -204,6 +204,24 @@ private slots:
         QVERIFY(ChartSvg(*Form->Chart1).Bytes.contains(">1000<"));
     }
 
+    // The scale holds for the run: switched on before a sweep, the sweep
+    // draws on it, and the axis ends at the next power of two.
+    void sweepOnTheLogScale() {
+        ChooseLogScale();
+        QVERIFY(Growth().Actions()->LogN());
+        QCOMPARE(Shown(Form->Chart1).right(), TChart::InitialAxisMax);
+        TypeCount(*Form, QStringLiteral("100"));
+        Click(Form->Button3);
+        QTRY_COMPARE(Shown(Form->Chart1).right(), 7.0);
+        QCOMPARE(Labels(), (QStringList{Label(1), Label(2), Label(4), Label(8), Label(16),
+                                        Label(32), Label(64), Label(128)}));
+        CheckLabelsInView();
+        QTRY_COMPARE(Form->Series2->View()->count(), 100);
+        QCOMPARE(Form->Series2->View()->at(99),
+                 QPointF(std::log2(100.0), Form->Series2->Point(99).y()));
+        QCOMPARE(Growth().Data()->Count(), 100);
+    }
+
     // Zoom and pan act on the log axis as on the linear one: the rubber band,
     // the wheel, + and -, 0, the middle button; the labels follow the view,
     // at round counts once it is narrower than two octaves; a zoom's range is
