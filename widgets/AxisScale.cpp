@@ -125,17 +125,22 @@ std::vector<double> Log2Ticks(double Min, double Max) {
         while ((Last - First) / Stride > 10.0) {
             Stride *= 10.0;
         }
-        for (double K = std::ceil(First / Stride) * Stride; K <= Last; K += Stride) {
-            Ticks.push_back(std::exp2(K));
+        // Whole multiples of the stride: 53 / 1 at most.
+        const auto Lowest = static_cast<int>(std::ceil(First / Stride));
+        const auto Highest = static_cast<int>(std::floor(Last / Stride));
+        for (int K = Lowest; K <= Highest; ++K) {
+            Ticks.push_back(std::exp2(K * Stride));
         }
         return Ticks;
     }
     const double Low = std::exp2(Min);
     const double High = std::exp2(std::min(Max, Exact));
     const double Step = WholeTickStep(High - Low);
-    for (double N = std::max(1.0, std::ceil(Low / Step) * Step); N <= High * (1.0 + Slack);
-         N += Step) {
-        Ticks.push_back(N);
+    // Whole counts, exact, at most 8 steps apart from the first.
+    const double From = std::max(1.0, std::ceil(Low / Step) * Step);
+    const auto Steps = static_cast<int>(std::floor((High * (1.0 + Slack) - From) / Step));
+    for (int K = 0; K <= Steps; ++K) {
+        Ticks.push_back(From + K * Step);
     }
     return Ticks;
 }
