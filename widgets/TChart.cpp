@@ -60,7 +60,10 @@ TChart::TChart(QWidget* Parent, TPacer* Pacer)
     Chart->addAxis(YAxis, Qt::AlignLeft);
     // The log2 scale's labels: an axis of its own on the series, which keeps
     // the range of AxisX, as every axis of one orientation on a series does,
-    // with a label on each of its values, named as AxisX is.
+    // with a label on each of its values, named as AxisX is. AxisX itself
+    // stays a plain value axis, the same on either scale for the zoom, the
+    // pan and every reader of its range: as a category axis it would draw no
+    // ticks at all on the linear scale, which has no categories.
     PowerAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     PowerAxis->setTitleText(XAxis->titleText());
     PowerAxis->setVisible(false);

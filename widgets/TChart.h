@@ -76,8 +76,9 @@ public:
     // axis zoomed, panned and read, in x; it hides while Log2AxisX, which
     // keeps its range, shows the labels. The caller shows the new view
     // (ShowNewView).
+    // Whether it is on is the drawing's to say (the growth chart's curve
+    // view), not the chart's.
     void SetLog2X(bool On);
-    bool Log2X() const { return Log2XOn; }
     // The axis that shows the counts' labels on the log2 scale; hidden outside it.
     QCategoryAxis* Log2AxisX() const { return PowerAxis; }
     // Where zoom and pan may go: the fitted view, never beyond it, and never
