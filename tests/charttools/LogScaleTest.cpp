@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QGraphicsLayout>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -57,7 +58,13 @@ class TLogScaleTest : public QObject {
                                       }
                                   }
                               });
+        WaitForLayout();
         return WasChecked;
+    }
+
+    // What a person sees next is the chart laid out for its new labels.
+    void WaitForLayout() const {
+        QVERIFY(QTest::qWaitFor([this] { return Form->Chart1->chart()->layout()->isActivated(); }));
     }
 
     // The x axis' labels as shown, and the x each stands at.
