@@ -53,8 +53,7 @@ public:
     // The one mapping from a row to what is drawn, whatever a play has
     // reached: where Row's value of Column (Reference or Moves) is drawn, the
     // value itself or, in the ratio view, the ratio or 1; none where the ratio
-    // view leaves it out (n·log2 n is 0).
-    // Its x is DrawnX(Row.N).
+    // view leaves it out (n·log2 n is 0); at DrawnX(Row.N), on either scale.
     std::optional<QPointF> DataPoint(const TGrowthRow& Row, TGrowthColumn Column) const;
     // Where a size N (> 0) is drawn on the x axis: N itself, or log2 N on the
     // log scale; and the size drawn at X, its inverse (any X: sizes between
