@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
+
 TCurveView::TCurveView(TLineSeries* ReferenceCurve, TLineSeries* MovesCurve,
                        const TGrowthModel* Growth, QObject* Owner)
     : QObject(Owner), Curves{ReferenceCurve, MovesCurve}, Model(Growth) {}
@@ -15,6 +17,21 @@ void TCurveView::SetRatio(bool On) {
     }
 }
 
+void TCurveView::SetLogN(bool On) {
+    if (On != LogNOn) {
+        LogNOn = On;
+        Draw();
+    }
+}
+
+double TCurveView::DrawnX(double N) const {
+    return LogNOn ? std::log2(N) : N;
+}
+
+double TCurveView::NOfDrawnX(double X) const {
+    return LogNOn ? std::exp2(X) : X;
+}
+
 void TCurveView::SetPlayWindow(const std::optional<TPlayReach>& Reached) {
     Window = Reached;
     Draw();
@@ -23,12 +40,12 @@ void TCurveView::SetPlayWindow(const std::optional<TPlayReach>& Reached) {
 std::optional<QPointF> TCurveView::DataPoint(const TGrowthRow& Row, TGrowthColumn Column) const {
     const double Value = Column == TGrowthColumn::Moves ? Row.Moves : Row.Reference;
     if (!RatioOn) {
-        return QPointF(Row.N, Value);
+        return QPointF(DrawnX(Row.N), Value);
     }
     if (!(Row.Reference > 0.0)) {
         return std::nullopt;
     }
-    return QPointF(Row.N, Column == TGrowthColumn::Moves ? Row.Moves / Row.Reference : 1.0);
+    return QPointF(DrawnX(Row.N), Column == TGrowthColumn::Moves ? Row.Moves / Row.Reference : 1.0);
 }
 
 void TCurveView::Draw() {
@@ -43,7 +60,7 @@ void TCurveView::Draw() {
     for (std::size_t K = 0; K < Curves.size(); ++K) {
         TLineSeries* const Curve = Curves[K];
         TLineSeries::TShownAs View;
-        if (RatioOn) {
+        if (RatioOn || LogNOn) {
             // The rows as they stand when drawn, so a sweep that goes on draws
             // its new sizes in the view too.
             View = [this, Column = Columns[K]](int Index) -> std::optional<QPointF> {

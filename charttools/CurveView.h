@@ -17,10 +17,15 @@
 //   Ratio       the ratio view (written by its menu entry): moves ÷ n·log2 n
 //               on the moves curve and the constant 1 on the reference
 //               curve, for n >= 2, where n·log2 n > 0;
+//   LogN        the log scale for n (written by its menu entry): each size
+//               is drawn at x = log2 n, in the plain and the ratio view, so
+//               that every octave is as wide as the next (see DrawnX);
 //   PlayWindow  the sizes a replay has reached of each curve (written by the
 //               player): each curve is drawn there only, and not at all
 //               before the play reaches it.
-// The points stay as they are.
+// The points stay as they are. Whatever draws or reads the curves' x (the
+// read-out, the marker, the replay, the sound) maps between n and the drawn x
+// through DrawnX and NOfDrawnX, and nowhere else.
 class TCurveView : public QObject {
     Q_OBJECT
 
@@ -44,6 +49,8 @@ public:
 
     bool Ratio() const { return RatioOn; }
     void SetRatio(bool On);
+    bool LogN() const { return LogNOn; }
+    void SetLogN(bool On);
     const std::optional<TPlayReach>& PlayWindow() const { return Window; }
     void SetPlayWindow(const std::optional<TPlayReach>& Reached);
 
@@ -53,12 +60,17 @@ public:
     // The one mapping from a row to what is drawn, whatever a play has
     // reached: where Row's value of Column (Reference or Moves) is drawn, the
     // value itself or, in the ratio view, the ratio or 1; none where the ratio
-    // view leaves it out (n·log2 n is 0).
+    // view leaves it out (n·log2 n is 0); at DrawnX(Row.N), on either scale.
     std::optional<QPointF> DataPoint(const TGrowthRow& Row, TGrowthColumn Column) const;
     // Whether Row is drawn on both curves, whatever a play has reached.
     bool Draws(const TGrowthRow& Row) const {
         return DataPoint(Row, TGrowthColumn::Reference) && DataPoint(Row, TGrowthColumn::Moves);
     }
+    // Where a size N (> 0) is drawn on the x axis: N itself, or log2 N on the
+    // log scale; and the size drawn at X, its inverse (any X: sizes between
+    // the rows too, as an axis' bounds are).
+    double DrawnX(double N) const;
+    double NOfDrawnX(double X) const;
 
 private:
     // Gives both curves their drawn views as the value stands.
@@ -68,5 +80,6 @@ private:
     std::array<QPointer<TLineSeries>, 2> Curves;
     const TGrowthModel* Model;
     bool RatioOn = false;
+    bool LogNOn = false;
     std::optional<TPlayReach> Window;
 };

@@ -11,7 +11,7 @@ TGrowthChart::TGrowthChart(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSe
     : QObject(OnChart), View(OnChart), Sweeping(new TSweepState(OnChart)),
       Folder(new TSaveFolder(OnChart)), Rows(new TGrowthModel(ReferenceCurve, MovesCurve, OnChart)),
       Curves(new TCurveView(ReferenceCurve, MovesCurve, Rows, OnChart)),
-      Marker(new TChartReadout(OnChart, Rows, Announcer)),
+      Marker(new TChartReadout(OnChart, Rows, Curves, Announcer)),
       Menu(new TChartActions(OnChart, Curves, Rows, Sweeping, Folder)),
       Telling(new TChartAnnouncer(OnChart, Rows, Announcer)),
       Replay(new TChartPlayer(OnChart, Curves, Rows, Marker, Announcer, Sweeping)),
@@ -21,6 +21,11 @@ TGrowthChart::TGrowthChart(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSe
     // A screen reader's help for the chart, from its tools' key tables (its
     // description is a summary of the data).
     View->setWhatsThis(KeysHelp({&Marker->KeyTable(), &Replay->KeyTable(), &View->KeyTable()}));
+    // The log scale's switch, which takes no focus, is told a screen reader.
+    connect(Menu, &TChartActions::LogNChanged, Announcer, [Announcer](bool On) {
+        Announcer->Announce(On ? tr("Log scale for n, the powers of two evenly spaced")
+                               : tr("Linear scale for n"));
+    });
     TChartLookup<const TGrowthChart>::Enter(View, this);
 }
 

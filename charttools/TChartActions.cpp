@@ -24,24 +24,29 @@ TChartActions::TChartActions(TChart* OnChart, TCurveView* Curves, const TGrowthM
                              const TSweepState* Sweep, TSaveFolder* Folder)
     : QObject(OnChart), Chart(OnChart), View(Curves), Model(Growth), Sweeping(Sweep),
       SaveFolder(Folder), RatioViewEntry(NewEntry(this, [this] { SetRatioView(!RatioView()); })),
+      LogNEntry(NewEntry(this, [this] { SetLogN(!LogN()); })),
       CopyDataEntry(NewEntry(this, &TChartActions::CopyData)),
       SaveCsvEntry(NewEntry(this, &TChartActions::SaveDataAsCsv)),
       SavePngEntry(NewEntry(this, &TChartActions::SaveImageAsPng)),
       SaveSvgEntry(NewEntry(this, &TChartActions::SaveImageAsSvg)),
       DataSeparator(new QAction(this)) {
     DataSeparator->setSeparator(true);
+    LogNEntry->setCheckable(true);
     connect(Chart, &TChart::MenuAboutToShow, this, &TChartActions::Refresh);
     Refresh();
 }
 
 QList<QAction*> TChartActions::MenuActions(const QList<QAction*>& ViewEntries) const {
-    return QList<QAction*>{Chart->ResetZoomAction(), RatioViewEntry} + ViewEntries +
+    return QList<QAction*>{Chart->ResetZoomAction(), RatioViewEntry, LogNEntry} + ViewEntries +
            QList<QAction*>{DataSeparator, CopyDataEntry, SaveCsvEntry, SavePngEntry, SaveSvgEntry};
 }
 
 void TChartActions::Refresh() {
     RatioViewEntry->setText(RatioView() ? tr("Show moves and n log2 n")
                                         : tr("Show the ratio of moves to n log2 n"));
+    LogNEntry->setText(tr("Log scale for n"));
+    // Its check follows the view, whoever switched it.
+    LogNEntry->setChecked(LogN());
     const bool HasData = Model->Count() > 0;
     // While a sweep runs, the data and image entries take what it has so far.
     const auto Entry = [At = Sweeping->At()](const QString& Text) {
@@ -75,6 +80,23 @@ void TChartActions::SetRatioView(bool On) {
 
 bool TChartActions::RatioView() const {
     return View->Ratio();
+}
+
+void TChartActions::SetLogN(bool On) {
+    if (On == View->LogN()) {
+        return;
+    }
+    View->SetLogN(On);
+    Chart->SetLog2X(On);
+    Refresh();
+    // From the whole view: a zoom's range of x means other sizes on the
+    // other scale.
+    Chart->ShowNewView();
+    emit LogNChanged(On);
+}
+
+bool TChartActions::LogN() const {
+    return View->LogN();
 }
 
 void TChartActions::CopyData() const {

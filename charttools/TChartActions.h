@@ -14,15 +14,21 @@
 #include <optional>
 
 // The context menu's entries of a growth chart: reset the zoom, switch to the
-// ratio view and back, copy the data, save it as CSV, or save the chart as a
-// PNG or SVG image. Each entry is an action made once; while a sweep runs, the
-// data and image entries say how far it is.
+// ratio view and back, switch the log scale for n on and off, copy the data,
+// save it as CSV, or save the chart as a PNG or SVG image. Each entry is an
+// action made once; while a sweep runs, the data and image entries say how
+// far it is.
 //
 // The ratio view draws moves ÷ n·log2 n (for n >= 2, where n·log2 n > 0) on
 // the moves curve and the constant 1 on the reference curve (the curve view's
 // Ratio, which only these actions write), with the y axis fitted about the
 // ratio; the curves keep their points, and the data entries their columns. Its entry is a toggle
 // whose text says what choosing it does, in words, so that a screen reader says which view is on.
+//
+// The log scale for n draws each size at x = log2 n (the curve view's LogN,
+// which only these actions write), in either view, with the x axis labelled
+// at the powers of two (TChart::SetLog2X); a checkable entry, "Log scale for
+// n", whose check says whether it is on.
 class TChartActions : public QObject {
     Q_OBJECT
 
@@ -34,12 +40,16 @@ public:
                   const TSweepState* Sweep, TSaveFolder* Folder);
 
     // The entries, in the menu's order: the chart's own "Reset zoom" first,
-    // then the view's entries, with ViewEntries after the ratio view's.
+    // then the view's entries, with ViewEntries after the ratio view's and
+    // the log scale's.
     QList<QAction*> MenuActions(const QList<QAction*>& ViewEntries = {}) const;
 
     // Switches the chart to the ratio view, or back to the curves as they are.
     void SetRatioView(bool On);
     bool RatioView() const;
+    // Switches the x axis to log2 n, or back to n.
+    void SetLogN(bool On);
+    bool LogN() const;
 
     void CopyData() const;
     // Each asks where to save, then writes there in one piece; a failure is
@@ -51,6 +61,8 @@ public:
 signals:
     // The ratio view was switched on or off.
     void RatioViewChanged(bool On);
+    // The log scale for n was switched on or off.
+    void LogNChanged(bool On);
 
 private:
     // The entries' texts and enabling, as the data and the sweep stand.
@@ -63,6 +75,7 @@ private:
     TSaveFolder* SaveFolder;
     QString PlainYTitle;     // the y axis' title outside the ratio view
     QAction* RatioViewEntry; // the entries, owned by this
+    QAction* LogNEntry;
     QAction* CopyDataEntry;
     QAction* SaveCsvEntry;
     QAction* SavePngEntry;

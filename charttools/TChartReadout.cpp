@@ -11,8 +11,9 @@
 #include <array>
 #include <cmath>
 
-TChartReadout::TChartReadout(TChart* OnChart, const TGrowthModel* Growth, TAnnouncer* Announcer)
-    : QObject(OnChart), Chart(OnChart), Model(Growth), Teller(Announcer) {
+TChartReadout::TChartReadout(TChart* OnChart, const TGrowthModel* Growth, const TCurveView* Curves,
+                             TAnnouncer* Announcer)
+    : QObject(OnChart), Chart(OnChart), Model(Growth), Drawing(Curves), Teller(Announcer) {
     connect(Chart, &TChart::ToolTipWanted, this, &TChartReadout::ShowToolTip);
     connect(Chart, &TChart::ZoomCommanded, this, &TChartReadout::TellRange);
     // Rows that go take the marker with them.
@@ -49,22 +50,24 @@ std::optional<QString> TChartReadout::ReadoutAt(const QPoint& Pos) const {
     QLineSeries* Moves = Model->Curve(TGrowthColumn::Moves)->View();
     const QPointF At = View->mapFromScene(Chart->mapToScene(Pos));
     const double X = View->mapToValue(At, Reference).x();
-    // The drawn size whose n is nearest the mouse; the rows are in ascending order.
+    const double NAtX = Drawing->NOfDrawnX(X);
+    // The drawn size nearest the mouse along the x axis, on either scale; the
+    // rows are in ascending order.
     const auto N = [this](int K) { return Model->Row(K).N; };
-    // The first row at or past X, by bisection.
+    // The first row at or past the mouse, by bisection.
     int Place = 0;
     for (int Past = Count; Place < Past;) {
         const int Middle = Place + (Past - Place) / 2;
-        if (N(Middle) < X) {
+        if (N(Middle) < NAtX) {
             Place = Middle + 1;
         } else {
             Past = Middle;
         }
     }
     std::optional<int> Nearest;
+    const auto Off = [&](int K) { return std::abs(Drawing->DrawnX(N(K)) - X); };
     const auto Consider = [&](int K) {
-        if (K >= 0 && K < Count && Model->Drawn(K) &&
-            (!Nearest || std::abs(N(K) - X) < std::abs(N(*Nearest) - X))) {
+        if (K >= 0 && K < Count && Model->Drawn(K) && (!Nearest || Off(K) < Off(*Nearest))) {
             Nearest = K;
         }
     };
@@ -158,8 +161,11 @@ void TChartReadout::MarkMoves() {
     }
 }
 
-// The range of n now in view, in whole numbers, as n counts elements.
+// The range of n now in view, in whole numbers, as n counts elements; on the
+// log scale too, whose axis runs in log2 n.
 void TChartReadout::TellRange() const {
     const QValueAxis* X = Chart->AxisX();
-    Teller->Announce(tr("n %1 to %2").arg(std::llround(X->min())).arg(std::llround(X->max())));
+    Teller->Announce(tr("n %1 to %2")
+                         .arg(std::llround(Drawing->NOfDrawnX(X->min())))
+                         .arg(std::llround(Drawing->NOfDrawnX(X->max()))));
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "CurveView.h"
 #include "GrowthModel.h"
 #include "KeyTable.h"
 #include "TAnnouncer.h"
@@ -22,11 +23,13 @@ public:
     // How far from a point, in pixels, the mouse still counts as on its curve.
     static constexpr double NearPixels = 16.0;
 
-    // Reads the rows of Growth, the data of OnChart, which owns the read-out.
+    // Reads the rows of Growth, the data of OnChart, which owns the read-out,
+    // where Curves draws them.
     // The marker's keys act on the chart while it has the focus. What takes
     // no focus (a zoom's new range, a marker key on an empty chart) is told
     // a screen reader through Announcer.
-    TChartReadout(TChart* OnChart, const TGrowthModel* Growth, TAnnouncer* Announcer);
+    TChartReadout(TChart* OnChart, const TGrowthModel* Growth, const TCurveView* Curves,
+                  TAnnouncer* Announcer);
 
     // The read-out for the mouse at Pos in the chart's viewport, if a curve is near.
     std::optional<QString> ReadoutAt(const QPoint& Pos) const;
@@ -65,6 +68,7 @@ private:
 
     TChart* Chart;
     const TGrowthModel* Model;
+    const TCurveView* Drawing;
     TAnnouncer* Teller;
     TKeyTable Keys;
 };

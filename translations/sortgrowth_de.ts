@@ -225,6 +225,10 @@ Soll die Datei ersetzt werden?</translation>
         <source>%1, sweep at n %2</source>
         <translation>%1, Durchlauf bei n %2</translation>
     </message>
+    <message>
+        <source>Log scale for n</source>
+        <translation>Logarithmische Skala für n</translation>
+    </message>
 </context>
 <context>
     <name>TChartPlayer</name>
@@ -454,6 +458,17 @@ Soll die Datei ersetzt werden?</translation>
             <numerusform>%n Wert sortiert</numerusform>
             <numerusform>%n Werte sortiert</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TGrowthChart</name>
+    <message>
+        <source>Log scale for n, the powers of two evenly spaced</source>
+        <translation>Logarithmische Skala für n, die Zweierpotenzen in gleichen Abständen</translation>
+    </message>
+    <message>
+        <source>Linear scale for n</source>
+        <translation>Lineare Skala für n</translation>
     </message>
 </context>
 <context>

@@ -218,6 +218,10 @@ Do you want to replace it?</source>
         <source>SVG images (*.svg);;All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Log scale for n</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TChartPlayer</name>
@@ -446,6 +450,17 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The count n, counts above 1000 are capped at 1000</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TGrowthChart</name>
+    <message>
+        <source>Log scale for n, the powers of two evenly spaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linear scale for n</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -225,6 +225,10 @@ Do you want to replace it?</source>
         <source>SVG images (*.svg);;All files (*)</source>
         <translation>Imágenes SVG (*.svg);;Todos los archivos (*)</translation>
     </message>
+    <message>
+        <source>Log scale for n</source>
+        <translation>Escala logarítmica para n</translation>
+    </message>
 </context>
 <context>
     <name>TChartPlayer</name>
@@ -454,6 +458,17 @@ Do you want to replace it?</source>
     <message>
         <source>The count n, counts above 1000 are capped at 1000</source>
         <translation>La cantidad n, las cantidades mayores que 1000 se limitan a 1000</translation>
+    </message>
+</context>
+<context>
+    <name>TGrowthChart</name>
+    <message>
+        <source>Log scale for n, the powers of two evenly spaced</source>
+        <translation>Escala logarítmica para n, las potencias de dos a intervalos iguales</translation>
+    </message>
+    <message>
+        <source>Linear scale for n</source>
+        <translation>Escala lineal para n</translation>
     </message>
 </context>
 <context>

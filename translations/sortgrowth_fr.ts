@@ -225,6 +225,10 @@ Voulez-vous le remplacer ?</translation>
         <source>SVG images (*.svg);;All files (*)</source>
         <translation>Images SVG (*.svg);;Tous les fichiers (*)</translation>
     </message>
+    <message>
+        <source>Log scale for n</source>
+        <translation>Échelle logarithmique pour n</translation>
+    </message>
 </context>
 <context>
     <name>TChartPlayer</name>
@@ -454,6 +458,17 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>The count n, counts above 1000 are capped at 1000</source>
         <translation>Le nombre n, au-delà de 1000, il est ramené à 1000</translation>
+    </message>
+</context>
+<context>
+    <name>TGrowthChart</name>
+    <message>
+        <source>Log scale for n, the powers of two evenly spaced</source>
+        <translation>Échelle logarithmique pour n, les puissances de deux à intervalles égaux</translation>
+    </message>
+    <message>
+        <source>Linear scale for n</source>
+        <translation>Échelle linéaire pour n</translation>
     </message>
 </context>
 <context>

@@ -225,6 +225,10 @@ Vuoi sostituirlo?</translation>
         <source>SVG images (*.svg);;All files (*)</source>
         <translation>Immagini SVG (*.svg);;Tutti i file (*)</translation>
     </message>
+    <message>
+        <source>Log scale for n</source>
+        <translation>Scala logaritmica per n</translation>
+    </message>
 </context>
 <context>
     <name>TChartPlayer</name>
@@ -454,6 +458,17 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>The count n, counts above 1000 are capped at 1000</source>
         <translation>Il conteggio n, i conteggi oltre 1000 sono limitati a 1000</translation>
+    </message>
+</context>
+<context>
+    <name>TGrowthChart</name>
+    <message>
+        <source>Log scale for n, the powers of two evenly spaced</source>
+        <translation>Scala logaritmica per n, le potenze di due a intervalli uguali</translation>
+    </message>
+    <message>
+        <source>Linear scale for n</source>
+        <translation>Scala lineare per n</translation>
     </message>
 </context>
 <context>

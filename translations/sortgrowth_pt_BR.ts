@@ -225,6 +225,10 @@ Deseja substituí-lo?</translation>
         <source>SVG images (*.svg);;All files (*)</source>
         <translation>Imagens SVG (*.svg);;Todos os arquivos (*)</translation>
     </message>
+    <message>
+        <source>Log scale for n</source>
+        <translation>Escala logarítmica para n</translation>
+    </message>
 </context>
 <context>
     <name>TChartPlayer</name>
@@ -454,6 +458,17 @@ Deseja substituí-lo?</translation>
     <message>
         <source>The count n, counts above 1000 are capped at 1000</source>
         <translation>A contagem n, contagens acima de 1000 são limitadas a 1000</translation>
+    </message>
+</context>
+<context>
+    <name>TGrowthChart</name>
+    <message>
+        <source>Log scale for n, the powers of two evenly spaced</source>
+        <translation>Escala logarítmica para n, as potências de dois em intervalos iguais</translation>
+    </message>
+    <message>
+        <source>Linear scale for n</source>
+        <translation>Escala linear para n</translation>
     </message>
 </context>
 <context>

@@ -223,6 +223,10 @@ Do you want to replace it?</source>
         <source>SVG images (*.svg);;All files (*)</source>
         <translation>SVG 图像 (*.svg);;所有文件 (*)</translation>
     </message>
+    <message>
+        <source>Log scale for n</source>
+        <translation>n 使用对数刻度</translation>
+    </message>
 </context>
 <context>
     <name>TChartPlayer</name>
@@ -446,6 +450,17 @@ Do you want to replace it?</source>
     <message>
         <source>The count n, counts above 1000 are capped at 1000</source>
         <translation>数量 n，超过 1000 的数量按 1000 计</translation>
+    </message>
+</context>
+<context>
+    <name>TGrowthChart</name>
+    <message>
+        <source>Log scale for n, the powers of two evenly spaced</source>
+        <translation>n 使用对数刻度，2 的幂等距排列</translation>
+    </message>
+    <message>
+        <source>Linear scale for n</source>
+        <translation>n 使用线性刻度</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AxisScale.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -99,4 +100,47 @@ double WholeTickStep(double Span) {
         return Step;
     }
     return Step < 1.0 ? 1.0 : 5.0; // below 1, or 2.5
+}
+
+std::vector<double> Log2Ticks(double Min, double Max) {
+    std::vector<double> Ticks;
+    if (!(Max > Min) || !std::isfinite(Min) || !std::isfinite(Max)) {
+        return Ticks;
+    }
+    // A power of two at a bound is in the range, whatever the rounding of
+    // the bound's x.
+    // The counts are 1 and more, and exact as doubles up to 2^53.
+    constexpr double Slack = 1e-9;
+    constexpr double Exact = 53.0;
+    const double First = std::max(0.0, std::ceil(Min - Slack));
+    const double Last = std::min(Exact, std::floor(Max + Slack));
+    if (Last > First) {
+        double Stride = 1.0;
+        for (const double Wider : {2.0, 5.0, 10.0}) {
+            if ((Last - First) / Stride <= 10.0) {
+                break;
+            }
+            Stride = Wider;
+        }
+        while ((Last - First) / Stride > 10.0) {
+            Stride *= 10.0;
+        }
+        // Whole multiples of the stride: 53 / 1 at most.
+        const auto Lowest = static_cast<int>(std::ceil(First / Stride));
+        const auto Highest = static_cast<int>(std::floor(Last / Stride));
+        for (int K = Lowest; K <= Highest; ++K) {
+            Ticks.push_back(std::exp2(K * Stride));
+        }
+        return Ticks;
+    }
+    const double Low = std::exp2(Min);
+    const double High = std::exp2(std::min(Max, Exact));
+    const double Step = WholeTickStep(High - Low);
+    // Whole counts, exact, at most 8 steps apart from the first.
+    const double From = std::max(1.0, std::ceil(Low / Step) * Step);
+    const auto Steps = static_cast<int>(std::floor((High * (1.0 + Slack) - From) / Step));
+    for (int K = 0; K <= Steps; ++K) {
+        Ticks.push_back(From + K * Step);
+    }
+    return Ticks;
 }

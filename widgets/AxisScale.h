@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <vector>
+
 // The round scales of a chart's value axes: bounds and tick steps of 1, 2, 2.5
 // or 5 times a power of ten.
 
@@ -27,3 +29,9 @@ double WholeTickStep(double Span);
 // Round bounds at multiples of TickStep about Min..Max; a single value gets a
 // span of a tenth of itself (or 1) above it.
 TAxisScale FitRange(double Min, double Max);
+// The counts at which to label an axis that draws log2 of a count, for the
+// range Min..Max of the drawn x: the powers of two in it, every one or, for a
+// wide range, every 2nd, 5th or 10th, at most 11; where it holds fewer than
+// two, the whole counts at the round steps of the counts' own range (a
+// WholeTickStep of 2^Max - 2^Min); all from 1 to 2^53.
+std::vector<double> Log2Ticks(double Min, double Max);

@@ -5,6 +5,7 @@
 #include "NumberLocale.h"
 
 #include <QContextMenuEvent>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGuiApplication>
 #include <QHelpEvent>
@@ -19,17 +20,25 @@
 #include <cmath>
 #include <limits>
 
+namespace {
+
+// Round the chart, within the view.
+constexpr QMargins ChartMargins(2, 2, 2, 2);
+
+} // namespace
+
 TChart::TChart(QWidget* Parent, TPacer* Pacer)
     : QChartView(Parent), TPacedView(Pacer), XAxis(new QValueAxis(this)),
-      YAxis(new QValueAxis(this)), ResetZoomEntry(new QAction(tr("Reset zoom"), this)),
-      ZoomInKeys(new QAction(this)), ZoomOutKeys(new QAction(this)),
+      YAxis(new QValueAxis(this)), PowerAxis(new QCategoryAxis(this)),
+      ResetZoomEntry(new QAction(tr("Reset zoom"), this)), ZoomInKeys(new QAction(this)),
+      ZoomOutKeys(new QAction(this)),
       Navigator(this, XAxis, YAxis, [this] { return ViewLimits(); }) {
     QChart* Chart = chart();
     Chart->setTitle(QStringLiteral("TChart"));
     Chart->setPlotAreaBackgroundVisible(false);
     Chart->setBackgroundRoundness(0);
     Chart->setDropShadowEnabled(false);
-    Chart->setMargins(QMargins(2, 2, 2, 2));
+    Chart->setMargins(ChartMargins);
     Chart->layout()->setContentsMargins(0, 0, 0, 0);
     Chart->legend()->setAlignment(Qt::AlignBottom);
     // Each series' entry shows its line, dashes and width too, not its colour alone.
@@ -49,6 +58,21 @@ TChart::TChart(QWidget* Parent, TPacer* Pacer)
     }
     Chart->addAxis(XAxis, Qt::AlignBottom);
     Chart->addAxis(YAxis, Qt::AlignLeft);
+    // The log2 scale's labels: an axis of its own on the series, which keeps
+    // the range of AxisX, as every axis of one orientation on a series does,
+    // with a label on each of its values, named as AxisX is. AxisX itself
+    // stays a plain value axis, the same on either scale for the zoom, the
+    // pan and every reader of its range: as a category axis it would draw no
+    // ticks at all on the linear scale, which has no categories.
+    PowerAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    PowerAxis->setTitleText(XAxis->titleText());
+    PowerAxis->setVisible(false);
+    // The margin keeps room for the last label (see ShowLog2Labels), which
+    // Qt would shorten to its category's half width beyond the plot.
+    PowerAxis->setTruncateLabels(false);
+    Chart->addAxis(PowerAxis, Qt::AlignBottom);
+    connect(XAxis, &QAbstractAxis::titleTextChanged, PowerAxis, &QAbstractAxis::setTitleText);
+    connect(XAxis, &QValueAxis::rangeChanged, this, &TChart::ShowLog2Labels);
     setRenderHint(QPainter::Antialiasing);
     setFocusPolicy(Qt::NoFocus);
     scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
@@ -114,7 +138,7 @@ void TChart::changeEvent(QEvent* Event) {
         QChart* Chart = chart();
         Chart->setTitleFont(font());
         Chart->legend()->setFont(font());
-        for (QValueAxis* Axis : {XAxis, YAxis}) {
+        for (QValueAxis* Axis : {XAxis, YAxis, static_cast<QValueAxis*>(PowerAxis)}) {
             Axis->setLabelsFont(font());
             Axis->setTitleFont(font());
         }
@@ -210,6 +234,7 @@ TLineSeries* TChart::AddSeries(const QString& Name, const QColor& SeriesColor,
     QLineSeries* Drawing = Series->View();
     chart()->addSeries(Drawing);
     Drawing->attachAxis(XAxis);
+    Drawing->attachAxis(PowerAxis);
     Drawing->attachAxis(YAxis);
     connect(Series, &TLineSeries::PointAdded, this, [this] { StateChanged(); });
     connect(Series, &TLineSeries::Cleared, this, &TChart::SeriesCleared);
@@ -254,7 +279,11 @@ std::pair<TAxisScale, TAxisScale> TChart::FittedScales() const {
             }
         }
     }
-    const TAxisScale X = WholeX ? FitWholeScale(MaxX) : FitScale(MaxX);
+    // On the log2 scale, up to the next power of two, so that the last
+    // octave is as wide as the others (n = 1 .. 1024 for a sweep to 1000).
+    const TAxisScale X = Log2XOn  ? TAxisScale{MaxX > 0.0 ? std::ceil(MaxX) : InitialAxisMax, 1.0}
+                         : WholeX ? FitWholeScale(MaxX)
+                                  : FitScale(MaxX);
     if (YFromData && MinY <= MaxY) {
         return {X, FitRange(MinY, MaxY)};
     }
@@ -268,7 +297,9 @@ QRectF TChart::FittedView() const {
 
 TChartNavigator::TLimits TChart::ViewLimits() const {
     const QRectF Bound = FittedView();
-    return {Bound, WholeX ? std::min(MinWholeSpan, Bound.width()) : Bound.width() * MinSpanShare,
+    // The log2 scale's x is no count, though its labels are.
+    const bool Whole = WholeX && !Log2XOn;
+    return {Bound, Whole ? std::min(MinWholeSpan, Bound.width()) : Bound.width() * MinSpanShare,
             Bound.height() * MinSpanShare};
 }
 
@@ -311,7 +342,48 @@ void TChart::AxisRangeChanged(QValueAxis* Axis) {
     }
     SetUserView(true);
     const double Span = Axis->max() - Axis->min();
-    Axis->setTickInterval(Axis == XAxis && WholeX ? WholeTickStep(Span) : TickStep(Span));
+    Axis->setTickInterval(Axis == XAxis && WholeX && !Log2XOn ? WholeTickStep(Span)
+                                                              : TickStep(Span));
+}
+
+void TChart::SetLog2X(bool On) {
+    if (On == Log2XOn) {
+        return;
+    }
+    Log2XOn = On;
+    XAxis->setVisible(!On);
+    PowerAxis->setVisible(On);
+    if (!On) {
+        chart()->setMargins(ChartMargins);
+    }
+    ShowLog2Labels();
+}
+
+void TChart::ShowLog2Labels() {
+    if (!Log2XOn) {
+        return;
+    }
+    for (const QString& Label : PowerAxis->categoriesLabels()) {
+        PowerAxis->remove(Label);
+    }
+    // Each label ends a category; the first one's start, which has no label,
+    // lies outside the view.
+    PowerAxis->setStartValue(XAxis->min() - 1.0);
+    const QLocale Numbers = NumberLocale();
+    for (const double N : Log2Ticks(XAxis->min(), XAxis->max())) {
+        PowerAxis->append(Numbers.toString(static_cast<qlonglong>(N)), std::log2(N));
+    }
+    // A value axis keeps room beside the plot for the half of its last label
+    // that stands out; the labels' axis keeps none, so the margin does, for
+    // the widest label the whole view may end with, whatever the zoom shows.
+    const double Widest = QFontMetricsF(PowerAxis->labelsFont())
+                              .horizontalAdvance(Numbers.toString(
+                                  static_cast<qlonglong>(std::exp2(FittedView().right()))));
+    QMargins Room = ChartMargins;
+    Room.setRight(std::max(Room.right(), static_cast<int>(std::ceil(Widest / 2.0))));
+    if (chart()->margins() != Room) {
+        chart()->setMargins(Room);
+    }
 }
 
 void TChart::SeriesCleared() {

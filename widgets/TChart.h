@@ -11,6 +11,7 @@
 #include "TPacer.h"
 
 #include <QAction>
+#include <QCategoryAxis>
 #include <QChartView>
 #include <QColor>
 #include <QElapsedTimer>
@@ -66,6 +67,20 @@ public:
     void HoldAxes(bool On) { AxesHeld = On; }
     // The x values are whole numbers (a count): the x axis shows whole ticks only.
     void SetWholeX(bool On) { WholeX = On; }
+    // The x values drawn are log2 of a count (the series' views draw them so;
+    // this only labels the axis): the x axis then shows the counts, with
+    // ticks and labels at the powers of two, 2^k at x = k, and is fitted from
+    // x = 0 (a count of 1) to the first whole x at or above the largest one,
+    // the next power of two. A view that holds fewer than two powers of two
+    // is labelled at round counts instead (see Log2Ticks). AxisX stays the
+    // axis zoomed, panned and read, in x; it hides while Log2AxisX, which
+    // keeps its range, shows the labels. The caller shows the new view
+    // (ShowNewView).
+    // Whether it is on is the drawing's to say (the growth chart's curve
+    // view), not the chart's.
+    void SetLog2X(bool On);
+    // The axis that shows the counts' labels on the log2 scale; hidden outside it.
+    QCategoryAxis* Log2AxisX() const { return PowerAxis; }
     // Where zoom and pan may go: the fitted view, never beyond it, and never
     // narrower than MinWholeSpan on a whole-number axis or MinSpanShare of the
     // fitted span on another.
@@ -154,6 +169,8 @@ private:
     // Where the marker's point is drawn, in the chart's coordinates, if it is.
     std::optional<QPointF> MarkerInChart() const;
     void SetScale(QValueAxis* Axis, const TAxisScale& Scale);
+    // The log2 axis' labels for the x range shown.
+    void ShowLog2Labels();
     void AxisRangeChanged(QValueAxis* Axis);
     void SeriesCleared();
     void MarkerMoved();
@@ -165,10 +182,12 @@ private:
 
     QValueAxis* XAxis;                    // owned by the chart
     QValueAxis* YAxis;                    // owned by the chart
+    QCategoryAxis* PowerAxis;             // owned by the chart
     std::vector<TLineSeries*> SeriesList; // owned by the chart
     bool Fitting = false;                 // the axes are being set by the chart itself
     bool UserView = false;
     bool WholeX = false;
+    bool Log2XOn = false;
     bool YFromData = false;
     bool AxesHeld = false;
     const TLineSeries* MarkedLine = nullptr;

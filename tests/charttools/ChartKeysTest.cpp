@@ -31,11 +31,10 @@ struct TChartFixture {
     TLineSeries* Moves = Chart->AddSeries(QStringLiteral("moves"), Qt::darkGreen);
     TGrowthModel* Model = new TGrowthModel(Reference, Moves, Chart);
     TAnnouncer* Announcer = new TAnnouncer(&Window);
-    TChartReadout* Readout = new TChartReadout(Chart, Model, Announcer);
+    TCurveView* Curves = new TCurveView(Reference, Moves, Model, Chart);
+    TChartReadout* Readout = new TChartReadout(Chart, Model, Curves, Announcer);
     TSweepState* Sweep = new TSweepState(Chart);
-    TChartActions* Actions =
-        new TChartActions(Chart, new TCurveView(Reference, Moves, Model, Chart), Model, Sweep,
-                          new TSaveFolder(Chart));
+    TChartActions* Actions = new TChartActions(Chart, Curves, Model, Sweep, new TSaveFolder(Chart));
 
     explicit TChartFixture(int Sizes = 20) {
         Chart->setGeometry(0, 0, 457, 313);

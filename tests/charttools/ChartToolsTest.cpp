@@ -201,7 +201,7 @@ private slots:
         SweepTo(QStringLiteral("37"));
         const auto Enabled = ChooseFromContextMenu(Form->Chart1->viewport(), PlotCenter(),
                                                    QStringLiteral("Copy data"));
-        QCOMPARE(Enabled.size(), 12U);
+        QCOMPARE(Enabled.size(), 13U);
         CheckTable(QGuiApplication::clipboard()->text(), QLatin1Char('\t'), *Form);
     }
 
@@ -566,7 +566,7 @@ private slots:
         QVERIFY(QFileInfo::exists(Path));
         const auto ByMenuKey =
             ChooseFromMenu([Chart] { QTest::keyClick(Chart, Qt::Key_Menu); }, {});
-        QCOMPARE(ByMenuKey.size(), 12U);
+        QCOMPARE(ByMenuKey.size(), 13U);
 
         // The lists' menus open by keyboard too.
         const auto List = ChooseFromMenu(
@@ -616,6 +616,7 @@ private slots:
         const QStringList Chart{QStringLiteral("on Show the ratio of moves to n log2 n"),
                                 QStringLiteral("Reset zoom"),
                                 QStringLiteral("Show the ratio of moves to n log2 n"),
+                                QStringLiteral("Log scale for n"),
                                 QStringLiteral("Play"),
                                 QStringLiteral("Voices: one after the other"),
                                 QStringLiteral("Voices: together"),
@@ -727,6 +728,7 @@ private slots:
         const std::map<QString, bool> AllOff{
             {QStringLiteral("Reset zoom"), false},
             {QStringLiteral("Show the ratio of moves to n log2 n"), true},
+            {QStringLiteral("Log scale for n"), true},
             {QStringLiteral("Play"), false},
             {QStringLiteral("Voices: one after the other"), true},
             {QStringLiteral("Voices: together"), true},

@@ -240,6 +240,25 @@ expect "Show the ratio of moves to n log2 n"
 xdotool key Escape
 expect_alone 664.39
 not_since "$SUMMARY" "the summary again"
+# The log scale's entry, the next one, is a check box; choosing it is
+# confirmed in words, and the rows are read as they were.
+step "Shift+F10, Down, Return: the log scale"
+xdotool key shift+F10
+expect "Show the ratio of moves to n log2 n"
+xdotool key Down
+expect "Log scale for n"
+xdotool key Return
+expect "Log scale for n, the powers of two evenly spaced"
+expect_alone 664.39
+not_since "$SUMMARY" "the summary again"
+step "Shift+F10, Down, Return: the linear scale again"
+xdotool key shift+F10
+expect "Show the ratio of moves to n log2 n"
+xdotool key Down
+expect "Log scale for n checked"
+xdotool key Return
+expect "Linear scale for n"
+expect_alone 664.39
 
 # The About box: its text read once, the focus on Close, Tab round every
 # button, and back to the marker's row.

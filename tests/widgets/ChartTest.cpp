@@ -95,6 +95,34 @@ private slots:
         }
     }
 
+    // The log2 axis' labels: the powers of two in view, thinned to at most
+    // 11 over a wide range; round counts where fewer than two powers are.
+    void log2Ticks_data() {
+        QTest::addColumn<double>("Min");
+        QTest::addColumn<double>("Max");
+        QTest::addColumn<std::vector<double>>("Ticks");
+        QTest::newRow("sweep to 1000")
+            << 0.0 << 10.0 << std::vector<double>{1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024};
+        QTest::newRow("zoomed 64 to 512")
+            << 5.9 << 9.0000000001 << std::vector<double>{64, 128, 256, 512};
+        QTest::newRow("20 octaves")
+            << 0.0 << 20.0
+            << std::vector<double>{1, 4, 16, 64, 256, 1024, 4096, 16384, 65536, 262144, 1048576};
+        // n 362 to 558: one power only, so round counts, in steps of 25.
+        QTest::newRow("within an octave")
+            << std::log2(362.0) << std::log2(558.0)
+            << std::vector<double>{375, 400, 425, 450, 475, 500, 525, 550};
+        // Below a count of 1 there is none.
+        QTest::newRow("about n = 1") << -1.0 << 0.5 << std::vector<double>{1};
+        QTest::newRow("no range") << 3.0 << 3.0 << std::vector<double>{};
+    }
+    void log2Ticks() {
+        QFETCH(double, Min);
+        QFETCH(double, Max);
+        QFETCH(std::vector<double>, Ticks);
+        QCOMPARE(Log2Ticks(Min, Max), Ticks);
+    }
+
     // A burst of points: the series holds each at once, the drawing takes them
     // in at most once a frame, and catches up with the last within two frames
     // of the burst, with no handler and no event asking for it.
