@@ -46,8 +46,8 @@ std::optional<double> CurveAt(const std::vector<QPointF>& Points, double X) {
 
 namespace {
 
-// What sounds at N in Pass: the voices it plays, where their curves are.
-Tone::TSoundAt SoundAt(const TSoundView& View, double N,
+// What sounds at AtX in Pass: the voices it plays, where their curves are.
+Tone::TSoundAt SoundAt(const TSoundView& View, double AtX,
                        TPlayhead::TPass Pass = TPlayhead::TPass::Both) {
     Tone::TSoundAt At;
     // The voices' order: the moves, then n·log2 n (see TSoundView).
@@ -57,18 +57,18 @@ Tone::TSoundAt SoundAt(const TSoundView& View, double N,
         if (!Plays.at(K)) {
             continue;
         }
-        if (const auto Y = GrowthScore::CurveAt(View.Points.at(K), N)) {
+        if (const auto Y = GrowthScore::CurveAt(View.Points.at(K), AtX)) {
             At.Hz.at(K) = GrowthScore::PitchHz(*Y, View);
         }
     }
-    At.Pan = GrowthScore::PanAt(N, View);
+    At.Pan = GrowthScore::PanAt(AtX, View);
     return At;
 }
 
 } // namespace
 
-TPlayhead::TPlayhead(double FromN, double EndAtN, double SpanN, int DurationMs, TVoiceOrder Order)
-    : HeadN(FromN), StartAtN(FromN), ToN(EndAtN), SpanInView(SpanN), Forwards(EndAtN >= FromN),
+TPlayhead::TPlayhead(double FromX, double EndAtX, double Span, int DurationMs, TVoiceOrder Order)
+    : HeadX(FromX), StartAtX(FromX), ToX(EndAtX), SpanInView(Span), Forwards(EndAtX >= FromX),
       Voices(Order) {
     if (Order == TVoiceOrder::OneAfterTheOther) {
         Passes = {TPass::Reference, TPass::Moves};
@@ -79,7 +79,7 @@ TPlayhead::TPlayhead(double FromN, double EndAtN, double SpanN, int DurationMs, 
 
 void TPlayhead::SetDurationMs(int DurationMs) {
     const double Step = (SpanInView > 0.0 ? SpanInView : 1.0) / DurationMs;
-    NPerMs = Forwards ? Step : -Step;
+    XPerMs = Forwards ? Step : -Step;
 }
 
 void TPlayhead::Advance(double Ms) {
@@ -89,36 +89,36 @@ void TPlayhead::Advance(double Ms) {
             PauseLeftMs -= Paused;
             Ms -= Paused;
             if (PauseLeftMs == 0.0) {
-                HeadN = StartAtN;
+                HeadX = StartAtX;
             }
-        } else if (HeadN == ToN) {
+        } else if (HeadX == ToX) {
             if (PassIndex + 1 == PassTotal) {
                 return;
             }
             ++PassIndex;
             PauseLeftMs = PauseMs;
         } else {
-            const double ToEndMs = (ToN - HeadN) / NPerMs;
+            const double ToEndMs = (ToX - HeadX) / XPerMs;
             if (Ms < ToEndMs) {
-                const double Next = HeadN + NPerMs * Ms;
-                HeadN = Forwards ? std::min(Next, ToN) : std::max(Next, ToN);
+                const double Next = HeadX + XPerMs * Ms;
+                HeadX = Forwards ? std::min(Next, ToX) : std::max(Next, ToX);
                 return;
             }
-            HeadN = ToN;
+            HeadX = ToX;
             Ms -= ToEndMs;
         }
     }
 }
 
-TPlayhead TPlayhead::ResumedAt(double N) const {
+TPlayhead TPlayhead::ResumedAt(double AtX) const {
     TPlayhead Resumed = *this;
     if (Pausing()) {
         Resumed.PauseLeftMs = 0.0;
-        Resumed.HeadN = StartAtN;
+        Resumed.HeadX = StartAtX;
         return Resumed;
     }
-    Resumed.HeadN = N;
-    Resumed.StartAtN = Forwards ? std::min(StartAtN, N) : std::max(StartAtN, N);
+    Resumed.HeadX = AtX;
+    Resumed.StartAtX = Forwards ? std::min(StartAtX, AtX) : std::max(StartAtX, AtX);
     return Resumed;
 }
 
@@ -130,7 +130,7 @@ void TGrowthPlay::SetDurationMs(int DurationMs) {
 }
 
 void TGrowthPlay::FindNextPower() {
-    const double HeadN = Head.N();
+    const double HeadN = Drawn.NAt(Head.X());
     NextPowerN.reset();
     if (HeadN > 0.0) {
         NextPowerN =
@@ -142,19 +142,20 @@ std::optional<Tone::TSoundAt> TGrowthPlay::Next() {
     if (Ended) {
         return std::nullopt;
     }
-    const double HeadN = Head.N();
+    const double HeadX = Head.X();
+    const double HeadN = Drawn.NAt(HeadX);
     const bool Pausing = Head.Pausing();
     Tone::TSoundAt At;
     if (Pausing) {
         // The voices fade out, the pan stays, and the cue says a pass follows.
-        At.Pan = GrowthScore::PanAt(HeadN, Drawn);
+        At.Pan = GrowthScore::PanAt(HeadX, Drawn);
         At.Cue = !WasPausing;
     } else {
         if (Head.Pass() != Sounding) {
             Sounding = Head.Pass();
             FindNextPower();
         }
-        At = SoundAt(Drawn, HeadN, Head.Pass());
+        At = SoundAt(Drawn, HeadX, Head.Pass());
         const bool Forward = Head.Forward();
         if (NextPowerN && (Forward ? HeadN >= *NextPowerN : HeadN <= *NextPowerN)) {
             At.Tick = true;
@@ -172,7 +173,7 @@ std::optional<Tone::TSoundAt> TGrowthPlay::Next() {
     return At;
 }
 
-TGrowthNote::TGrowthNote(const TSoundView& View, double N) : Sound(SoundAt(View, N)) {}
+TGrowthNote::TGrowthNote(const TSoundView& View, double AtX) : Sound(SoundAt(View, AtX)) {}
 
 std::optional<Tone::TSoundAt> TGrowthNote::Next() {
     // The second half ends as its fade-out starts, so that the note lasts

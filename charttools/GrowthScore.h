@@ -8,6 +8,7 @@
 #include <QPointF>
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -21,6 +22,10 @@ struct TSoundView {
     // The axes' ranges as plotted.
     std::pair<double, double> X;
     std::pair<double, double> Y;
+    // Whether x is log2 n (the log scale for n), else n.
+    bool Log2X = false;
+    // The size n drawn at X.
+    double NAt(double AtX) const { return Log2X ? std::exp2(AtX) : AtX; }
 };
 
 namespace GrowthScore {
@@ -44,9 +49,11 @@ std::optional<double> CurveAt(const std::vector<QPointF>& Points, double X);
 // alone over it, with a pause between them in which the cue sounds.
 enum class TVoiceOrder { Together, OneAfterTheOther };
 
-// The playhead of a replay: in each pass it goes from one n towards another,
-// crossing the span in view in a given time, wherever it starts; a span of
-// nothing (one n in view) takes that time as one n's worth. The picture moves
+// The playhead of a replay: in each pass it goes from one x towards another,
+// in the x axis' units (n, or log2 n on the log scale), so at a steady pace
+// across the screen, crossing the span in view in a given time, wherever it
+// starts; a span of nothing (one n in view) takes that time as one unit's
+// worth. The picture moves
 // it by the clock, the sound by its frames, each its own from the same start:
 // the sound is made ahead of the ear, by its buffer.
 class TPlayhead {
@@ -57,8 +64,8 @@ public:
     static constexpr double PauseMs = 800.0;
 
     TPlayhead() = default;
-    // From FromN towards EndAtN, crossing SpanN in DurationMs, in Order.
-    TPlayhead(double FromN, double EndAtN, double SpanN, int DurationMs,
+    // From FromX towards EndAtX, crossing Span in DurationMs, in Order.
+    TPlayhead(double FromX, double EndAtX, double Span, int DurationMs,
               TVoiceOrder Order = TVoiceOrder::Together);
 
     // The pace from now on: the span in DurationMs (the pause stays as it is).
@@ -66,29 +73,29 @@ public:
     // Moves the head on by Ms, through the pause and into the next pass, to
     // the end of the last pass at most.
     void Advance(double Ms);
-    // The same play with its head at N in the pass it is in, the play then
-    // starting there if N lies before where it started; from a pause, the
+    // The same play with its head at AtX in the pass it is in, the play then
+    // starting there if AtX lies before where it started; from a pause, the
     // next pass from where the play starts.
-    TPlayhead ResumedAt(double N) const;
+    TPlayhead ResumedAt(double AtX) const;
 
-    double N() const { return HeadN; }
+    double X() const { return HeadX; }
     // Where each pass starts and ends, and the span that sets the pace.
-    double StartN() const { return StartAtN; }
-    double EndN() const { return ToN; }
+    double StartX() const { return StartAtX; }
+    double EndX() const { return ToX; }
     double Span() const { return SpanInView; }
     bool Forward() const { return Forwards; }
     TVoiceOrder Order() const { return Voices; }
     TPass Pass() const { return Passes.at(PassIndex); }
     bool Pausing() const { return PauseLeftMs > 0.0; }
-    bool AtEnd() const { return HeadN == ToN && PassIndex + 1 == PassTotal && !Pausing(); }
+    bool AtEnd() const { return HeadX == ToX && PassIndex + 1 == PassTotal && !Pausing(); }
 
 private:
-    double HeadN = 0.0;
-    double StartAtN = 0.0;
-    double ToN = 0.0;
+    double HeadX = 0.0;
+    double StartAtX = 0.0;
+    double ToX = 0.0;
     double SpanInView = 0.0;
     bool Forwards = true;
-    double NPerMs = 0.0; // going the play's way
+    double XPerMs = 0.0; // going the play's way
     TVoiceOrder Voices = TVoiceOrder::Together;
     std::array<TPass, 2> Passes{TPass::Both, TPass::Both};
     std::size_t PassTotal = 1;
@@ -96,10 +103,10 @@ private:
     double PauseLeftMs = 0.0;
 };
 
-// A play: the playhead goes from one n to another at a pace set by the span
+// A play: the playhead goes from one x to another at a pace set by the span
 // it crosses in a given time, once for both voices or once for each, and the
 // voices of the pass sound the curves at the head, with a tick at every power
-// of two it reaches and the cue in the pause between two passes.
+// of two of n it reaches and the cue in the pause between two passes.
 class TGrowthPlay : public TSoundSource {
 public:
     TGrowthPlay(TSoundView View, const TPlayhead& From);
@@ -120,12 +127,12 @@ private:
     bool Ended = false;
 };
 
-// One note for the point at n, in two halves, HalfSeconds each: the moves,
-// then n·log2 n, so that the ear hears which is higher.
+// One note for the point drawn at AtX, in two halves, HalfSeconds each: the
+// moves, then n·log2 n, so that the ear hears which is higher.
 class TGrowthNote : public TSoundSource {
 public:
     static constexpr double HalfSeconds = 0.15;
-    TGrowthNote(const TSoundView& View, double N);
+    TGrowthNote(const TSoundView& View, double AtX);
     std::optional<Tone::TSoundAt> Next() override;
 
 private:

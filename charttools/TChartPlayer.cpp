@@ -123,7 +123,8 @@ std::optional<std::pair<int, int>> TChartPlayer::RowsInView() const {
     std::optional<int> Last;
     for (int K = 0; K < Model->Count(); ++K) {
         const TGrowthRow Row = Model->Row(K);
-        if (Row.N >= X->min() && Row.N <= X->max() && View->Draws(Row)) {
+        const double AtX = View->DrawnX(Row.N);
+        if (AtX >= X->min() && AtX <= X->max() && View->Draws(Row)) {
             First = First.value_or(K);
             Last = K;
         }
@@ -161,17 +162,31 @@ void TChartPlayer::PlayFromMarker(TDirection Direction) {
     Start(From, Direction);
 }
 
-void TChartPlayer::Start(double FromN, TDirection Direction) {
+std::optional<TPlayhead> TChartPlayer::HeadFrom(double FromN, TDirection Direction) const {
     const auto InView = RowsInView();
-    if (Sweep->Running() || !InView) {
+    if (!InView) {
+        return std::nullopt;
+    }
+    // In the x axis' units, so that the head crosses the screen at a steady
+    // pace on either scale.
+    const double FirstX = View->DrawnX(Model->Row(InView->first).N);
+    const double LastX = View->DrawnX(Model->Row(InView->second).N);
+    return TPlayhead(std::clamp(View->DrawnX(FromN), FirstX, LastX),
+                     Direction == TDirection::Forward ? LastX : FirstX, LastX - FirstX,
+                     DurationMs(), VoiceOrder());
+}
+
+std::optional<TPlayhead> TChartPlayer::PlayInView() const {
+    const auto Range = RangeInView();
+    return Range ? HeadFrom(Range->first, TDirection::Forward) : std::nullopt;
+}
+
+void TChartPlayer::Start(double FromN, TDirection Direction) {
+    const std::optional<TPlayhead> From = HeadFrom(FromN, Direction);
+    if (Sweep->Running() || !From) {
         return;
     }
-    const double FirstN = Model->Row(InView->first).N;
-    const double LastN = Model->Row(InView->second).N;
-    const TVoiceOrder Order = VoiceOrder();
-    Head = TPlayhead(std::clamp(FromN, FirstN, LastN),
-                     Direction == TDirection::Forward ? LastN : FirstN, LastN - FirstN,
-                     DurationMs(), Order);
+    Head = *From;
     // The axes stay as they are: the fitted view, or the user's zoom.
     Chart->HoldAxes(true);
     Now = TState::Playing;
@@ -182,10 +197,11 @@ void TChartPlayer::Start(double FromN, TDirection Direction) {
                                .arg(SpokenValue(Y->min()), SpokenValue(Y->max()));
     const int Seconds = DurationMs() / 1000;
     const QString Told =
-        Order == TVoiceOrder::Together
+        Head.Order() == TVoiceOrder::Together
             ? tr("Playing n %1 to %2, %3, %n seconds", nullptr, Seconds)
             : tr("Playing n %1 to %2, %3, %n seconds each, n log2 n first", nullptr, Seconds);
-    Teller->Announce(Told.arg(SpokenValue(Head.StartN()), SpokenValue(Head.EndN()), YRange));
+    Teller->Announce(Told.arg(SpokenValue(View->NOfDrawnX(Head.StartX())),
+                              SpokenValue(View->NOfDrawnX(Head.EndX())), YRange));
     emit HeadStarted(Head);
     ShowHead();
     StartClock();
@@ -208,14 +224,14 @@ void TChartPlayer::Tick() {
 
 std::optional<int> TChartPlayer::RowAtHead() const {
     // The last drawn row reached, going the play's way.
-    const double StartN = Head.StartN();
-    const double HeadN = Head.N();
+    const double StartX = Head.StartX();
+    const double HeadX = Head.X();
     const bool Forward = Head.Forward();
     std::optional<int> Reached;
     for (int K = 0; K < Model->Count(); ++K) {
         const TGrowthRow Row = Model->Row(K);
-        const double N = Row.N;
-        const bool Passed = Forward ? N >= StartN && N <= HeadN : N <= StartN && N >= HeadN;
+        const double AtX = View->DrawnX(Row.N);
+        const bool Passed = Forward ? AtX >= StartX && AtX <= HeadX : AtX <= StartX && AtX >= HeadX;
         if (Passed && View->Draws(Row) && (Forward || !Reached)) {
             Reached = K;
         }
@@ -224,10 +240,13 @@ std::optional<int> TChartPlayer::RowAtHead() const {
 }
 
 void TChartPlayer::ShowHead() {
-    const auto Between = [](double A, double B) {
+    // The window is in n, as the curves' points are.
+    const auto Between = [this](double AtX, double ToX) {
+        const double A = View->NOfDrawnX(AtX);
+        const double B = View->NOfDrawnX(ToX);
         return TCurveView::TWindow{std::min(A, B), std::max(A, B)};
     };
-    const TCurveView::TWindow Reached = Between(Head.StartN(), Head.N());
+    const TCurveView::TWindow Reached = Between(Head.StartX(), Head.X());
     TCurveView::TPlayReach Reach;
     switch (Head.Pass()) {
     case TPlayhead::TPass::Both:
@@ -238,7 +257,7 @@ void TChartPlayer::ShowHead() {
         break;
     case TPlayhead::TPass::Moves:
         // Over n·log2 n as its pass left it; in the pause, the moves not yet.
-        Reach = {Between(Head.StartN(), Head.EndN()),
+        Reach = {Between(Head.StartX(), Head.EndX()),
                  Head.Pausing() ? std::nullopt : std::optional(Reached)};
         break;
     }
@@ -276,7 +295,8 @@ void TChartPlayer::Resume() {
     }
     // From the marker, which a marker key may have moved meanwhile.
     const std::optional<int> Marker = Readout->Marker();
-    Head = Head.ResumedAt(Marker && *Marker < Model->Count() ? Model->Row(*Marker).N : Head.N());
+    Head = Head.ResumedAt(Marker && *Marker < Model->Count() ? View->DrawnX(Model->Row(*Marker).N)
+                                                             : Head.X());
     Now = TState::Playing;
     Teller->Announce(tr("Playing"));
     emit HeadStarted(Head);

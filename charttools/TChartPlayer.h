@@ -91,6 +91,8 @@ public:
     // The first and last n drawn within the x axis' range, if any: where Play
     // starts and ends.
     std::optional<std::pair<double, double>> RangeInView() const;
+    // The playhead that Play would set off with now; none with nothing in view.
+    std::optional<TPlayhead> PlayInView() const;
 
 signals:
     // The playhead sets off as From is: at a start, and again at a resume.
@@ -103,6 +105,9 @@ signals:
 private:
     void TogglePlay();
     void Start(double FromN, TDirection Direction);
+    // The playhead of a play from FromN (within the range in view) to the
+    // end Direction goes to, as the view, the duration and the order are.
+    std::optional<TPlayhead> HeadFrom(double FromN, TDirection Direction) const;
     void StartClock();
     void Tick();
     void ShowHead();

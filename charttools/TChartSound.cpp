@@ -96,7 +96,7 @@ void TChartSound::SoundNote() {
     if (!SoundOn() || Player->State() != TChartPlayer::TState::Stopped) {
         return;
     }
-    Speaker->Play(std::make_unique<TGrowthNote>(View(), *N));
+    Speaker->Play(std::make_unique<TGrowthNote>(View(), Drawing->DrawnX(*N)));
 }
 
 void TChartSound::LookForOutput() {
@@ -130,16 +130,16 @@ TSoundView TChartSound::View() const {
     }
     Sound.X = {Chart->AxisX()->min(), Chart->AxisX()->max()};
     Sound.Y = {Chart->AxisY()->min(), Chart->AxisY()->max()};
+    Sound.Log2X = Drawing->LogN();
     return Sound;
 }
 
 std::vector<qint16> TChartSound::PlaySound(Tone::TPart Part) const {
-    const auto Range = Player->RangeInView();
-    if (!Range) {
+    const std::optional<TPlayhead> Head = Player->PlayInView();
+    if (!Head) {
         return {};
     }
-    TGrowthPlay Play(View(), TPlayhead(Range->first, Range->second, Range->second - Range->first,
-                                       Player->DurationMs(), Player->VoiceOrder()));
+    TGrowthPlay Play(View(), *Head);
     return RenderSound(Play, Part);
 }
 

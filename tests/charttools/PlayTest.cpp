@@ -167,6 +167,28 @@ private slots:
         QCOMPARE(Form->Series2->View()->points(), Form->Series2->Points());
     }
 
+    // On the log scale a play crosses the axis as drawn, from n 1 (drawn at
+    // 0) to the last n: paused on its way, the curves reach as far as the
+    // head, and at its end every point is drawn again.
+    void playOnTheLogScale() {
+        SweepTo300();
+        QVERIFY(ChooseChartEntry(*Form, QStringLiteral("Log scale for n")));
+        const QRectF Before = Shown(Form->Chart1);
+        PlayFast();
+        QVERIFY(PauseOnce([this] { return DrawnUpTo(Form->Series2) >= std::log2(16.0); }));
+        const double Reached = DrawnUpTo(Form->Series2);
+        QVERIFY2(Reached < std::log2(300.0), qPrintable(QString::number(Reached)));
+        QCOMPARE(Form->Series2->View()->points().front().x(), 0.0);
+        QCOMPARE(Shown(Form->Chart1), Before);
+        const std::optional<int> Marker = Form->Chart1Growth->Readout()->Marker();
+        QVERIFY(Marker);
+        QCOMPARE(std::log2(Form->Series2->Point(*Marker).x()), Reached);
+        Key(Qt::Key_Space);
+        QTRY_COMPARE_WITH_TIMEOUT(Player()->State(), TChartPlayer::TState::Stopped, 10000);
+        QCOMPARE(Form->Series2->View()->points().size(), 300);
+        QCOMPARE(Form->Chart1Growth->Readout()->Marker(), 299);
+    }
+
     // A pace change shows on the chart for a moment, as well as being told.
     void paceShowsForAMoment() {
         SweepTo300();

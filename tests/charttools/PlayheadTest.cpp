@@ -55,11 +55,11 @@ private slots:
             Head.Advance(2.0);
             QVERIFY(Head.Pausing());
             QCOMPARE(Head.Pass(), TPass::Moves);
-            QCOMPARE(Head.N(), To);
+            QCOMPARE(Head.X(), To);
             Head = TPlayhead(From, To, std::abs(To - From), 2000, Order);
         }
         QCOMPARE_LE(std::abs(RunToEnd(Head) - Ms), 2.0);
-        QCOMPARE(Head.N(), To);
+        QCOMPARE(Head.X(), To);
     }
 
     // A pace change in the second pass holds from then on; the pause stays.
@@ -67,7 +67,7 @@ private slots:
         TPlayhead Head(1.0, 301.0, 300.0, 2000, TVoiceOrder::OneAfterTheOther);
         Head.Advance(2000.0 + TPlayhead::PauseMs + 1000.0);
         QCOMPARE(Head.Pass(), TPass::Moves);
-        QCOMPARE_LE(std::abs(Head.N() - 151.0), 0.5);
+        QCOMPARE_LE(std::abs(Head.X() - 151.0), 0.5);
         Head.SetDurationMs(8000);
         QCOMPARE_LE(std::abs(RunToEnd(Head) - 4000.0), 2.0);
     }
@@ -79,16 +79,16 @@ private slots:
         Head.Advance(500.0);
         const TPlayhead Back = Head.ResumedAt(50.0);
         QCOMPARE(Back.Pass(), TPass::Reference);
-        QCOMPARE(Back.N(), 50.0);
-        QCOMPARE(Back.StartN(), 50.0);
+        QCOMPARE(Back.X(), 50.0);
+        QCOMPARE(Back.StartX(), 50.0);
         const TPlayhead On = Head.ResumedAt(200.0);
-        QCOMPARE(On.StartN(), 100.0);
+        QCOMPARE(On.StartX(), 100.0);
         Head.Advance(1600.0);
         QVERIFY(Head.Pausing());
         const TPlayhead Next = Head.ResumedAt(300.0);
         QVERIFY(!Next.Pausing());
         QCOMPARE(Next.Pass(), TPass::Moves);
-        QCOMPARE(Next.N(), 100.0);
+        QCOMPARE(Next.X(), 100.0);
     }
 };
 

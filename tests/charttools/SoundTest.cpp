@@ -42,8 +42,9 @@ class TSoundTest : public QObject {
     // The pitch the curve of Column should have at n, by the rule: y as
     // plotted, C3 at the y axis' bottom and C6 at its top, linear in
     // semitones; in the ratio view the moves are divided by n·log2 n and
-    // n·log2 n is 1. Between sizes the curve is straight.
-    double PitchAt(TGrowthColumn Column, double N, bool Ratio) const {
+    // n·log2 n is 1. Between sizes the curve is straight as drawn: in n, or
+    // on the log scale in log2 n.
+    double PitchAt(TGrowthColumn Column, double N, bool Ratio, bool Log = false) const {
         const auto Y = [&](int K) {
             const TGrowthRow Row = Form->Chart1Growth->Data()->Row(K);
             const double Value = Column == TGrowthColumn::Moves ? Row.Moves : Row.Reference;
@@ -52,7 +53,9 @@ class TSoundTest : public QObject {
         const int Below = std::clamp(static_cast<int>(std::floor(N)) - 1, 0,
                                      Form->Chart1Growth->Data()->Count() - 1);
         const int Above = std::min(Below + 1, Form->Chart1Growth->Data()->Count() - 1);
-        const double T = N - Form->Chart1Growth->Data()->Row(Below).N;
+        const double BelowN = Form->Chart1Growth->Data()->Row(Below).N;
+        const double T =
+            Log ? std::log2(N / BelowN) / std::log2((BelowN + 1.0) / BelowN) : N - BelowN;
         const double At = Y(Below) + T * (Y(Above) - Y(Below));
         const QValueAxis* Axis = Form->Chart1->AxisY();
         const double Along = (At - Axis->min()) / (Axis->max() - Axis->min());
@@ -60,10 +63,12 @@ class TSoundTest : public QObject {
     }
 
     // Where the head of a play from the first n in view to the last is, At
-    // seconds in.
-    double HeadAt(double At) const {
+    // seconds in: at a steady pace in n, or on the log scale in log2 n.
+    double HeadAt(double At, bool Log = false) const {
         const auto [FirstN, LastN] = Form->Chart1Growth->Player()->RangeInView().value();
-        return FirstN + (LastN - FirstN) * At * 1000.0 / Form->Chart1Growth->Player()->DurationMs();
+        const double Along = At * 1000.0 / Form->Chart1Growth->Player()->DurationMs();
+        return Log ? std::exp2(std::log2(FirstN) + (std::log2(LastN) - std::log2(FirstN)) * Along)
+                   : FirstN + (LastN - FirstN) * Along;
     }
     // When it is at N.
     double WhenAt(double N) const {
@@ -73,11 +78,13 @@ class TSoundTest : public QObject {
     }
 
     // The mean of that pitch while the head crosses FromS to ToS of the play.
-    double MeanPitch(TGrowthColumn Column, double FromS, double ToS, bool Ratio) const {
+    double MeanPitch(TGrowthColumn Column, double FromS, double ToS, bool Ratio,
+                     bool Log = false) const {
         constexpr int Steps = 200;
         double Sum = 0.0;
         for (int K = 0; K < Steps; ++K) {
-            Sum += PitchAt(Column, HeadAt(FromS + (ToS - FromS) * (K + 0.5) / Steps), Ratio);
+            Sum +=
+                PitchAt(Column, HeadAt(FromS + (ToS - FromS) * (K + 0.5) / Steps, Log), Ratio, Log);
         }
         return Sum / Steps;
     }
@@ -108,17 +115,22 @@ private slots:
         QTest::addColumn<QString>("Count");
         QTest::addColumn<bool>("Ratio");
         QTest::addColumn<bool>("InTurn");
+        QTest::addColumn<bool>("Log");
         QTest::addColumn<int>("DurationMs");
-        QTest::newRow("1000, together, 8 s") << QStringLiteral("1000") << false << false << 8000;
-        QTest::newRow("1000, ratio view, together, 8 s")
-            << QStringLiteral("1000") << true << false << 8000;
-        QTest::newRow("300, together, 2 s") << QStringLiteral("300") << false << false << 2000;
-        QTest::newRow("1000, one after the other, 8 s")
-            << QStringLiteral("1000") << false << true << 8000;
+        const QString Big = QStringLiteral("1000");
+        QTest::newRow("1000, together, 8 s") << Big << false << false << false << 8000;
+        QTest::newRow("1000, ratio view, together, 8 s") << Big << true << false << false << 8000;
+        QTest::newRow("300, together, 2 s")
+            << QStringLiteral("300") << false << false << false << 2000;
+        QTest::newRow("1000, one after the other, 8 s") << Big << false << true << false << 8000;
         QTest::newRow("1000, ratio view, one after the other, 8 s")
-            << QStringLiteral("1000") << true << true << 8000;
+            << Big << true << true << false << 8000;
         QTest::newRow("300, one after the other, 2 s")
-            << QStringLiteral("300") << false << true << 2000;
+            << QStringLiteral("300") << false << true << false << 2000;
+        QTest::newRow("1000, log scale, one after the other, 8 s")
+            << Big << false << true << true << 8000;
+        QTest::newRow("1000, log scale, ratio view, together, 8 s")
+            << Big << true << false << true << 8000;
     }
     // The play lasts its duration, once or for each voice with the pause
     // between (and its fade-out); one after the other, n·log2 n first, no
@@ -129,11 +141,15 @@ private slots:
         QFETCH(QString, Count);
         QFETCH(bool, Ratio);
         QFETCH(bool, InTurn);
+        QFETCH(bool, Log);
         QFETCH(int, DurationMs);
         QVERIFY(SweepTo(*Form, Count));
         QVERIFY(TabToChart(*Form));
         if (Ratio) {
             SwitchRatioView();
+        }
+        if (Log) {
+            QVERIFY(ChooseChartEntry(*Form, QStringLiteral("Log scale for n")));
         }
         QVERIFY(ChooseChartEntry(*Form, InTurn ? QStringLiteral("Voices: one after the other")
                                                : QStringLiteral("Voices: together")));
@@ -170,13 +186,47 @@ private slots:
                 const auto Heard = PitchOver(*Voice, From + At - 0.05, From + At + 0.05);
                 QVERIFY2(Heard, qPrintable(QStringLiteral("no pitch at %1 s").arg(From + At)));
                 const double Drawn =
-                    MeanPitch(Column, Heard->FromS - From, Heard->ToS - From, Ratio);
+                    MeanPitch(Column, Heard->FromS - From, Heard->ToS - From, Ratio, Log);
                 QVERIFY2(std::abs(Semitones(Heard->Hz, Drawn)) <= 0.05,
                          qPrintable(QStringLiteral("at %1 s: %2 Hz heard, %3 Hz drawn")
                                         .arg(From + At)
                                         .arg(Heard->Hz)
                                         .arg(Drawn)));
             }
+        }
+    }
+
+    // On the log scale the head crosses the screen at a steady pace, so that
+    // each octave takes the same time: the ticks at the powers of two (the
+    // mix without its two voices) come at even intervals, within 5 %.
+    void logScaleGivesEachOctaveItsTime() {
+        QVERIFY(SweepTo(*Form, QStringLiteral("1000")));
+        QVERIFY(TabToChart(*Form));
+        QVERIFY(ChooseChartEntry(*Form, QStringLiteral("Log scale for n")));
+        QVERIFY(ChooseChartEntry(*Form, QStringLiteral("Voices: together")));
+        const std::vector<qint16> Mixed = Sound()->PlaySound();
+        const auto [Moves, Reference] = Voices();
+        // The ticks alone: where the mix differs from its voices by more than
+        // their rounding, the first frame after 20 ms of nothing.
+        std::vector<double> Ticks;
+        std::optional<std::size_t> LastLoud;
+        for (std::size_t K = 0; K < Frames(Mixed); ++K) {
+            const double Rest = Mono(Mixed, K) - Mono(Moves, K) - Mono(Reference, K);
+            if (std::abs(Rest) > 200.0) {
+                if (!LastLoud || K - *LastLoud > static_cast<std::size_t>(0.02 * Rate)) {
+                    Ticks.push_back(static_cast<double>(K) / Rate);
+                }
+                LastLoud = K;
+            }
+        }
+        // n 1, 2, 4 ... 512.
+        QCOMPARE(Ticks.size(), 10U);
+        const double Octave = 8.0 / std::log2(1000.0);
+        qInfo("each octave %.3f s", Octave);
+        for (std::size_t K = 1; K < Ticks.size(); ++K) {
+            const double Took = Ticks[K] - Ticks[K - 1];
+            QVERIFY2(std::abs(Took - Octave) <= 0.05 * Octave,
+                     qPrintable(QStringLiteral("octave %1: %2 s").arg(K).arg(Took)));
         }
     }
 
