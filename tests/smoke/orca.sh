@@ -292,7 +292,8 @@ for opening in first second; do
     expect "Sorted values"
 done
 
-# A replay: its start and its end are heard, and nothing on the way.
+# A replay, the voices one after the other: its start with the ranges it
+# plays, the second pass and its end are heard, and nothing else on the way.
 step "Tab, Tab to the chart"
 xdotool key Tab Tab
 expect_alone 664.39
@@ -304,7 +305,9 @@ expect "4 seconds"
 xdotool key period
 expect "2 seconds"
 xdotool key space
-expect "Playing n 1 to 100, 2 seconds"
+expect "Playing n 1 to 100, moves 0 to "
+expect "2 seconds each, n log2 n first"
+expect_alone moves
 expect "Play done" 15
 not_since "664.39" "a row read during the replay"
 

@@ -117,45 +117,50 @@ more_than 0.0005 "$green2" || fail "green in Chart2's plot"
 probe crop "$OUT/$NAME-sweep.png" "$LEFT" "$TOP" 960 700 "$OUT/$NAME-window.png"
 idle "after a sweep"
 
-# A replay: a click on the chart gives it the focus, comma twice makes the
-# play take 32 s, Space plays it. Once about half the green shows, Left, a
-# marker key, pauses it where the playhead has got to (and, should the play
-# have ended meanwhile, starts none, as Space would). A screenshot takes a
-# second or more on a busy machine, so the playhead may be well past the half
-# by then, and the read-out beside the marker may cover the curve behind it:
-# Home and 149 Rights step the marker back to n = 150, half of the sweep to
-# 300 (or to the playhead, if it is short of that), Space resumes from the
-# marker and Space again pauses it at once, which hides the read-out. Then,
-# half-way, under 60 % of the green shows; once Escape stops the play, all of
-# it again, and the window sleeps once more.
+# A replay, the voices one after the other: n log2 n's curve (red) grows
+# first, alone, and the moves' curve (green) over it after. A click on the
+# chart gives it the focus, comma twice makes each pass take 32 s, Space plays
+# it. Where the red stands is read in two parts of the plot: over n of about
+# 10 to 140 (LOW) and 165 to 300 (HIGH), above the read-out, which shows below
+# and right of the marker. The play shows once HIGH has no red; once it has
+# some again, the head has passed the half, and Left, a marker key, pauses it
+# there (and, should the play have ended meanwhile, starts none, as Space
+# would). Home and 149 Rights step the marker back to n = 150, half of the
+# sweep to 300, Space resumes from the marker and Space again pauses it at
+# once. Then LOW shows the red as drawn, HIGH none, and the plot no green but
+# the legend's; once Escape stops the play, all of it again, and the window
+# sleeps once more.
 click 620 150
+red_low=$(share sweep 461 200 168 90 red)
+red_high=$(share sweep 660 75 180 125 red)
 xdotool key comma comma space
-green_share() { shot play && awk -v now="$(share play 392 56 457 313 green)" -v all="$green" "BEGIN { exit !($1) }"; }
-# First the play shows: the curves are cut back to the playhead (the first
-# Play may first take a while to look for the sound output).
-within 20 green_share "now < 0.3 * all" || fail "the replay did not start"
-within 40 green_share "now > 0.45 * all" || fail "the curves did not grow to half during the replay"
+high_is() { shot play && awk -v now="$(share play 660 75 180 125 red)" -v all="$red_high" "BEGIN { exit !($1) }"; }
+within 20 high_is "now < 0.05 * all" || fail "the replay did not start"
+within 60 high_is "now > 0.2 * all" || fail "the curve did not grow past the half during the replay"
 xdotool key Left
 # shellcheck disable=SC2046 # one key name a word
 xdotool key Home $(printf 'Right %.0s' $(seq 149))
 # Both at once, so that the play runs no longer than the program takes from
 # one key to the next.
 xdotool key --delay 0 space space
-# Paused once two screenshots in a row show the same half-grown curves, and
+# Paused once two screenshots in a row show the same half-grown curve, and
 # the keys all taken.
 LAST=""
 half_still() {
     shot play || return 1
     local now
-    now="$(share play 392 56 457 313 green)"
-    [ "$now" = "$LAST" ] && awk -v now="$now" -v all="$green" 'BEGIN { exit !(now > 0.45 * all && now < 0.6 * all) }' &&
+    now="$(share play 461 200 168 90 red) $(share play 660 75 180 125 red) $(share play 392 56 457 313 green)"
+    [ "$now" = "$LAST" ] && awk -v low="${now%% *}" -v high="$(echo "$now" | cut -d' ' -f2)" \
+        -v green_now="${now##* }" -v all_low="$red_low" -v all_high="$red_high" -v all_green="$green" \
+        'BEGIN { exit !(low > 0.5 * all_low && high < 0.05 * all_high && green_now < 0.1 * all_green) }' &&
         return 0
     LAST="$now"
     return 1
 }
-within 30 half_still || fail "no half-grown curve when the replay paused: Chart1 green $LAST of $green"
+within 30 half_still ||
+    fail "no half-grown n log2 n alone when the replay paused: red low, red high, green $LAST of $red_low $red_high $green"
 probe crop "$OUT/$NAME-play.png" "$LEFT" "$TOP" 960 700 "$OUT/$NAME-play-window.png"
-say "paused half-way through the replay: Chart1 green $LAST of $green"
+say "paused half-way through the replay: red low, red high, green $LAST of $red_low $red_high $green"
 xdotool key Escape
 # (The marker's ring, where the play paused, covers a little of it.)
 played() {
