@@ -21,11 +21,13 @@ TChartPlayer::TChartPlayer(TChart* OnChart, TCurveView* Curves, const TGrowthMod
     InTurnEntry->setText(tr("Voices: one after the other"));
     TogetherEntry->setText(tr("Voices: together"));
     auto* Orders = new QActionGroup(this);
-    for (const auto& [Entry, Order] : {std::pair(InTurnEntry, TVoiceOrder::OneAfterTheOther),
-                                       std::pair(TogetherEntry, TVoiceOrder::Together)}) {
+    for (const auto& Choice : {std::pair(InTurnEntry, TVoiceOrder::OneAfterTheOther),
+                               std::pair(TogetherEntry, TVoiceOrder::Together)}) {
+        QAction* const Entry = Choice.first;
         Entry->setCheckable(true);
         Orders->addAction(Entry);
-        connect(Entry, &QAction::triggered, this, [this, Order] { SetVoiceOrder(Order); });
+        connect(Entry, &QAction::triggered, this,
+                [this, Order = Choice.second] { SetVoiceOrder(Order); });
     }
     // The pace, shown in the chart's top right corner, over its title's row.
     PaceLabel->setAutoFillBackground(true);

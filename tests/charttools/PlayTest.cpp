@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 using namespace FormDriver;
@@ -194,12 +195,11 @@ private slots:
         SweepTo300();
         Key(Qt::Key_Comma);
         const auto Shown = [this] {
-            for (const QLabel* Label : Form->Chart1->findChildren<QLabel*>()) {
-                if (Label->isVisible() && Label->text() == QStringLiteral("Play: 16 seconds")) {
-                    return true;
-                }
-            }
-            return false;
+            return std::ranges::any_of(
+                Form->Chart1->findChildren<QLabel*>(), [](const QLabel* Label) {
+                    return Label->isVisible() &&
+                           Label->text() == QStringLiteral("Play: 16 seconds");
+                });
         };
         QVERIFY(Shown());
         QTRY_VERIFY_WITH_TIMEOUT(!Shown(), 5000);
