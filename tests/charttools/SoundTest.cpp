@@ -15,6 +15,7 @@
 #include <QtEndian>
 
 #include <cmath>
+#include <numeric>
 
 using namespace FormDriver;
 using namespace SoundMeasure;
@@ -222,11 +223,15 @@ private slots:
         // n 1, 2, 4 ... 512.
         QCOMPARE(Ticks.size(), 10U);
         const double Octave = 8.0 / std::log2(1000.0);
-        qInfo("each octave %.3f s", Octave);
-        for (std::size_t K = 1; K < Ticks.size(); ++K) {
-            const double Took = Ticks[K] - Ticks[K - 1];
-            QVERIFY2(std::abs(Took - Octave) <= 0.05 * Octave,
-                     qPrintable(QStringLiteral("octave %1: %2 s").arg(K).arg(Took)));
+        std::vector<double> Took(Ticks.size());
+        std::adjacent_difference(Ticks.begin(), Ticks.end(), Took.begin());
+        Took.erase(Took.begin());
+        qInfo("each octave %.4f s by the rule, %.4f to %.4f s heard", Octave,
+              *std::min_element(Took.begin(), Took.end()),
+              *std::max_element(Took.begin(), Took.end()));
+        for (std::size_t K = 0; K < Took.size(); ++K) {
+            QVERIFY2(std::abs(Took[K] - Octave) <= 0.05 * Octave,
+                     qPrintable(QStringLiteral("octave %1: %2 s").arg(K + 1).arg(Took[K])));
         }
     }
 
