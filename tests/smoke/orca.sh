@@ -307,7 +307,8 @@ expect "2 seconds"
 xdotool key space
 expect "Playing n 1 to 100, moves 0 to "
 expect "2 seconds each, n log2 n first"
-expect "notification moves."
+# Debian 12's Orca says a notification after its role, Debian 13's its text alone.
+expect_alone "(notification )?moves"
 expect "Play done" 15
 not_since "664.39" "a row read during the replay"
 
