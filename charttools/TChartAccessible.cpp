@@ -189,8 +189,9 @@ QString TChartAccessible::text(QAccessible::Text Type) const {
         }
         const TGrowthModel* Rows = Model();
         // The summary, then where the keys are told: the window's help.
-        return GrowthSummary(Rows != nullptr ? Rows->AllRows() : std::vector<TGrowthRow>()) +
-               QLatin1Char(' ') +
+        const QString Summary =
+            GrowthSummary(Rows != nullptr ? Rows->AllRows() : std::vector<TGrowthRow>());
+        return Summary + QLatin1String(Summary.endsWith(QLatin1Char('.')) ? " " : ". ") +
                QCoreApplication::translate("TChartAccessible", "F1 for keys and help.");
     }
     return QAccessibleWidget::text(Type);
