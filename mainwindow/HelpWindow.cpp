@@ -69,7 +69,7 @@ QString THelpWindow::Text() const {
     return View->toPlainText();
 }
 
-void THelpWindow::Open() {
+void THelpWindow::ShowRaised() {
     show();
     raise();
     activateWindow();
@@ -82,6 +82,6 @@ QAction* MakeHelpAction(QWidget* Window, std::function<THelpWindow*()> Help) {
     Entry->setShortcutContext(Qt::WindowShortcut);
     Window->addAction(Entry);
     QObject::connect(Entry, &QAction::triggered, Window,
-                     [Help = std::move(Help)] { Help()->Open(); });
+                     [Help = std::move(Help)] { Help()->ShowRaised(); });
     return Entry;
 }

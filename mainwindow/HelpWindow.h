@@ -36,7 +36,7 @@ public:
     QTextBrowser* TextView() const { return View; }
 
     // Shows the window, raised and active, with the caret in its text.
-    void Open();
+    void ShowRaised();
 
     // How to read the chart, one sentence each.
     static QStringList ReadingTheChart();
@@ -46,5 +46,5 @@ private:
 };
 
 // "Keys and how to read this chart" (F1 anywhere in Window, whose action it
-// is): runs Open of what Help gives, the help made when it is first asked for.
+// is): runs ShowRaised of what Help gives, the help made when it is first asked for.
 QAction* MakeHelpAction(QWidget* Window, std::function<THelpWindow*()> Help);
