@@ -165,7 +165,7 @@ expect "Element count" 20
 step "Tab to the empty chart"
 xdotool key Tab
 expect "Growth chart, n log2 n and moves"
-expect "No data yet, a sweep plots moves against n log2 n here."
+expect "No data yet. A sweep draws moves and n log2 n here."
 step "Right on the empty chart"
 xdotool key Right
 expect "No data yet"
@@ -185,7 +185,7 @@ step "Ctrl+2"
 xdotool key ctrl+2
 expect "100 values sorted"
 
-SUMMARY="n from 1 to 100, at n 100, 672 moves against n log2 n 664.4, moves never below n log2 n, equal at powers of two, at most 5.2 percent above, at n 3"
+SUMMARY="n from 1 to 100. At n 100, 672 moves, n log2 n 664.4. Moves are never below n log2 n. They are equal at powers of two. At most 5.2 percent above, at n 3."
 step "Tab to the chart"
 xdotool key Tab
 expect "$SUMMARY"
