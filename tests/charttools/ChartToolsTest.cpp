@@ -3,8 +3,8 @@
 #include "ChartExport.h"
 #include "FormDriver.h"
 #include "GrowthTexts.h"
-#include "Readability.h"
 #include "MergeSort.h"
+#include "Readability.h"
 #include "TPacer.h"
 
 #include <QAccessible>

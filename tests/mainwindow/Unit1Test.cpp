@@ -13,8 +13,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QStyle>
-#include <QTextDocumentFragment>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTimer>
 
 #include <algorithm>
