@@ -29,6 +29,8 @@ TAboutBox::TAboutBox(QWidget* Parent) : QDialog(Parent) {
     auto* Buttons = new QDialogButtonBox(this);
     QPushButton* Licence = Buttons->addButton(tr("&Licence…"), QDialogButtonBox::ActionRole);
     Licence->setObjectName(QStringLiteral("Licence"));
+    // Read as the word; the dots only show that a window follows.
+    Licence->setAccessibleName(tr("Licence"));
     QPushButton* AboutQt = Buttons->addButton(tr("About &Qt"), QDialogButtonBox::ActionRole);
     AboutQt->setObjectName(QStringLiteral("AboutQt"));
     QPushButton* Close = Buttons->addButton(QDialogButtonBox::Close);

@@ -151,6 +151,10 @@ Soll die Datei ersetzt werden?</translation>
         <source>&lt;h3&gt;sortgrowth %1&lt;/h3&gt;&lt;p&gt;Watch how much work a merge sort does as its input grows.&lt;/p&gt;&lt;p&gt;Copyright 2026 sortgrowth developers&lt;/p&gt;&lt;p&gt;sortgrowth is free software, without any warranty. You may share and change it under the terms of the GNU General Public License, version 3, or, at your option, any later version. See the licence for the details.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;sortgrowth %1&lt;/h3&gt;&lt;p&gt;Sehen Sie zu, wie viel Arbeit ein Mergesort macht, wenn seine Eingabe wächst.&lt;/p&gt;&lt;p&gt;Copyright 2026 sortgrowth developers&lt;/p&gt;&lt;p&gt;sortgrowth ist freie Software, ohne jede Gewährleistung. Sie dürfen es unter den Bedingungen der GNU General Public License, Version 3, oder, nach Ihrer Wahl, jeder späteren Version weitergeben und verändern. Einzelheiten stehen in der Lizenz.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Licence</source>
+        <translation>Lizenz</translation>
+    </message>
 </context>
 <context>
     <name>TChart</name>

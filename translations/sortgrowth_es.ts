@@ -151,6 +151,10 @@ Do you want to replace it?</source>
         <source>&lt;h3&gt;sortgrowth %1&lt;/h3&gt;&lt;p&gt;Watch how much work a merge sort does as its input grows.&lt;/p&gt;&lt;p&gt;Copyright 2026 sortgrowth developers&lt;/p&gt;&lt;p&gt;sortgrowth is free software, without any warranty. You may share and change it under the terms of the GNU General Public License, version 3, or, at your option, any later version. See the licence for the details.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;sortgrowth %1&lt;/h3&gt;&lt;p&gt;Observe cuánto trabajo hace un ordenamiento por mezcla a medida que crece su entrada.&lt;/p&gt;&lt;p&gt;Copyright 2026 sortgrowth developers&lt;/p&gt;&lt;p&gt;sortgrowth es software libre, sin ninguna garantía. Puede compartirlo y modificarlo según los términos de la GNU General Public License, versión 3, o, a su elección, cualquier versión posterior. Consulte la licencia para más detalles.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Licence</source>
+        <translation>Licencia</translation>
+    </message>
 </context>
 <context>
     <name>TChart</name>

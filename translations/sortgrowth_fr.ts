@@ -151,6 +151,10 @@ Voulez-vous le remplacer ?</translation>
         <source>&lt;h3&gt;sortgrowth %1&lt;/h3&gt;&lt;p&gt;Watch how much work a merge sort does as its input grows.&lt;/p&gt;&lt;p&gt;Copyright 2026 sortgrowth developers&lt;/p&gt;&lt;p&gt;sortgrowth is free software, without any warranty. You may share and change it under the terms of the GNU General Public License, version 3, or, at your option, any later version. See the licence for the details.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;sortgrowth %1&lt;/h3&gt;&lt;p&gt;Observez combien de travail fait un tri fusion à mesure que son entrée grandit.&lt;/p&gt;&lt;p&gt;Copyright 2026 sortgrowth developers&lt;/p&gt;&lt;p&gt;sortgrowth est un logiciel libre, sans aucune garantie. Vous pouvez le redistribuer et le modifier selon les termes de la GNU General Public License, version 3, ou, à votre choix, toute version ultérieure. Voir la licence pour les détails.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Licence</source>
+        <translation>Licence</translation>
+    </message>
 </context>
 <context>
     <name>TChart</name>

@@ -151,6 +151,10 @@ Vuoi sostituirlo?</translation>
         <source>&lt;h3&gt;sortgrowth %1&lt;/h3&gt;&lt;p&gt;Watch how much work a merge sort does as its input grows.&lt;/p&gt;&lt;p&gt;Copyright 2026 sortgrowth developers&lt;/p&gt;&lt;p&gt;sortgrowth is free software, without any warranty. You may share and change it under the terms of the GNU General Public License, version 3, or, at your option, any later version. See the licence for the details.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;sortgrowth %1&lt;/h3&gt;&lt;p&gt;Guarda quanto lavoro fa un merge sort man mano che il suo input cresce.&lt;/p&gt;&lt;p&gt;Copyright 2026 sortgrowth developers&lt;/p&gt;&lt;p&gt;sortgrowth è software libero, senza alcuna garanzia. Puoi condividerlo e modificarlo secondo i termini della GNU General Public License, versione 3, o, a tua scelta, qualsiasi versione successiva. Vedi la licenza per i dettagli.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Licence</source>
+        <translation>Licenza</translation>
+    </message>
 </context>
 <context>
     <name>TChart</name>

@@ -151,6 +151,10 @@ Deseja substituí-lo?</translation>
         <source>&lt;h3&gt;sortgrowth %1&lt;/h3&gt;&lt;p&gt;Watch how much work a merge sort does as its input grows.&lt;/p&gt;&lt;p&gt;Copyright 2026 sortgrowth developers&lt;/p&gt;&lt;p&gt;sortgrowth is free software, without any warranty. You may share and change it under the terms of the GNU General Public License, version 3, or, at your option, any later version. See the licence for the details.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;sortgrowth %1&lt;/h3&gt;&lt;p&gt;Veja quanto trabalho uma ordenação por intercalação faz à medida que sua entrada cresce.&lt;/p&gt;&lt;p&gt;Copyright 2026 sortgrowth developers&lt;/p&gt;&lt;p&gt;O sortgrowth é software livre, sem nenhuma garantia. Você pode compartilhá-lo e modificá-lo nos termos da GNU General Public License, versão 3, ou, a seu critério, qualquer versão posterior. Veja a licença para os detalhes.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Licence</source>
+        <translation>Licença</translation>
+    </message>
 </context>
 <context>
     <name>TChart</name>

@@ -149,6 +149,10 @@ Do you want to replace it?</source>
         <source>&lt;h3&gt;sortgrowth %1&lt;/h3&gt;&lt;p&gt;Watch how much work a merge sort does as its input grows.&lt;/p&gt;&lt;p&gt;Copyright 2026 sortgrowth developers&lt;/p&gt;&lt;p&gt;sortgrowth is free software, without any warranty. You may share and change it under the terms of the GNU General Public License, version 3, or, at your option, any later version. See the licence for the details.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;sortgrowth %1&lt;/h3&gt;&lt;p&gt;观察归并排序的工作量如何随输入增长。&lt;/p&gt;&lt;p&gt;Copyright 2026 sortgrowth developers&lt;/p&gt;&lt;p&gt;sortgrowth 是自由软件，不提供任何担保。您可以按照 GNU 通用公共许可证第 3 版，或者由您选择的任何更高版本的条款，分享和修改它。详情请见许可证。&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Licence</source>
+        <translation>许可证</translation>
+    </message>
 </context>
 <context>
     <name>TChart</name>

@@ -312,12 +312,11 @@ expect_alone "(notification )?moves"
 expect "Play done" 15
 not_since "664.39" "a row read during the replay"
 
-# What the program gave Orca to speak is words only: no symbol that a speech
-# engine would spell out. (Orca's own words, such as a shortcut "Ctrl+1"
-# before a description, are its own.)
-symbols=$(spoken | sed 's/^Ctrl+[0-9] //' |
-    grep -E 'log2|moves|Sweep|random value|values sorted|No data|Growth chart|count n|zoom|Play|seconds' |
-    LC_ALL=C grep -E '[^A-Za-z0-9 ,.]' || true)
+# Every line heard is words only: no symbol that a speech engine would spell
+# out, in what the program gave Orca (names, descriptions, cells, the help,
+# the About box, announcements). Orca's own words for a shortcut ("Ctrl+1"
+# before a description) are its own.
+symbols=$(spoken | sed 's/^Ctrl+[0-9A-Z] //' | LC_ALL=C grep -E '[^A-Za-z0-9 ,.]' || true)
 if [ -n "$symbols" ]; then
     say "spoken with symbols:"
     printf '%s\n' "$symbols" | sed 's/^/    /'
