@@ -171,8 +171,8 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Die Menütaste oder Umschalt F10 öffnet das Menü.</translation>
     </message>
     <message>
-        <source>With the mouse, drag a rectangle to zoom, the wheel zooms, the middle button pans, a double click resets.</source>
-        <translation>Mit der Maus zoomt ein aufgezogenes Rechteck hinein, das Mausrad zoomt, die mittlere Taste verschiebt, ein Doppelklick setzt zurück.</translation>
+        <source>With the mouse, drag a box to zoom, or turn the wheel. The middle button pans, and a double click resets.</source>
+        <translation>Mit der Maus zoomt ein aufgezogenes Rechteck hinein, ebenso das Mausrad. Die mittlere Taste verschiebt, ein Doppelklick setzt zurück.</translation>
     </message>
 </context>
 <context>
@@ -276,10 +276,6 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Leertaste spielt das Diagramm ab und hält es an, Escape bricht ab.</translation>
     </message>
     <message>
-        <source>Shift End plays from the marker to the last n, Shift Home back to the first.</source>
-        <translation>Umschalt Ende spielt von der Marke bis zum letzten n ab, Umschalt Pos1 zurück bis zum ersten.</translation>
-    </message>
-    <message>
         <source>Comma and full stop make the play slower and faster.</source>
         <translation>Komma und Punkt machen die Wiedergabe langsamer und schneller.</translation>
     </message>
@@ -290,10 +286,6 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Voices: together</source>
         <translation>Stimmen: zusammen</translation>
-    </message>
-    <message>
-        <source>The menu chooses how the voices play, one after the other, n log2 n first and then the moves, or together.</source>
-        <translation>Das Menü wählt, wie die Stimmen spielen, nacheinander, zuerst n log2 n und dann die Schreibzugriffe, oder zusammen.</translation>
     </message>
     <message>
         <source>ratio %1 to %2</source>
@@ -327,6 +319,14 @@ Soll die Datei ersetzt werden?</translation>
             <numerusform>Wiedergabe: %n Sekunde</numerusform>
             <numerusform>Wiedergabe: %n Sekunden</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The menu plays the voices together, or in turn with n log2 n first.</source>
+        <translation>Das Menü spielt die Stimmen zusammen oder nacheinander, zuerst n log2 n.</translation>
+    </message>
+    <message>
+        <source>Shift End plays from the marker to the end, Shift Home back to the start.</source>
+        <translation>Umschalt Ende spielt von der Marke bis zum letzten n ab, Umschalt Pos1 zurück bis zum ersten.</translation>
     </message>
 </context>
 <context>

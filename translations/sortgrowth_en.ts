@@ -164,7 +164,7 @@ Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>With the mouse, drag a rectangle to zoom, the wheel zooms, the middle button pans, a double click resets.</source>
+        <source>With the mouse, drag a box to zoom, or turn the wheel. The middle button pans, and a double click resets.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -269,10 +269,6 @@ Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Shift End plays from the marker to the last n, Shift Home back to the first.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Comma and full stop make the play slower and faster.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -282,10 +278,6 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Voices: together</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The menu chooses how the voices play, one after the other, n log2 n first and then the moves, or together.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -320,6 +312,14 @@ Do you want to replace it?</source>
             <numerusform>Play: %n second</numerusform>
             <numerusform>Play: %n seconds</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The menu plays the voices together, or in turn with n log2 n first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift End plays from the marker to the end, Shift Home back to the start.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -171,8 +171,8 @@ Do you want to replace it?</source>
         <translation>La tecla Menú o Mayús F10 abre el menú.</translation>
     </message>
     <message>
-        <source>With the mouse, drag a rectangle to zoom, the wheel zooms, the middle button pans, a double click resets.</source>
-        <translation>Con el ratón, arrastre un rectángulo para hacer zoom, la rueda hace zoom, el botón central desplaza, un doble clic restablece.</translation>
+        <source>With the mouse, drag a box to zoom, or turn the wheel. The middle button pans, and a double click resets.</source>
+        <translation>Con el ratón, arrastre un rectángulo para hacer zoom, o gire la rueda. El botón central desplaza y un doble clic restablece.</translation>
     </message>
 </context>
 <context>
@@ -276,10 +276,6 @@ Do you want to replace it?</source>
         <translation>Espacio reproduce el gráfico y lo pone en pausa, Escape lo detiene.</translation>
     </message>
     <message>
-        <source>Shift End plays from the marker to the last n, Shift Home back to the first.</source>
-        <translation>Mayús Fin reproduce desde la marca hasta el último n, Mayús Inicio hacia atrás hasta el primero.</translation>
-    </message>
-    <message>
         <source>Comma and full stop make the play slower and faster.</source>
         <translation>Coma y punto hacen la reproducción más lenta y más rápida.</translation>
     </message>
@@ -290,10 +286,6 @@ Do you want to replace it?</source>
     <message>
         <source>Voices: together</source>
         <translation>Voces: juntas</translation>
-    </message>
-    <message>
-        <source>The menu chooses how the voices play, one after the other, n log2 n first and then the moves, or together.</source>
-        <translation>El menú elige cómo suenan las voces, una tras otra, primero n log2 n y luego los movimientos, o juntas.</translation>
     </message>
     <message>
         <source>ratio %1 to %2</source>
@@ -327,6 +319,14 @@ Do you want to replace it?</source>
             <numerusform>Reproducción: %n segundo</numerusform>
             <numerusform>Reproducción: %n segundos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The menu plays the voices together, or in turn with n log2 n first.</source>
+        <translation>El menú hace sonar las voces juntas, o una tras otra con n log2 n primero.</translation>
+    </message>
+    <message>
+        <source>Shift End plays from the marker to the end, Shift Home back to the start.</source>
+        <translation>Mayús Fin reproduce desde la marca hasta el último n, Mayús Inicio hacia atrás hasta el primero.</translation>
     </message>
 </context>
 <context>

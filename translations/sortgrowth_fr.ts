@@ -171,8 +171,8 @@ Voulez-vous le remplacer ?</translation>
         <translation>La touche Menu ou Maj F10 ouvre le menu.</translation>
     </message>
     <message>
-        <source>With the mouse, drag a rectangle to zoom, the wheel zooms, the middle button pans, a double click resets.</source>
-        <translation>À la souris, tracez un rectangle pour zoomer, la molette zoome, le bouton du milieu déplace, un double clic réinitialise.</translation>
+        <source>With the mouse, drag a box to zoom, or turn the wheel. The middle button pans, and a double click resets.</source>
+        <translation>À la souris, tracez un rectangle pour zoomer, ou tournez la molette. Le bouton du milieu déplace, un double clic réinitialise.</translation>
     </message>
 </context>
 <context>
@@ -276,10 +276,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>Espace rejoue le graphique et le met en pause, Échap arrête.</translation>
     </message>
     <message>
-        <source>Shift End plays from the marker to the last n, Shift Home back to the first.</source>
-        <translation>Maj Fin lit du repère jusqu’au dernier n, Maj Début en arrière jusqu’au premier.</translation>
-    </message>
-    <message>
         <source>Comma and full stop make the play slower and faster.</source>
         <translation>Virgule et point rendent la lecture plus lente et plus rapide.</translation>
     </message>
@@ -290,10 +286,6 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Voices: together</source>
         <translation>Voix : ensemble</translation>
-    </message>
-    <message>
-        <source>The menu chooses how the voices play, one after the other, n log2 n first and then the moves, or together.</source>
-        <translation>Le menu choisit comment jouent les voix, l’une après l’autre, n log2 n d’abord puis les déplacements, ou ensemble.</translation>
     </message>
     <message>
         <source>ratio %1 to %2</source>
@@ -327,6 +319,14 @@ Voulez-vous le remplacer ?</translation>
             <numerusform>Lecture : %n seconde</numerusform>
             <numerusform>Lecture : %n secondes</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The menu plays the voices together, or in turn with n log2 n first.</source>
+        <translation>Le menu joue les voix ensemble, ou l’une après l’autre, n log2 n d’abord.</translation>
+    </message>
+    <message>
+        <source>Shift End plays from the marker to the end, Shift Home back to the start.</source>
+        <translation>Maj Fin lit du repère jusqu’au dernier n, Maj Début en arrière jusqu’au premier.</translation>
     </message>
 </context>
 <context>

@@ -171,8 +171,8 @@ Vuoi sostituirlo?</translation>
         <translation>Il tasto Menu o Maiusc F10 apre il menu.</translation>
     </message>
     <message>
-        <source>With the mouse, drag a rectangle to zoom, the wheel zooms, the middle button pans, a double click resets.</source>
-        <translation>Con il mouse, trascina un rettangolo per ingrandire, la rotella ingrandisce e riduce, il tasto centrale sposta, un doppio clic reimposta.</translation>
+        <source>With the mouse, drag a box to zoom, or turn the wheel. The middle button pans, and a double click resets.</source>
+        <translation>Con il mouse, trascina un rettangolo per ingrandire, o gira la rotella. Il tasto centrale sposta, un doppio clic reimposta.</translation>
     </message>
 </context>
 <context>
@@ -276,10 +276,6 @@ Vuoi sostituirlo?</translation>
         <translation>Spazio riproduce il grafico e lo mette in pausa, Esc interrompe.</translation>
     </message>
     <message>
-        <source>Shift End plays from the marker to the last n, Shift Home back to the first.</source>
-        <translation>Maiusc Fine riproduce dal segno fino all’ultimo n, Maiusc Home all’indietro fino al primo.</translation>
-    </message>
-    <message>
         <source>Comma and full stop make the play slower and faster.</source>
         <translation>Virgola e punto rendono la riproduzione più lenta e più veloce.</translation>
     </message>
@@ -290,10 +286,6 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>Voices: together</source>
         <translation>Voci: insieme</translation>
-    </message>
-    <message>
-        <source>The menu chooses how the voices play, one after the other, n log2 n first and then the moves, or together.</source>
-        <translation>Il menu sceglie come suonano le voci, una dopo l’altra, prima n log2 n e poi gli spostamenti, oppure insieme.</translation>
     </message>
     <message>
         <source>ratio %1 to %2</source>
@@ -327,6 +319,14 @@ Vuoi sostituirlo?</translation>
             <numerusform>Riproduzione: %n secondo</numerusform>
             <numerusform>Riproduzione: %n secondi</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The menu plays the voices together, or in turn with n log2 n first.</source>
+        <translation>Il menu suona le voci insieme, oppure una dopo l’altra con prima n log2 n.</translation>
+    </message>
+    <message>
+        <source>Shift End plays from the marker to the end, Shift Home back to the start.</source>
+        <translation>Maiusc Fine riproduce dal segno fino all’ultimo n, Maiusc Home all’indietro fino al primo.</translation>
     </message>
 </context>
 <context>

@@ -171,8 +171,8 @@ Deseja substituí-lo?</translation>
         <translation>A tecla Menu ou Shift F10 abre o menu.</translation>
     </message>
     <message>
-        <source>With the mouse, drag a rectangle to zoom, the wheel zooms, the middle button pans, a double click resets.</source>
-        <translation>Com o mouse, arraste um retângulo para aplicar zoom, a roda aplica zoom, o botão do meio desloca, um clique duplo redefine.</translation>
+        <source>With the mouse, drag a box to zoom, or turn the wheel. The middle button pans, and a double click resets.</source>
+        <translation>Com o mouse, arraste um retângulo para aplicar zoom, ou gire a roda. O botão do meio desloca e um clique duplo redefine.</translation>
     </message>
 </context>
 <context>
@@ -276,10 +276,6 @@ Deseja substituí-lo?</translation>
         <translation>Espaço reproduz o gráfico e o pausa, Esc interrompe.</translation>
     </message>
     <message>
-        <source>Shift End plays from the marker to the last n, Shift Home back to the first.</source>
-        <translation>Shift End reproduz do marcador até o último n, Shift Home de volta até o primeiro.</translation>
-    </message>
-    <message>
         <source>Comma and full stop make the play slower and faster.</source>
         <translation>Vírgula e ponto deixam a reprodução mais lenta e mais rápida.</translation>
     </message>
@@ -290,10 +286,6 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Voices: together</source>
         <translation>Vozes: juntas</translation>
-    </message>
-    <message>
-        <source>The menu chooses how the voices play, one after the other, n log2 n first and then the moves, or together.</source>
-        <translation>O menu escolhe como as vozes tocam, uma depois da outra, primeiro n log2 n e depois as movimentações, ou juntas.</translation>
     </message>
     <message>
         <source>ratio %1 to %2</source>
@@ -327,6 +319,14 @@ Deseja substituí-lo?</translation>
             <numerusform>Reprodução: %n segundo</numerusform>
             <numerusform>Reprodução: %n segundos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The menu plays the voices together, or in turn with n log2 n first.</source>
+        <translation>O menu toca as vozes juntas, ou uma depois da outra com n log2 n primeiro.</translation>
+    </message>
+    <message>
+        <source>Shift End plays from the marker to the end, Shift Home back to the start.</source>
+        <translation>Shift End reproduz do marcador até o último n, Shift Home de volta até o primeiro.</translation>
     </message>
 </context>
 <context>

@@ -169,8 +169,8 @@ Do you want to replace it?</source>
         <translation>菜单键或 Shift F10 打开菜单。</translation>
     </message>
     <message>
-        <source>With the mouse, drag a rectangle to zoom, the wheel zooms, the middle button pans, a double click resets.</source>
-        <translation>使用鼠标时，拖出矩形可放大，滚轮缩放，中键平移，双击重置。</translation>
+        <source>With the mouse, drag a box to zoom, or turn the wheel. The middle button pans, and a double click resets.</source>
+        <translation>使用鼠标时，拖出矩形可放大，也可转动滚轮。中键平移，双击重置。</translation>
     </message>
 </context>
 <context>
@@ -273,10 +273,6 @@ Do you want to replace it?</source>
         <translation>空格键回放图表并暂停，Esc 停止。</translation>
     </message>
     <message>
-        <source>Shift End plays from the marker to the last n, Shift Home back to the first.</source>
-        <translation>Shift End 从标记播放到最后一个 n，Shift Home 向回播放到第一个。</translation>
-    </message>
-    <message>
         <source>Comma and full stop make the play slower and faster.</source>
         <translation>逗号和句号使回放变慢和变快。</translation>
     </message>
@@ -287,10 +283,6 @@ Do you want to replace it?</source>
     <message>
         <source>Voices: together</source>
         <translation>声部：同时播放</translation>
-    </message>
-    <message>
-        <source>The menu chooses how the voices play, one after the other, n log2 n first and then the moves, or together.</source>
-        <translation>菜单选择声部的播放方式，先后播放，先 n log2 n 再移动次数，或同时播放。</translation>
     </message>
     <message>
         <source>ratio %1 to %2</source>
@@ -321,6 +313,14 @@ Do you want to replace it?</source>
         <translation>
             <numerusform>播放：%n 秒</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The menu plays the voices together, or in turn with n log2 n first.</source>
+        <translation>菜单让声部同时播放，或先后播放，先播放 n log2 n。</translation>
+    </message>
+    <message>
+        <source>Shift End plays from the marker to the end, Shift Home back to the start.</source>
+        <translation>Shift End 从标记播放到最后一个 n，Shift Home 向回播放到第一个。</translation>
     </message>
 </context>
 <context>
