@@ -6,6 +6,7 @@
 #include "FormDriver.h"
 #include "GrowthTexts.h"
 #include "HelpWindow.h"
+#include "Readability.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -156,8 +157,19 @@ private slots:
         }
         for (const QString& Sentence : THelpWindow::ReadingTheChart()) {
             QVERIFY2(Lines.contains(Sentence), qPrintable(Sentence));
-            QVERIFY2(Sentence.split(QLatin1Char(' ')).size() <= 15, qPrintable(Sentence));
         }
+        // Plain: short sentences of short words, the headings read as ones.
+        QStringList Sentences;
+        for (const QString& Line : Lines) {
+            QVERIFY2(TReadability(Line).LongestSentence <= 15, qPrintable(Line));
+            Sentences << (Line.endsWith(QLatin1Char('.')) ? Line : Line + QLatin1Char('.'));
+        }
+        const TReadability All(Sentences.join(QLatin1Char(' ')));
+        qInfo("Flesch-Kincaid grade %.1f over %d lines", All.Grade(), All.Sentences);
+        QVERIFY2(All.Grade() <= 8.0, qPrintable(QString::number(All.Grade())));
+        const TReadability Reading(THelpWindow::ReadingTheChart().join(QLatin1Char(' ')));
+        qInfo("How to read the chart: grade %.1f", Reading.Grade());
+        QVERIFY2(Reading.Grade() <= 8.0, qPrintable(QString::number(Reading.Grade())));
         QCOMPARE(Lines.first(), QStringLiteral("How to read this chart"));
         for (const char* Said :
              {"n log2 n", "powers of two", "green solid line", "red dashed line", "never below",
