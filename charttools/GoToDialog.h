@@ -32,7 +32,7 @@ public:
     void accept() override;
 
 private:
-    void Tell(const QString& Message);
+    void Tell(const QString& Text);
 
     QLineEdit* Field; // owned by the dialog, as the message
     QLabel* Message;
