@@ -8,6 +8,7 @@
 #include "GoToDialog.h"
 #include "GrowthChart.h"
 #include "GrowthPeaks.h"
+#include "Readability.h"
 #include "SoundWorkarounds.h"
 
 #include <QAccessible>
@@ -468,6 +469,11 @@ private slots:
         const auto Answer = AnswerGoTo(Entries, Cancel, &Shown);
         Growth.Press(Qt::CTRL | Qt::Key_G);
         QCOMPARE(Shown, Messages);
+        // Each a plain sentence a screen reader says well.
+        for (const QString& Message : Shown) {
+            QVERIFY2(SpeakableText(Message) && TReadability(Message).LongestSentence <= 15,
+                     qPrintable(Message));
+        }
         QVERIFY(QApplication::activeModalWidget() == nullptr);
         QCOMPARE(Growth.MarkerN(), Lands);
         QCOMPARE(Stepped.count(), Lands == 5.0 ? 0 : 1);
@@ -477,6 +483,21 @@ private slots:
         QVERIFY2(At >= X->min() && At <= X->max(),
                  qPrintable(QStringLiteral("%1 to %2").arg(X->min()).arg(X->max())));
         QCOMPARE(X->max() - X->min(), Span);
+    }
+
+    // An n between the rows, where none was swept, has no point to go to.
+    void goToAnNWithoutAPoint() {
+        std::vector<TGrowthRow> Rows = SweepRows(10);
+        const std::vector<TGrowthRow> Later = SweepRows(30, {0, -1}, 20);
+        Rows.insert(Rows.end(), Later.begin(), Later.end());
+        TJumpChart Growth(Rows);
+        QVERIFY(Growth.Ready());
+        QStringList Shown;
+        const auto Answer = AnswerGoTo({QStringLiteral("15"), QStringLiteral("25")}, false, &Shown);
+        Growth.Press(Qt::CTRL | Qt::Key_G);
+        QCOMPARE(Shown,
+                 QStringList{QStringLiteral("The chart has no point for n 15. Type another n.")});
+        QCOMPARE(Growth.MarkerN(), 25.0);
     }
 
     // A jump is read exactly as a step: the row once (its read-out, the
