@@ -198,11 +198,19 @@ expect "n 0 to"
 
 # The marker is the table's current cell: each step reads its row, the
 # cells in turn, once.
-step "Home, Right, Right and End on the chart"
+step "Home, Right, Right on the chart"
 xdotool key Home
 expect_alone 0
 xdotool key Right Right
 expect_alone 4.75
+# The jumps read their row as a step does: Ctrl+Right to the next power of
+# two, where the curves meet (n 4, "4. 8. 8."), ] to the next peak (n 5).
+step "Ctrl+Right, ] on the chart"
+xdotool key ctrl+Right
+expect_alone 8
+xdotool key bracketright
+expect_alone 11.61
+step "End on the chart"
 xdotool key End
 expect_alone 664.39
 not_since "moves" "a row's words besides its cells"
