@@ -119,15 +119,15 @@ private slots:
         const std::vector<double> Pixels = Contrasts(Focus, Focus.rect(), Face);
         const auto Standing = std::count_if(Pixels.begin(), Pixels.end(),
                                             [](double R) { return R >= MinMarkContrast; });
+        const auto Low = AtPercentile(Focus, Focus.rect(), Face, 10);
         qInfo("focus pixels %zu, of them at 3:1 %td, 10th percentile %s", Pixels.size(), Standing,
-              qPrintable(Figure(AtPercentile(Focus, Focus.rect(), Face, 10))));
+              qPrintable(Figure(Low)));
         // A frame two pixels wide round the face, less its corners and the
         // style's frame outside it.
         const int Round = 4 * (Focus.width() + Focus.height()) - 80;
         QVERIFY2(Standing >= Round,
                  qPrintable(QStringLiteral("%1 of %2").arg(Standing).arg(Round)));
-        QVERIFY2(*AtPercentile(Focus, Focus.rect(), Face, 10) >= MinMarkContrast,
-                 qPrintable(Figure(AtPercentile(Focus, Focus.rect(), Face, 10))));
+        QVERIFY2(Low && *Low >= MinMarkContrast, qPrintable(Figure(Low)));
     }
 
     // Reached by Tab, a list marks its current row, the first where none was
@@ -155,12 +155,12 @@ private slots:
             const std::vector<double> Pixels = Contrasts(Mark, Area, Base);
             const auto Standing = std::count_if(Pixels.begin(), Pixels.end(),
                                                 [](double R) { return R >= MinMarkContrast; });
+            const auto Low = AtPercentile(Mark, Area, Base, 10);
             qInfo("%s: current row's mark pixels %zu, of them at 3:1 %td, 10th percentile %s",
                   List == Form->ListBox1 ? "ListBox1" : "ListBox2", Pixels.size(), Standing,
-                  qPrintable(Figure(AtPercentile(Mark, Area, Base, 10))));
+                  qPrintable(Figure(Low)));
             QVERIFY2(Standing >= Area.width(), qPrintable(QString::number(Standing)));
-            QVERIFY2(*AtPercentile(Mark, Area, Base, 10) >= MinMarkContrast,
-                     qPrintable(Figure(AtPercentile(Mark, Area, Base, 10))));
+            QVERIFY2(Low && *Low >= MinMarkContrast, qPrintable(Figure(Low)));
             // Left, the list looks as it did before it had the focus.
             QTest::keyClick(List, Qt::Key_Tab);
             QTRY_VERIFY(!List->hasFocus());
