@@ -3,6 +3,7 @@
 #include "Unit1.h"
 
 #include "AboutBox.h"
+#include "FocusFrame.h"
 #include "HandlerGuard.h"
 #include "MergeSort.h"
 #include "TChartAccessible.h"
@@ -79,6 +80,8 @@ int CaptionRoom(const QPushButton* Button) {
 QPushButton* MakeButton(QWidget* Parent, const QString& Caption, const QRect& Bounds) {
     auto* Button = new QPushButton(Caption, Parent);
     Button->setGeometry(Bounds);
+    // Its focus in a frame that stands out from the face, light or dark.
+    Button->setStyle(new TFocusFrameStyle(Button));
     return Button;
 }
 

@@ -8,6 +8,8 @@
 #include <QChart>
 #include <QLegend>
 
+#include <algorithm>
+
 QColor PanelColour(const QPalette& Colours) {
     return Colours.color(QPalette::Button);
 }
@@ -27,7 +29,7 @@ QColor MarkColour(const QPalette& Colours, QPalette::ColorRole Preferred) {
                                                                   : QColor(Qt::white);
 }
 
-QColor SeriesShade(const QPalette& Colours, const QColor& Colour) {
+QColor SeriesShade(const QPalette& Colours, const QColor& Colour, double Wanted) {
     const QColor Plot = PanelColour(Colours);
     if (Contrast(Colour, Plot) >= MinMarkContrast) {
         return Colour;
@@ -40,7 +42,7 @@ QColor SeriesShade(const QPalette& Colours, const QColor& Colour) {
     for (int Lightness = Hsl.lightness(); Lightness >= 0 && Lightness <= 255;
          Lightness += Lighter ? 1 : -1) {
         Shade = QColor::fromHsl(Hsl.hslHue(), Hsl.hslSaturation(), Lightness).toRgb();
-        if (Contrast(Shade, Plot) >= MinMarkContrast) {
+        if (Contrast(Shade, Plot) >= std::max(Wanted, MinMarkContrast)) {
             break;
         }
     }

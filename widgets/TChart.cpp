@@ -25,6 +25,14 @@ namespace {
 // Round the chart, within the view.
 constexpr QMargins ChartMargins(2, 2, 2, 2);
 
+// The shade Series is drawn in on Colours' panel: a solid line's with the
+// margin its thin anti-aliased pixels need.
+QColor ShadeFor(const TLineSeries& Series, const QPalette& Colours) {
+    return SeriesShade(Colours, Series.Colour(),
+                       Series.Stroke() == TLineSeries::TStroke::Solid ? ThinLineContrast
+                                                                      : MinMarkContrast);
+}
+
 } // namespace
 
 TChart::TChart(QWidget* Parent, TPacer* Pacer)
@@ -160,7 +168,7 @@ void TChart::ApplyPalette() {
     setBackgroundBrush(::PanelColour(Colours));
     ColourChart(*chart(), Colours);
     for (TLineSeries* Series : SeriesList) {
-        Series->SetShade(SeriesShade(Colours, Series->Colour()));
+        Series->SetShade(ShadeFor(*Series, Colours));
     }
     viewport()->update();
 }
@@ -237,7 +245,7 @@ void TChart::focusOutEvent(QFocusEvent* Event) {
 TLineSeries* TChart::AddSeries(const QString& Name, const QColor& SeriesColor,
                                TLineSeries::TStroke Stroke) {
     auto* Series = new TLineSeries(Name, SeriesColor, Stroke, this);
-    Series->SetShade(SeriesShade(palette(), SeriesColor));
+    Series->SetShade(ShadeFor(*Series, palette()));
     SeriesList.push_back(Series);
     QLineSeries* Drawing = Series->View();
     chart()->addSeries(Drawing);

@@ -7,19 +7,37 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+// Half a pixel, in pixels.
+constexpr double HalfPixel = 0.5;
+// The wide dashes' width: even, so that the legend's key, which Qt Charts
+// centres on a pixel's edge, covers whole pixels; and three times the solid
+// line's, so that the two keys tell the lines apart by more than colour.
+constexpr int ReferenceWidth = 6;
+
+} // namespace
+
 TLineSeries::TLineSeries(const QString& Name, const QColor& SeriesColor, TStroke Stroke,
                          QObject* Parent)
-    : QObject(Parent), SeriesName(Name), SeriesColour(SeriesColor), Drawing(new QLineSeries(this)) {
+    : QObject(Parent), SeriesName(Name), SeriesColour(SeriesColor), LineStroke(Stroke),
+      Drawing(new QLineSeries(this)) {
     Drawing->setName(Name);
     QPen Pen(SeriesColor);
     if (Stroke == TStroke::WideDashes) {
-        // Dashes of 9 pixels, 6 apart: long enough to tell from the pixel
-        // steps of a steep solid line.
-        Pen.setWidth(3);
-        Pen.setDashPattern({3.0, 2.0});
+        // Dashes of 9 pixels, 6 apart (a pattern is in widths): long enough
+        // to tell from the pixel steps of a steep solid line.
+        Pen.setWidth(ReferenceWidth);
+        Pen.setDashPattern({9.0 / ReferenceWidth, 6.0 / ReferenceWidth});
         Pen.setCapStyle(Qt::FlatCap);
+        // The legend draws its key from half a pixel into a pixel: a gap of
+        // half a pixel first starts the key's dash on a whole pixel, in full
+        // colour, not in a pale column of anti-aliasing. (On the curve, it is
+        // not seen.)
+        const QList<qreal> Pattern = Pen.dashPattern();
+        Pen.setDashOffset(Pattern.at(0) + Pattern.at(1) - HalfPixel / Pen.widthF());
     } else {
-        Pen.setWidth(1);
+        Pen.setWidth(2);
     }
     Drawing->setPen(Pen);
     Drawing->setPointsVisible(false);

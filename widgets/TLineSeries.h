@@ -16,7 +16,7 @@
 // itself, exactly, from the moment each is added; the QLineSeries that draws
 // them catches up when its chart says (TChart, at most once a frame). Points
 // carry no label and are drawn in the series' own colour (or a shade of it
-// that the chart chooses), by a solid 1-pixel pen or a wide dashed one.
+// that the chart chooses), by a solid 2-pixel pen or a wide dashed one.
 //
 // What is drawn may be a view of the points rather than the points: a
 // function that gives, for a point's index, the point to draw in its place, or
@@ -26,8 +26,9 @@ class TLineSeries : public QObject {
 
 public:
     using TShownAs = std::function<std::optional<QPointF>(int Index)>;
-    // A solid line, one pixel wide; or dashes three pixels wide, which show
-    // above and below a solid line drawn over them.
+    // A solid line, two pixels wide, so that most of its pixels are of its
+    // colour, not paler blends; or dashes six pixels wide, which show above
+    // and below a solid line drawn over them.
     enum class TStroke { Solid, WideDashes };
 
     TLineSeries(const QString& Name, const QColor& SeriesColor, TStroke Stroke, QObject* Parent);
@@ -37,6 +38,7 @@ public:
     // The colour it was made with, and the one it is drawn in: that colour or
     // a lighter or darker shade of it, as SetShade says.
     const QColor& Colour() const { return SeriesColour; }
+    TStroke Stroke() const { return LineStroke; }
     QColor Shade() const;
     void SetShade(const QColor& Shade);
 
@@ -75,6 +77,7 @@ signals:
 private:
     QString SeriesName;
     QColor SeriesColour;
+    TStroke LineStroke;
     QList<QPointF> PointList;
     TShownAs DrawnAs;
     QString DrawnLegend;

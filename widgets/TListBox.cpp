@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TListBox.h"
 
+#include "FocusFrame.h"
 #include "Modal.h"
 
 #include <QAction>
@@ -9,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -22,6 +24,20 @@ public:
         QSize Size = QStyledItemDelegate::sizeHint(Option, Index);
         Size.setHeight(TListBox::ItemHeight);
         return Size;
+    }
+
+    // The current row of a focused list in a frame that stands out from the
+    // base, light or dark, in the place of the style's faint mark.
+    void paint(QPainter* Painter, const QStyleOptionViewItem& Option,
+               const QModelIndex& Index) const override {
+        if (!(Option.state & QStyle::State_HasFocus)) {
+            QStyledItemDelegate::paint(Painter, Option, Index);
+            return;
+        }
+        QStyleOptionViewItem Unfocused = Option;
+        Unfocused.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(Painter, Unfocused, Index);
+        DrawFocusFrame(*Painter, Option.rect, FocusFrameColour(Option.palette, QPalette::Base));
     }
 };
 

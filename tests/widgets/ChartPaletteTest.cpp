@@ -5,6 +5,7 @@
 #include "BareChart.h"
 #include "ChartDriver.h"
 #include "ColourContrast.h"
+#include "DarkPalette.h"
 
 #include <QApplication>
 #include <QLegend>
@@ -20,25 +21,6 @@
 using namespace ChartDriver;
 
 namespace {
-
-// A dark palette, as a desktop's dark theme gives, with a panel of #323232.
-QPalette DarkPalette() {
-    QPalette Dark;
-    for (const auto& [Role, Colour] : std::initializer_list<std::pair<QPalette::ColorRole, QColor>>{
-             {QPalette::Window, QColor(0x32, 0x32, 0x32)},
-             {QPalette::Button, QColor(0x32, 0x32, 0x32)},
-             {QPalette::Base, QColor(0x2a, 0x2a, 0x2a)},
-             {QPalette::WindowText, QColor(0xee, 0xee, 0xee)},
-             {QPalette::ButtonText, QColor(0xee, 0xee, 0xee)},
-             {QPalette::Text, QColor(0xee, 0xee, 0xee)},
-             {QPalette::Mid, QColor(0x50, 0x50, 0x50)},
-             {QPalette::Midlight, QColor(0x45, 0x45, 0x45)},
-             // A dark blue, close to the panel: the outline must not take it.
-             {QPalette::Highlight, QColor(0x20, 0x40, 0x70)}}) {
-        Dark.setColor(Role, Colour);
-    }
-    return Dark;
-}
 
 // Whether Pixel is of the hue Of (within 25 degrees), strongly coloured: a
 // curve's own pixel, not a blend of both or of the grid.
