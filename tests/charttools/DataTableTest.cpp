@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace FormDriver;
@@ -114,7 +115,7 @@ private slots:
         QVERIFY(Table->isWindow());
         QCOMPARE(Table->parentWidget(), Form.get());
         QCOMPARE(Table->windowTitle(), QStringLiteral("Data table"));
-        QCOMPARE(QApplication::focusWidget(), Table->Table());
+        QTRY_COMPARE(QApplication::focusWidget(), Table->Table());
         CheckRows(Table, QStringLiteral("."));
         QCOMPARE(Cell(Table, 0, 4), QString()); // n log2 n is 0 at n 1
         QCOMPARE(Cell(Table, 2, 3), QStringLiteral("0.25"));
@@ -243,16 +244,22 @@ private slots:
         TDataTableWindow* Table = OpenTable();
         QVERIFY(Table);
         QTableView* View = Table->Table();
-        // The row From, from the chart's marker.
-        Form->Chart1Growth->Readout()->MoveMarker(From, TChartReadout::TMarkerMove::Shown);
+        // The row From, by the marker's keys on the chart, from the nearer end.
+        QVERIFY(BackToChart());
+        const int Last = Form->Series1->Count() - 1;
+        QTest::keyClick(Form->Chart1, From <= Last / 2 ? Qt::Key_Home : Qt::Key_End);
+        for (int K = 0; K < std::min(From, Last - From); ++K) {
+            QTest::keyClick(Form->Chart1, From <= Last / 2 ? Qt::Key_Right : Qt::Key_Left);
+        }
         QCOMPARE(View->currentIndex().row(), From);
+        QVERIFY(BackToTable(Table));
         QTest::keyClick(View, static_cast<Qt::Key>(Key),
                         static_cast<Qt::KeyboardModifiers>(Modifiers));
         QCOMPARE(View->currentIndex().row(), To);
         QCOMPARE(MarkerRow(), To);
         QCOMPARE(Form->Chart1->MarkedSeries(), Form->Series2);
         QCOMPARE(Form->Chart1->MarkedPoint(), To);
-        QVERIFY(QApplication::focusWidget() == View); // the focus stays in the table
+        QCOMPARE(QApplication::focusWidget(), View); // the focus stays in the table
         // A page moves the marker a page of rows.
         if (Key == Qt::Key_Down && Modifiers == Qt::NoModifier) {
             QTest::keyClick(View, Qt::Key_PageDown);
