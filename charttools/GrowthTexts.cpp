@@ -6,6 +6,7 @@
 #include "NumberLocale.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -76,14 +77,16 @@ QString SpokenValue(double Value) {
 
 QString GrowthSummary(const std::vector<TGrowthRow>& Rows) {
     if (Rows.empty()) {
-        return QCoreApplication::translate(
-            "GrowthTable", "No data yet, a sweep plots moves against n log2 n here.");
+        return QCoreApplication::translate("GrowthTable",
+                                           "No data yet. A sweep draws moves and n log2 n here.");
     }
+    // Short sentences, each a few words, so that a listener keeps them.
     const TGrowthRow& Last = Rows.back();
-    QString Text = QCoreApplication::translate(
-                       "GrowthTable", "n from %1 to %2, at n %2, %3 moves against n log2 n %4")
-                       .arg(ExactText(Rows.front().N), ExactText(Last.N), ExactText(Last.Moves),
-                            Decimal(Last.Reference, 1));
+    QStringList Sentences{
+        QCoreApplication::translate("GrowthTable", "n from %1 to %2.")
+            .arg(ExactText(Rows.front().N), ExactText(Last.N)),
+        QCoreApplication::translate("GrowthTable", "At n %1, %2 moves, n log2 n %3.")
+            .arg(ExactText(Last.N), ExactText(Last.Moves), Decimal(Last.Reference, 1))};
     // The sweep makes no more than MaxElements sizes.
     const int Sizes = static_cast<int>(Rows.size());
     std::size_t Below = 0;
@@ -101,24 +104,27 @@ QString GrowthSummary(const std::vector<TGrowthRow>& Rows) {
         }
     }
     if (Below > 0) {
-        Text += QCoreApplication::translate(
-                    "GrowthTable", ", moves below n log2 n at %1 of %n sizes", nullptr, Sizes)
-                    .arg(Below);
-    } else if (EqualAtPowersOfTwo) {
-        Text += QCoreApplication::translate("GrowthTable",
-                                            ", moves never below n log2 n, equal at powers of two");
+        Sentences.append(QCoreApplication::translate("GrowthTable",
+                                                     "Moves are below n log2 n at %1 of %n sizes.",
+                                                     nullptr, Sizes)
+                             .arg(Below));
     } else {
-        Text += QCoreApplication::translate("GrowthTable",
-                                            ", moves never below n log2 n, equal at %1 of %n sizes",
-                                            nullptr, Sizes)
-                    .arg(Equal);
+        Sentences.append(
+            QCoreApplication::translate("GrowthTable", "Moves are never below n log2 n."));
+        Sentences.append(
+            EqualAtPowersOfTwo
+                ? QCoreApplication::translate("GrowthTable", "They are equal at powers of two.")
+                : QCoreApplication::translate("GrowthTable", "They are equal at %1 of %n sizes.",
+                                              nullptr, Sizes)
+                      .arg(Equal));
     }
     if (Highest && Highest->Moves > Highest->Reference) {
-        Text += QCoreApplication::translate("GrowthTable", ", at most %1 percent above, at n %2")
-                    .arg(Decimal((Highest->Moves / Highest->Reference - 1.0) * 100.0, 1),
-                         ExactText(Highest->N));
+        Sentences.append(
+            QCoreApplication::translate("GrowthTable", "At most %1 percent above, at n %2.")
+                .arg(Decimal((Highest->Moves / Highest->Reference - 1.0) * 100.0, 1),
+                     ExactText(Highest->N)));
     }
-    return Text;
+    return Sentences.join(QLatin1Char(' '));
 }
 
 QString SpokenRow(const TGrowthRow& Row) {

@@ -21,9 +21,9 @@ QString ExactText(double Value);
 // columns joined by Separator, every value exact.
 QString GrowthTableText(const std::vector<TGrowthRow>& Rows, QChar Separator);
 
-// One sentence on the rows for a listener: the sizes, the last size's figures,
-// where the moves lie against n·log2 n, and how far above it they go at most.
-// Rows with no data say so. Like every text for a screen reader, it holds
+// A few short sentences on the rows for a listener: the sizes, the last
+// size's figures, where the moves lie against n·log2 n, and how far above it
+// they go at most. Rows with no data say so. Like every text for a screen reader, it holds
 // letters, digits, spaces, commas and full stops only, so that a speech
 // engine reads it as words (see SpeakableText).
 QString GrowthSummary(const std::vector<TGrowthRow>& Rows);

@@ -47,7 +47,7 @@ TChartPlayer::TChartPlayer(TChart* OnChart, TCurveView* Curves, const TGrowthMod
     // The keys of the focused chart.
     const QString Plays = tr("Space replays the chart and pauses it, Escape stops.");
     const QString FromMarker =
-        tr("Shift End plays from the marker to the last n, Shift Home back to the first.");
+        tr("Shift End plays from the marker to the end, Shift Home back to the start.");
     const QString Pace = tr("Comma and full stop make the play slower and faster.");
     Keys = {{{QKeySequence(Qt::Key_Space)}, Plays, [this] { TogglePlay(); }},
             {{QKeySequence(Qt::Key_Escape)}, Plays, [this] { Stop(); }},
@@ -60,8 +60,7 @@ TChartPlayer::TChartPlayer(TChart* OnChart, TCurveView* Curves, const TGrowthMod
             {{QKeySequence(Qt::Key_Comma)}, Pace, [this] { Slower(); }},
             {{QKeySequence(Qt::Key_Period)}, Pace, [this] { Faster(); }},
             {{},
-             tr("The menu chooses how the voices play, one after the other, n log2 n first and "
-                "then the moves, or together."),
+             tr("The menu plays the voices together, or in turn with n log2 n first."),
              {},
              nullptr}};
     AddKeyActions(Chart, this, Keys);

@@ -29,6 +29,8 @@ TAboutBox::TAboutBox(QWidget* Parent) : QDialog(Parent) {
     auto* Buttons = new QDialogButtonBox(this);
     QPushButton* Licence = Buttons->addButton(tr("&Licence…"), QDialogButtonBox::ActionRole);
     Licence->setObjectName(QStringLiteral("Licence"));
+    // Read as the word; the dots only show that a window follows.
+    Licence->setAccessibleName(tr("Licence"));
     QPushButton* AboutQt = Buttons->addButton(tr("About &Qt"), QDialogButtonBox::ActionRole);
     AboutQt->setObjectName(QStringLiteral("AboutQt"));
     QPushButton* Close = Buttons->addButton(QDialogButtonBox::Close);
@@ -48,11 +50,10 @@ TAboutBox::TAboutBox(QWidget* Parent) : QDialog(Parent) {
 QString TAboutBox::Notices() {
     return tr("<h3>sortgrowth %1</h3>"
               "<p>Watch how much work a merge sort does as its input grows.</p>"
-              "<p>Copyright © 2026 sortgrowth developers</p>"
-              "<p>GPL-3.0-or-later, without any warranty. sortgrowth is free software: you "
-              "may share and change it under the terms of the GNU General Public License, "
-              "version 3 or (at your option) any later version; see the licence for the "
-              "details.</p>")
+              "<p>Copyright 2026 sortgrowth developers</p>"
+              "<p>sortgrowth is free software, without any warranty. You may share and "
+              "change it under the terms of the GNU General Public License, version 3, or, "
+              "at your option, any later version. See the licence for the details.</p>")
         .arg(QString::fromLatin1(ProgramVersion));
 }
 

@@ -37,22 +37,6 @@ Verhältnis: %5
 %6</translation>
     </message>
     <message>
-        <source>No data yet, a sweep plots moves against n log2 n here.</source>
-        <translation>Noch keine Daten, ein Durchlauf zeichnet hier die Schreibzugriffe gegen n log2 n.</translation>
-    </message>
-    <message>
-        <source>n from %1 to %2, at n %2, %3 moves against n log2 n %4</source>
-        <translation>n von %1 bis %2, bei n %2 %3 Schreibzugriffe gegenüber n log2 n %4</translation>
-    </message>
-    <message>
-        <source>, moves never below n log2 n, equal at powers of two</source>
-        <translation>, Schreibzugriffe nie unter n log2 n, gleich bei Zweierpotenzen</translation>
-    </message>
-    <message>
-        <source>, at most %1 percent above, at n %2</source>
-        <translation>, höchstens %1 Prozent darüber, bei n %2</translation>
-    </message>
-    <message>
         <source>n %1, n log2 n %2, moves %3</source>
         <translation>n %1, n log2 n %2, Schreibzugriffe %3</translation>
     </message>
@@ -84,19 +68,43 @@ Verhältnis: %5
         <source>moves ≠ closed form n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</source>
         <translation>Schreibzugriffe ≠ geschlossene Form n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</translation>
     </message>
-    <message numerus="yes">
-        <source>, moves below n log2 n at %1 of %n sizes</source>
-        <translation>
-            <numerusform>, Schreibzugriffe unter n log2 n bei %1 von %n Größe</numerusform>
-            <numerusform>, Schreibzugriffe unter n log2 n bei %1 von %n Größen</numerusform>
-        </translation>
+    <message>
+        <source>No data yet. A sweep draws moves and n log2 n here.</source>
+        <translation>Noch keine Daten. Ein Durchlauf zeichnet hier die Schreibzugriffe und n log2 n.</translation>
+    </message>
+    <message>
+        <source>n from %1 to %2.</source>
+        <translation>n von %1 bis %2.</translation>
+    </message>
+    <message>
+        <source>At n %1, %2 moves, n log2 n %3.</source>
+        <translation>Bei n %1 %2 Schreibzugriffe, n log2 n %3.</translation>
     </message>
     <message numerus="yes">
-        <source>, moves never below n log2 n, equal at %1 of %n sizes</source>
+        <source>Moves are below n log2 n at %1 of %n sizes.</source>
         <translation>
-            <numerusform>, Schreibzugriffe nie unter n log2 n, gleich bei %1 von %n Größe</numerusform>
-            <numerusform>, Schreibzugriffe nie unter n log2 n, gleich bei %1 von %n Größen</numerusform>
+            <numerusform>Die Schreibzugriffe liegen bei %1 von %n Größe unter n log2 n.</numerusform>
+            <numerusform>Die Schreibzugriffe liegen bei %1 von %n Größen unter n log2 n.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Moves are never below n log2 n.</source>
+        <translation>Die Schreibzugriffe liegen nie unter n log2 n.</translation>
+    </message>
+    <message>
+        <source>They are equal at powers of two.</source>
+        <translation>Bei Zweierpotenzen sind beide gleich.</translation>
+    </message>
+    <message numerus="yes">
+        <source>They are equal at %1 of %n sizes.</source>
+        <translation>
+            <numerusform>Beide sind bei %1 von %n Größe gleich.</numerusform>
+            <numerusform>Beide sind bei %1 von %n Größen gleich.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>At most %1 percent above, at n %2.</source>
+        <translation>Höchstens %1 Prozent darüber, bei n %2.</translation>
     </message>
 </context>
 <context>
@@ -140,8 +148,12 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Über Qt</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;sortgrowth %1&lt;/h3&gt;&lt;p&gt;Watch how much work a merge sort does as its input grows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 sortgrowth developers&lt;/p&gt;&lt;p&gt;GPL-3.0-or-later, without any warranty. sortgrowth is free software: you may share and change it under the terms of the GNU General Public License, version 3 or (at your option) any later version; see the licence for the details.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;sortgrowth %1&lt;/h3&gt;&lt;p&gt;Sehen Sie zu, wie viel Arbeit ein Mergesort macht, wenn seine Eingabe wächst.&lt;/p&gt;&lt;p&gt;Copyright © 2026 sortgrowth developers&lt;/p&gt;&lt;p&gt;GPL-3.0-or-later, ohne jede Gewährleistung. sortgrowth ist freie Software: Sie dürfen es unter den Bedingungen der GNU General Public License, Version 3 oder (nach Ihrer Wahl) jeder späteren Version, weitergeben und verändern; Einzelheiten stehen in der Lizenz.&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;sortgrowth %1&lt;/h3&gt;&lt;p&gt;Watch how much work a merge sort does as its input grows.&lt;/p&gt;&lt;p&gt;Copyright 2026 sortgrowth developers&lt;/p&gt;&lt;p&gt;sortgrowth is free software, without any warranty. You may share and change it under the terms of the GNU General Public License, version 3, or, at your option, any later version. See the licence for the details.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;sortgrowth %1&lt;/h3&gt;&lt;p&gt;Sehen Sie zu, wie viel Arbeit ein Mergesort macht, wenn seine Eingabe wächst.&lt;/p&gt;&lt;p&gt;Copyright 2026 sortgrowth developers&lt;/p&gt;&lt;p&gt;sortgrowth ist freie Software, ohne jede Gewährleistung. Sie dürfen es unter den Bedingungen der GNU General Public License, Version 3, oder, nach Ihrer Wahl, jeder späteren Version weitergeben und verändern. Einzelheiten stehen in der Lizenz.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Lizenz</translation>
     </message>
 </context>
 <context>
@@ -159,8 +171,8 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Die Menütaste oder Umschalt F10 öffnet das Menü.</translation>
     </message>
     <message>
-        <source>With the mouse, drag a rectangle to zoom, the wheel zooms, the middle button pans, a double click resets.</source>
-        <translation>Mit der Maus zoomt ein aufgezogenes Rechteck hinein, das Mausrad zoomt, die mittlere Taste verschiebt, ein Doppelklick setzt zurück.</translation>
+        <source>With the mouse, drag a box to zoom, or turn the wheel. The middle button pans, and a double click resets.</source>
+        <translation>Mit der Maus zoomt ein aufgezogenes Rechteck hinein, ebenso das Mausrad. Die mittlere Taste verschiebt, ein Doppelklick setzt zurück.</translation>
     </message>
 </context>
 <context>
@@ -268,10 +280,6 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Leertaste spielt das Diagramm ab und hält es an, Escape bricht ab.</translation>
     </message>
     <message>
-        <source>Shift End plays from the marker to the last n, Shift Home back to the first.</source>
-        <translation>Umschalt Ende spielt von der Marke bis zum letzten n ab, Umschalt Pos1 zurück bis zum ersten.</translation>
-    </message>
-    <message>
         <source>Comma and full stop make the play slower and faster.</source>
         <translation>Komma und Punkt machen die Wiedergabe langsamer und schneller.</translation>
     </message>
@@ -282,10 +290,6 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Voices: together</source>
         <translation>Stimmen: zusammen</translation>
-    </message>
-    <message>
-        <source>The menu chooses how the voices play, one after the other, n log2 n first and then the moves, or together.</source>
-        <translation>Das Menü wählt, wie die Stimmen spielen, nacheinander, zuerst n log2 n und dann die Schreibzugriffe, oder zusammen.</translation>
     </message>
     <message>
         <source>ratio %1 to %2</source>
@@ -319,6 +323,14 @@ Soll die Datei ersetzt werden?</translation>
             <numerusform>Wiedergabe: %n Sekunde</numerusform>
             <numerusform>Wiedergabe: %n Sekunden</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The menu plays the voices together, or in turn with n log2 n first.</source>
+        <translation>Das Menü spielt die Stimmen zusammen oder nacheinander, zuerst n log2 n.</translation>
+    </message>
+    <message>
+        <source>Shift End plays from the marker to the end, Shift Home back to the start.</source>
+        <translation>Umschalt Ende spielt von der Marke bis zum letzten n ab, Umschalt Pos1 zurück bis zum ersten.</translation>
     </message>
 </context>
 <context>

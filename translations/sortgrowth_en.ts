@@ -40,36 +40,6 @@ ratio: %5
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No data yet, a sweep plots moves against n log2 n here.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>n from %1 to %2, at n %2, %3 moves against n log2 n %4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>, moves below n log2 n at %1 of %n sizes</source>
-        <translation>
-            <numerusform>, moves below n log2 n at %1 of %n size</numerusform>
-            <numerusform>, moves below n log2 n at %1 of %n sizes</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>, moves never below n log2 n, equal at powers of two</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>, moves never below n log2 n, equal at %1 of %n sizes</source>
-        <translation>
-            <numerusform>, moves never below n log2 n, equal at %1 of %n size</numerusform>
-            <numerusform>, moves never below n log2 n, equal at %1 of %n sizes</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>, at most %1 percent above, at n %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>n %1, n log2 n %2, moves %3</source>
         <translation type="unfinished"></translation>
     </message>
@@ -91,6 +61,44 @@ ratio: %5
     </message>
     <message>
         <source>n %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No data yet. A sweep draws moves and n log2 n here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>n from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At n %1, %2 moves, n log2 n %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Moves are below n log2 n at %1 of %n sizes.</source>
+        <translation>
+            <numerusform>Moves are below n log2 n at %1 of %n size.</numerusform>
+            <numerusform>Moves are below n log2 n at %1 of %n sizes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moves are never below n log2 n.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>They are equal at powers of two.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>They are equal at %1 of %n sizes.</source>
+        <translation>
+            <numerusform>They are equal at %1 of %n size.</numerusform>
+            <numerusform>They are equal at %1 of %n sizes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>At most %1 percent above, at n %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -133,7 +141,11 @@ Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;h3&gt;sortgrowth %1&lt;/h3&gt;&lt;p&gt;Watch how much work a merge sort does as its input grows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 sortgrowth developers&lt;/p&gt;&lt;p&gt;GPL-3.0-or-later, without any warranty. sortgrowth is free software: you may share and change it under the terms of the GNU General Public License, version 3 or (at your option) any later version; see the licence for the details.&lt;/p&gt;</source>
+        <source>&lt;h3&gt;sortgrowth %1&lt;/h3&gt;&lt;p&gt;Watch how much work a merge sort does as its input grows.&lt;/p&gt;&lt;p&gt;Copyright 2026 sortgrowth developers&lt;/p&gt;&lt;p&gt;sortgrowth is free software, without any warranty. You may share and change it under the terms of the GNU General Public License, version 3, or, at your option, any later version. See the licence for the details.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licence</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -152,7 +164,7 @@ Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>With the mouse, drag a rectangle to zoom, the wheel zooms, the middle button pans, a double click resets.</source>
+        <source>With the mouse, drag a box to zoom, or turn the wheel. The middle button pans, and a double click resets.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -261,10 +273,6 @@ Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Shift End plays from the marker to the last n, Shift Home back to the first.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Comma and full stop make the play slower and faster.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -274,10 +282,6 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Voices: together</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The menu chooses how the voices play, one after the other, n log2 n first and then the moves, or together.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -312,6 +316,14 @@ Do you want to replace it?</source>
             <numerusform>Play: %n second</numerusform>
             <numerusform>Play: %n seconds</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The menu plays the voices together, or in turn with n log2 n first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift End plays from the marker to the end, Shift Home back to the start.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

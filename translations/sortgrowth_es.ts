@@ -45,36 +45,6 @@ cociente: %5
 %6</translation>
     </message>
     <message>
-        <source>No data yet, a sweep plots moves against n log2 n here.</source>
-        <translation>Aún no hay datos, un barrido traza aquí los movimientos frente a n log2 n.</translation>
-    </message>
-    <message>
-        <source>n from %1 to %2, at n %2, %3 moves against n log2 n %4</source>
-        <translation>n de %1 a %2, en n %2, %3 movimientos frente a n log2 n %4</translation>
-    </message>
-    <message numerus="yes">
-        <source>, moves below n log2 n at %1 of %n sizes</source>
-        <translation>
-            <numerusform>, movimientos por debajo de n log2 n en %1 de %n tamaño</numerusform>
-            <numerusform>, movimientos por debajo de n log2 n en %1 de %n tamaños</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>, moves never below n log2 n, equal at powers of two</source>
-        <translation>, movimientos nunca por debajo de n log2 n, iguales en las potencias de dos</translation>
-    </message>
-    <message numerus="yes">
-        <source>, moves never below n log2 n, equal at %1 of %n sizes</source>
-        <translation>
-            <numerusform>, movimientos nunca por debajo de n log2 n, iguales en %1 de %n tamaño</numerusform>
-            <numerusform>, movimientos nunca por debajo de n log2 n, iguales en %1 de %n tamaños</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>, at most %1 percent above, at n %2</source>
-        <translation>, como mucho un %1 por ciento por encima, en n %2</translation>
-    </message>
-    <message>
         <source>n %1, n log2 n %2, moves %3</source>
         <translation>n %1, n log2 n %2, movimientos %3</translation>
     </message>
@@ -97,6 +67,44 @@ cociente: %5
     <message>
         <source>n %1, %2</source>
         <translation>n %1, %2</translation>
+    </message>
+    <message>
+        <source>No data yet. A sweep draws moves and n log2 n here.</source>
+        <translation>Aún no hay datos. Un barrido traza aquí los movimientos y n log2 n.</translation>
+    </message>
+    <message>
+        <source>n from %1 to %2.</source>
+        <translation>n de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>At n %1, %2 moves, n log2 n %3.</source>
+        <translation>En n %1, %2 movimientos, n log2 n %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moves are below n log2 n at %1 of %n sizes.</source>
+        <translation>
+            <numerusform>Los movimientos están por debajo de n log2 n en %1 de %n tamaño.</numerusform>
+            <numerusform>Los movimientos están por debajo de n log2 n en %1 de %n tamaños.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moves are never below n log2 n.</source>
+        <translation>Los movimientos nunca están por debajo de n log2 n.</translation>
+    </message>
+    <message>
+        <source>They are equal at powers of two.</source>
+        <translation>Son iguales en las potencias de dos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>They are equal at %1 of %n sizes.</source>
+        <translation>
+            <numerusform>Son iguales en %1 de %n tamaño.</numerusform>
+            <numerusform>Son iguales en %1 de %n tamaños.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>At most %1 percent above, at n %2.</source>
+        <translation>Como mucho un %1 por ciento por encima, en n %2.</translation>
     </message>
 </context>
 <context>
@@ -140,8 +148,12 @@ Do you want to replace it?</source>
         <translation>Acerca de Qt</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;sortgrowth %1&lt;/h3&gt;&lt;p&gt;Watch how much work a merge sort does as its input grows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 sortgrowth developers&lt;/p&gt;&lt;p&gt;GPL-3.0-or-later, without any warranty. sortgrowth is free software: you may share and change it under the terms of the GNU General Public License, version 3 or (at your option) any later version; see the licence for the details.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;sortgrowth %1&lt;/h3&gt;&lt;p&gt;Observe cuánto trabajo hace un ordenamiento por mezcla a medida que crece su entrada.&lt;/p&gt;&lt;p&gt;Copyright © 2026 sortgrowth developers&lt;/p&gt;&lt;p&gt;GPL-3.0-or-later, sin ninguna garantía. sortgrowth es software libre: puede compartirlo y modificarlo según los términos de la GNU General Public License, versión 3 o (a su elección) cualquier versión posterior; consulte la licencia para más detalles.&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;sortgrowth %1&lt;/h3&gt;&lt;p&gt;Watch how much work a merge sort does as its input grows.&lt;/p&gt;&lt;p&gt;Copyright 2026 sortgrowth developers&lt;/p&gt;&lt;p&gt;sortgrowth is free software, without any warranty. You may share and change it under the terms of the GNU General Public License, version 3, or, at your option, any later version. See the licence for the details.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;sortgrowth %1&lt;/h3&gt;&lt;p&gt;Observe cuánto trabajo hace un ordenamiento por mezcla a medida que crece su entrada.&lt;/p&gt;&lt;p&gt;Copyright 2026 sortgrowth developers&lt;/p&gt;&lt;p&gt;sortgrowth es software libre, sin ninguna garantía. Puede compartirlo y modificarlo según los términos de la GNU General Public License, versión 3, o, a su elección, cualquier versión posterior. Consulte la licencia para más detalles.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Licencia</translation>
     </message>
 </context>
 <context>
@@ -159,8 +171,8 @@ Do you want to replace it?</source>
         <translation>La tecla Menú o Mayús F10 abre el menú.</translation>
     </message>
     <message>
-        <source>With the mouse, drag a rectangle to zoom, the wheel zooms, the middle button pans, a double click resets.</source>
-        <translation>Con el ratón, arrastre un rectángulo para hacer zoom, la rueda hace zoom, el botón central desplaza, un doble clic restablece.</translation>
+        <source>With the mouse, drag a box to zoom, or turn the wheel. The middle button pans, and a double click resets.</source>
+        <translation>Con el ratón, arrastre un rectángulo para hacer zoom, o gire la rueda. El botón central desplaza y un doble clic restablece.</translation>
     </message>
 </context>
 <context>
@@ -268,10 +280,6 @@ Do you want to replace it?</source>
         <translation>Espacio reproduce el gráfico y lo pone en pausa, Escape lo detiene.</translation>
     </message>
     <message>
-        <source>Shift End plays from the marker to the last n, Shift Home back to the first.</source>
-        <translation>Mayús Fin reproduce desde la marca hasta el último n, Mayús Inicio hacia atrás hasta el primero.</translation>
-    </message>
-    <message>
         <source>Comma and full stop make the play slower and faster.</source>
         <translation>Coma y punto hacen la reproducción más lenta y más rápida.</translation>
     </message>
@@ -282,10 +290,6 @@ Do you want to replace it?</source>
     <message>
         <source>Voices: together</source>
         <translation>Voces: juntas</translation>
-    </message>
-    <message>
-        <source>The menu chooses how the voices play, one after the other, n log2 n first and then the moves, or together.</source>
-        <translation>El menú elige cómo suenan las voces, una tras otra, primero n log2 n y luego los movimientos, o juntas.</translation>
     </message>
     <message>
         <source>ratio %1 to %2</source>
@@ -319,6 +323,14 @@ Do you want to replace it?</source>
             <numerusform>Reproducción: %n segundo</numerusform>
             <numerusform>Reproducción: %n segundos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The menu plays the voices together, or in turn with n log2 n first.</source>
+        <translation>El menú hace sonar las voces juntas, o una tras otra con n log2 n primero.</translation>
+    </message>
+    <message>
+        <source>Shift End plays from the marker to the end, Shift Home back to the start.</source>
+        <translation>Mayús Fin reproduce desde la marca hasta el último n, Mayús Inicio hacia atrás hasta el primero.</translation>
     </message>
 </context>
 <context>

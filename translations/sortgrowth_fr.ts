@@ -45,36 +45,6 @@ rapport : %5
 %6</translation>
     </message>
     <message>
-        <source>No data yet, a sweep plots moves against n log2 n here.</source>
-        <translation>Pas encore de données, un balayage trace ici les déplacements en fonction de n log2 n.</translation>
-    </message>
-    <message>
-        <source>n from %1 to %2, at n %2, %3 moves against n log2 n %4</source>
-        <translation>n de %1 à %2, à n %2, %3 déplacements contre n log2 n %4</translation>
-    </message>
-    <message numerus="yes">
-        <source>, moves below n log2 n at %1 of %n sizes</source>
-        <translation>
-            <numerusform>, déplacements sous n log2 n pour %1 sur %n taille</numerusform>
-            <numerusform>, déplacements sous n log2 n pour %1 sur %n tailles</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>, moves never below n log2 n, equal at powers of two</source>
-        <translation>, déplacements jamais sous n log2 n, égaux aux puissances de deux</translation>
-    </message>
-    <message numerus="yes">
-        <source>, moves never below n log2 n, equal at %1 of %n sizes</source>
-        <translation>
-            <numerusform>, déplacements jamais sous n log2 n, égaux pour %1 sur %n taille</numerusform>
-            <numerusform>, déplacements jamais sous n log2 n, égaux pour %1 sur %n tailles</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>, at most %1 percent above, at n %2</source>
-        <translation>, au plus %1 pour cent au-dessus, à n %2</translation>
-    </message>
-    <message>
         <source>n %1, n log2 n %2, moves %3</source>
         <translation>n %1, n log2 n %2, déplacements %3</translation>
     </message>
@@ -97,6 +67,44 @@ rapport : %5
     <message>
         <source>n %1, %2</source>
         <translation>n %1, %2</translation>
+    </message>
+    <message>
+        <source>No data yet. A sweep draws moves and n log2 n here.</source>
+        <translation>Pas encore de données. Un balayage trace ici les déplacements et n log2 n.</translation>
+    </message>
+    <message>
+        <source>n from %1 to %2.</source>
+        <translation>n de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>At n %1, %2 moves, n log2 n %3.</source>
+        <translation>À n %1, %2 déplacements, n log2 n %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moves are below n log2 n at %1 of %n sizes.</source>
+        <translation>
+            <numerusform>Les déplacements sont sous n log2 n pour %1 taille sur %n.</numerusform>
+            <numerusform>Les déplacements sont sous n log2 n pour %1 tailles sur %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moves are never below n log2 n.</source>
+        <translation>Les déplacements ne sont jamais sous n log2 n.</translation>
+    </message>
+    <message>
+        <source>They are equal at powers of two.</source>
+        <translation>Ils sont égaux aux puissances de deux.</translation>
+    </message>
+    <message numerus="yes">
+        <source>They are equal at %1 of %n sizes.</source>
+        <translation>
+            <numerusform>Ils sont égaux pour %1 taille sur %n.</numerusform>
+            <numerusform>Ils sont égaux pour %1 tailles sur %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>At most %1 percent above, at n %2.</source>
+        <translation>Au plus %1 pour cent au-dessus, à n %2.</translation>
     </message>
 </context>
 <context>
@@ -140,8 +148,12 @@ Voulez-vous le remplacer ?</translation>
         <translation>À propos de Qt</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;sortgrowth %1&lt;/h3&gt;&lt;p&gt;Watch how much work a merge sort does as its input grows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 sortgrowth developers&lt;/p&gt;&lt;p&gt;GPL-3.0-or-later, without any warranty. sortgrowth is free software: you may share and change it under the terms of the GNU General Public License, version 3 or (at your option) any later version; see the licence for the details.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;sortgrowth %1&lt;/h3&gt;&lt;p&gt;Observez combien de travail fait un tri fusion à mesure que son entrée grandit.&lt;/p&gt;&lt;p&gt;Copyright © 2026 sortgrowth developers&lt;/p&gt;&lt;p&gt;GPL-3.0-or-later, sans aucune garantie. sortgrowth est un logiciel libre : vous pouvez le redistribuer et le modifier selon les termes de la GNU General Public License, version 3 ou (à votre choix) toute version ultérieure ; voir la licence pour les détails.&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;sortgrowth %1&lt;/h3&gt;&lt;p&gt;Watch how much work a merge sort does as its input grows.&lt;/p&gt;&lt;p&gt;Copyright 2026 sortgrowth developers&lt;/p&gt;&lt;p&gt;sortgrowth is free software, without any warranty. You may share and change it under the terms of the GNU General Public License, version 3, or, at your option, any later version. See the licence for the details.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;sortgrowth %1&lt;/h3&gt;&lt;p&gt;Observez combien de travail fait un tri fusion à mesure que son entrée grandit.&lt;/p&gt;&lt;p&gt;Copyright 2026 sortgrowth developers&lt;/p&gt;&lt;p&gt;sortgrowth est un logiciel libre, sans aucune garantie. Vous pouvez le redistribuer et le modifier selon les termes de la GNU General Public License, version 3, ou, à votre choix, toute version ultérieure. Voir la licence pour les détails.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Licence</translation>
     </message>
 </context>
 <context>
@@ -159,8 +171,8 @@ Voulez-vous le remplacer ?</translation>
         <translation>La touche Menu ou Maj F10 ouvre le menu.</translation>
     </message>
     <message>
-        <source>With the mouse, drag a rectangle to zoom, the wheel zooms, the middle button pans, a double click resets.</source>
-        <translation>À la souris, tracez un rectangle pour zoomer, la molette zoome, le bouton du milieu déplace, un double clic réinitialise.</translation>
+        <source>With the mouse, drag a box to zoom, or turn the wheel. The middle button pans, and a double click resets.</source>
+        <translation>À la souris, tracez un rectangle pour zoomer, ou tournez la molette. Le bouton du milieu déplace, un double clic réinitialise.</translation>
     </message>
 </context>
 <context>
@@ -268,10 +280,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>Espace rejoue le graphique et le met en pause, Échap arrête.</translation>
     </message>
     <message>
-        <source>Shift End plays from the marker to the last n, Shift Home back to the first.</source>
-        <translation>Maj Fin lit du repère jusqu’au dernier n, Maj Début en arrière jusqu’au premier.</translation>
-    </message>
-    <message>
         <source>Comma and full stop make the play slower and faster.</source>
         <translation>Virgule et point rendent la lecture plus lente et plus rapide.</translation>
     </message>
@@ -282,10 +290,6 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Voices: together</source>
         <translation>Voix : ensemble</translation>
-    </message>
-    <message>
-        <source>The menu chooses how the voices play, one after the other, n log2 n first and then the moves, or together.</source>
-        <translation>Le menu choisit comment jouent les voix, l’une après l’autre, n log2 n d’abord puis les déplacements, ou ensemble.</translation>
     </message>
     <message>
         <source>ratio %1 to %2</source>
@@ -319,6 +323,14 @@ Voulez-vous le remplacer ?</translation>
             <numerusform>Lecture : %n seconde</numerusform>
             <numerusform>Lecture : %n secondes</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The menu plays the voices together, or in turn with n log2 n first.</source>
+        <translation>Le menu joue les voix ensemble, ou l’une après l’autre, n log2 n d’abord.</translation>
+    </message>
+    <message>
+        <source>Shift End plays from the marker to the end, Shift Home back to the start.</source>
+        <translation>Maj Fin lit du repère jusqu’au dernier n, Maj Début en arrière jusqu’au premier.</translation>
     </message>
 </context>
 <context>

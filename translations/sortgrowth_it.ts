@@ -45,36 +45,6 @@ rapporto: %5
 %6</translation>
     </message>
     <message>
-        <source>No data yet, a sweep plots moves against n log2 n here.</source>
-        <translation>Ancora nessun dato, una scansione traccia qui gli spostamenti rispetto a n log2 n.</translation>
-    </message>
-    <message>
-        <source>n from %1 to %2, at n %2, %3 moves against n log2 n %4</source>
-        <translation>n da %1 a %2, a n %2, %3 spostamenti contro n log2 n %4</translation>
-    </message>
-    <message numerus="yes">
-        <source>, moves below n log2 n at %1 of %n sizes</source>
-        <translation>
-            <numerusform>, spostamenti sotto n log2 n in %1 di %n dimensione</numerusform>
-            <numerusform>, spostamenti sotto n log2 n in %1 di %n dimensioni</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>, moves never below n log2 n, equal at powers of two</source>
-        <translation>, spostamenti mai sotto n log2 n, uguali alle potenze di due</translation>
-    </message>
-    <message numerus="yes">
-        <source>, moves never below n log2 n, equal at %1 of %n sizes</source>
-        <translation>
-            <numerusform>, spostamenti mai sotto n log2 n, uguali in %1 di %n dimensione</numerusform>
-            <numerusform>, spostamenti mai sotto n log2 n, uguali in %1 di %n dimensioni</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>, at most %1 percent above, at n %2</source>
-        <translation>, al massimo il %1 per cento sopra, a n %2</translation>
-    </message>
-    <message>
         <source>n %1, n log2 n %2, moves %3</source>
         <translation>n %1, n log2 n %2, spostamenti %3</translation>
     </message>
@@ -97,6 +67,44 @@ rapporto: %5
     <message>
         <source>n %1, %2</source>
         <translation>n %1, %2</translation>
+    </message>
+    <message>
+        <source>No data yet. A sweep draws moves and n log2 n here.</source>
+        <translation>Ancora nessun dato. Una scansione traccia qui gli spostamenti e n log2 n.</translation>
+    </message>
+    <message>
+        <source>n from %1 to %2.</source>
+        <translation>n da %1 a %2.</translation>
+    </message>
+    <message>
+        <source>At n %1, %2 moves, n log2 n %3.</source>
+        <translation>A n %1, %2 spostamenti, n log2 n %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moves are below n log2 n at %1 of %n sizes.</source>
+        <translation>
+            <numerusform>Gli spostamenti sono sotto n log2 n in %1 di %n dimensione.</numerusform>
+            <numerusform>Gli spostamenti sono sotto n log2 n in %1 di %n dimensioni.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moves are never below n log2 n.</source>
+        <translation>Gli spostamenti non sono mai sotto n log2 n.</translation>
+    </message>
+    <message>
+        <source>They are equal at powers of two.</source>
+        <translation>Sono uguali alle potenze di due.</translation>
+    </message>
+    <message numerus="yes">
+        <source>They are equal at %1 of %n sizes.</source>
+        <translation>
+            <numerusform>Sono uguali in %1 di %n dimensione.</numerusform>
+            <numerusform>Sono uguali in %1 di %n dimensioni.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>At most %1 percent above, at n %2.</source>
+        <translation>Al massimo il %1 per cento sopra, a n %2.</translation>
     </message>
 </context>
 <context>
@@ -140,8 +148,12 @@ Vuoi sostituirlo?</translation>
         <translation>Informazioni su Qt</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;sortgrowth %1&lt;/h3&gt;&lt;p&gt;Watch how much work a merge sort does as its input grows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 sortgrowth developers&lt;/p&gt;&lt;p&gt;GPL-3.0-or-later, without any warranty. sortgrowth is free software: you may share and change it under the terms of the GNU General Public License, version 3 or (at your option) any later version; see the licence for the details.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;sortgrowth %1&lt;/h3&gt;&lt;p&gt;Guarda quanto lavoro fa un merge sort man mano che il suo input cresce.&lt;/p&gt;&lt;p&gt;Copyright © 2026 sortgrowth developers&lt;/p&gt;&lt;p&gt;GPL-3.0-or-later, senza alcuna garanzia. sortgrowth è software libero: puoi condividerlo e modificarlo secondo i termini della GNU General Public License, versione 3 o (a tua scelta) qualsiasi versione successiva; vedi la licenza per i dettagli.&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;sortgrowth %1&lt;/h3&gt;&lt;p&gt;Watch how much work a merge sort does as its input grows.&lt;/p&gt;&lt;p&gt;Copyright 2026 sortgrowth developers&lt;/p&gt;&lt;p&gt;sortgrowth is free software, without any warranty. You may share and change it under the terms of the GNU General Public License, version 3, or, at your option, any later version. See the licence for the details.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;sortgrowth %1&lt;/h3&gt;&lt;p&gt;Guarda quanto lavoro fa un merge sort man mano che il suo input cresce.&lt;/p&gt;&lt;p&gt;Copyright 2026 sortgrowth developers&lt;/p&gt;&lt;p&gt;sortgrowth è software libero, senza alcuna garanzia. Puoi condividerlo e modificarlo secondo i termini della GNU General Public License, versione 3, o, a tua scelta, qualsiasi versione successiva. Vedi la licenza per i dettagli.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Licenza</translation>
     </message>
 </context>
 <context>
@@ -159,8 +171,8 @@ Vuoi sostituirlo?</translation>
         <translation>Il tasto Menu o Maiusc F10 apre il menu.</translation>
     </message>
     <message>
-        <source>With the mouse, drag a rectangle to zoom, the wheel zooms, the middle button pans, a double click resets.</source>
-        <translation>Con il mouse, trascina un rettangolo per ingrandire, la rotella ingrandisce e riduce, il tasto centrale sposta, un doppio clic reimposta.</translation>
+        <source>With the mouse, drag a box to zoom, or turn the wheel. The middle button pans, and a double click resets.</source>
+        <translation>Con il mouse, trascina un rettangolo per ingrandire, o gira la rotella. Il tasto centrale sposta, un doppio clic reimposta.</translation>
     </message>
 </context>
 <context>
@@ -268,10 +280,6 @@ Vuoi sostituirlo?</translation>
         <translation>Spazio riproduce il grafico e lo mette in pausa, Esc interrompe.</translation>
     </message>
     <message>
-        <source>Shift End plays from the marker to the last n, Shift Home back to the first.</source>
-        <translation>Maiusc Fine riproduce dal segno fino all’ultimo n, Maiusc Home all’indietro fino al primo.</translation>
-    </message>
-    <message>
         <source>Comma and full stop make the play slower and faster.</source>
         <translation>Virgola e punto rendono la riproduzione più lenta e più veloce.</translation>
     </message>
@@ -282,10 +290,6 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>Voices: together</source>
         <translation>Voci: insieme</translation>
-    </message>
-    <message>
-        <source>The menu chooses how the voices play, one after the other, n log2 n first and then the moves, or together.</source>
-        <translation>Il menu sceglie come suonano le voci, una dopo l’altra, prima n log2 n e poi gli spostamenti, oppure insieme.</translation>
     </message>
     <message>
         <source>ratio %1 to %2</source>
@@ -319,6 +323,14 @@ Vuoi sostituirlo?</translation>
             <numerusform>Riproduzione: %n secondo</numerusform>
             <numerusform>Riproduzione: %n secondi</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The menu plays the voices together, or in turn with n log2 n first.</source>
+        <translation>Il menu suona le voci insieme, oppure una dopo l’altra con prima n log2 n.</translation>
+    </message>
+    <message>
+        <source>Shift End plays from the marker to the end, Shift Home back to the start.</source>
+        <translation>Maiusc Fine riproduce dal segno fino all’ultimo n, Maiusc Home all’indietro fino al primo.</translation>
     </message>
 </context>
 <context>

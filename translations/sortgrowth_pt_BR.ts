@@ -45,36 +45,6 @@ razão: %5
 %6</translation>
     </message>
     <message>
-        <source>No data yet, a sweep plots moves against n log2 n here.</source>
-        <translation>Ainda sem dados, uma varredura traça aqui as movimentações contra n log2 n.</translation>
-    </message>
-    <message>
-        <source>n from %1 to %2, at n %2, %3 moves against n log2 n %4</source>
-        <translation>n de %1 a %2, em n %2, %3 movimentações contra n log2 n %4</translation>
-    </message>
-    <message numerus="yes">
-        <source>, moves below n log2 n at %1 of %n sizes</source>
-        <translation>
-            <numerusform>, movimentações abaixo de n log2 n em %1 de %n tamanho</numerusform>
-            <numerusform>, movimentações abaixo de n log2 n em %1 de %n tamanhos</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>, moves never below n log2 n, equal at powers of two</source>
-        <translation>, movimentações nunca abaixo de n log2 n, iguais nas potências de dois</translation>
-    </message>
-    <message numerus="yes">
-        <source>, moves never below n log2 n, equal at %1 of %n sizes</source>
-        <translation>
-            <numerusform>, movimentações nunca abaixo de n log2 n, iguais em %1 de %n tamanho</numerusform>
-            <numerusform>, movimentações nunca abaixo de n log2 n, iguais em %1 de %n tamanhos</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>, at most %1 percent above, at n %2</source>
-        <translation>, no máximo %1 por cento acima, em n %2</translation>
-    </message>
-    <message>
         <source>n %1, n log2 n %2, moves %3</source>
         <translation>n %1, n log2 n %2, movimentações %3</translation>
     </message>
@@ -97,6 +67,44 @@ razão: %5
     <message>
         <source>n %1, %2</source>
         <translation>n %1, %2</translation>
+    </message>
+    <message>
+        <source>No data yet. A sweep draws moves and n log2 n here.</source>
+        <translation>Ainda sem dados. Uma varredura traça aqui as movimentações e n log2 n.</translation>
+    </message>
+    <message>
+        <source>n from %1 to %2.</source>
+        <translation>n de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>At n %1, %2 moves, n log2 n %3.</source>
+        <translation>Em n %1, %2 movimentações, n log2 n %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moves are below n log2 n at %1 of %n sizes.</source>
+        <translation>
+            <numerusform>As movimentações ficam abaixo de n log2 n em %1 de %n tamanho.</numerusform>
+            <numerusform>As movimentações ficam abaixo de n log2 n em %1 de %n tamanhos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moves are never below n log2 n.</source>
+        <translation>As movimentações nunca ficam abaixo de n log2 n.</translation>
+    </message>
+    <message>
+        <source>They are equal at powers of two.</source>
+        <translation>São iguais nas potências de dois.</translation>
+    </message>
+    <message numerus="yes">
+        <source>They are equal at %1 of %n sizes.</source>
+        <translation>
+            <numerusform>São iguais em %1 de %n tamanho.</numerusform>
+            <numerusform>São iguais em %1 de %n tamanhos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>At most %1 percent above, at n %2.</source>
+        <translation>No máximo %1 por cento acima, em n %2.</translation>
     </message>
 </context>
 <context>
@@ -140,8 +148,12 @@ Deseja substituí-lo?</translation>
         <translation>Sobre o Qt</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;sortgrowth %1&lt;/h3&gt;&lt;p&gt;Watch how much work a merge sort does as its input grows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 sortgrowth developers&lt;/p&gt;&lt;p&gt;GPL-3.0-or-later, without any warranty. sortgrowth is free software: you may share and change it under the terms of the GNU General Public License, version 3 or (at your option) any later version; see the licence for the details.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;sortgrowth %1&lt;/h3&gt;&lt;p&gt;Veja quanto trabalho uma ordenação por intercalação faz à medida que sua entrada cresce.&lt;/p&gt;&lt;p&gt;Copyright © 2026 sortgrowth developers&lt;/p&gt;&lt;p&gt;GPL-3.0-or-later, sem nenhuma garantia. O sortgrowth é software livre: você pode compartilhá-lo e modificá-lo nos termos da GNU General Public License, versão 3 ou (a seu critério) qualquer versão posterior; veja a licença para os detalhes.&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;sortgrowth %1&lt;/h3&gt;&lt;p&gt;Watch how much work a merge sort does as its input grows.&lt;/p&gt;&lt;p&gt;Copyright 2026 sortgrowth developers&lt;/p&gt;&lt;p&gt;sortgrowth is free software, without any warranty. You may share and change it under the terms of the GNU General Public License, version 3, or, at your option, any later version. See the licence for the details.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;sortgrowth %1&lt;/h3&gt;&lt;p&gt;Veja quanto trabalho uma ordenação por intercalação faz à medida que sua entrada cresce.&lt;/p&gt;&lt;p&gt;Copyright 2026 sortgrowth developers&lt;/p&gt;&lt;p&gt;O sortgrowth é software livre, sem nenhuma garantia. Você pode compartilhá-lo e modificá-lo nos termos da GNU General Public License, versão 3, ou, a seu critério, qualquer versão posterior. Veja a licença para os detalhes.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Licença</translation>
     </message>
 </context>
 <context>
@@ -159,8 +171,8 @@ Deseja substituí-lo?</translation>
         <translation>A tecla Menu ou Shift F10 abre o menu.</translation>
     </message>
     <message>
-        <source>With the mouse, drag a rectangle to zoom, the wheel zooms, the middle button pans, a double click resets.</source>
-        <translation>Com o mouse, arraste um retângulo para aplicar zoom, a roda aplica zoom, o botão do meio desloca, um clique duplo redefine.</translation>
+        <source>With the mouse, drag a box to zoom, or turn the wheel. The middle button pans, and a double click resets.</source>
+        <translation>Com o mouse, arraste um retângulo para aplicar zoom, ou gire a roda. O botão do meio desloca e um clique duplo redefine.</translation>
     </message>
 </context>
 <context>
@@ -268,10 +280,6 @@ Deseja substituí-lo?</translation>
         <translation>Espaço reproduz o gráfico e o pausa, Esc interrompe.</translation>
     </message>
     <message>
-        <source>Shift End plays from the marker to the last n, Shift Home back to the first.</source>
-        <translation>Shift End reproduz do marcador até o último n, Shift Home de volta até o primeiro.</translation>
-    </message>
-    <message>
         <source>Comma and full stop make the play slower and faster.</source>
         <translation>Vírgula e ponto deixam a reprodução mais lenta e mais rápida.</translation>
     </message>
@@ -282,10 +290,6 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Voices: together</source>
         <translation>Vozes: juntas</translation>
-    </message>
-    <message>
-        <source>The menu chooses how the voices play, one after the other, n log2 n first and then the moves, or together.</source>
-        <translation>O menu escolhe como as vozes tocam, uma depois da outra, primeiro n log2 n e depois as movimentações, ou juntas.</translation>
     </message>
     <message>
         <source>ratio %1 to %2</source>
@@ -319,6 +323,14 @@ Deseja substituí-lo?</translation>
             <numerusform>Reprodução: %n segundo</numerusform>
             <numerusform>Reprodução: %n segundos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The menu plays the voices together, or in turn with n log2 n first.</source>
+        <translation>O menu toca as vozes juntas, ou uma depois da outra com n log2 n primeiro.</translation>
+    </message>
+    <message>
+        <source>Shift End plays from the marker to the end, Shift Home back to the start.</source>
+        <translation>Shift End reproduz do marcador até o último n, Shift Home de volta até o primeiro.</translation>
     </message>
 </context>
 <context>

@@ -45,34 +45,6 @@ n·log2 n：%3
 %6</translation>
     </message>
     <message>
-        <source>No data yet, a sweep plots moves against n log2 n here.</source>
-        <translation>尚无数据，扫描会在这里绘制移动次数与 n log2 n 的对比。</translation>
-    </message>
-    <message>
-        <source>n from %1 to %2, at n %2, %3 moves against n log2 n %4</source>
-        <translation>n 从 %1 到 %2，在 n %2 处移动次数 %3，n log2 n 为 %4</translation>
-    </message>
-    <message numerus="yes">
-        <source>, moves below n log2 n at %1 of %n sizes</source>
-        <translation>
-            <numerusform>，在 %n 个规模中有 %1 个的移动次数低于 n log2 n</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>, moves never below n log2 n, equal at powers of two</source>
-        <translation>，移动次数从不低于 n log2 n，在 2 的幂处相等</translation>
-    </message>
-    <message numerus="yes">
-        <source>, moves never below n log2 n, equal at %1 of %n sizes</source>
-        <translation>
-            <numerusform>，移动次数从不低于 n log2 n，在 %n 个规模中有 %1 个相等</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>, at most %1 percent above, at n %2</source>
-        <translation>，最多高出百分之 %1，在 n %2 处</translation>
-    </message>
-    <message>
         <source>n %1, n log2 n %2, moves %3</source>
         <translation>n %1，n log2 n %2，移动次数 %3</translation>
     </message>
@@ -95,6 +67,42 @@ n·log2 n：%3
     <message>
         <source>n %1, %2</source>
         <translation>n %1，%2</translation>
+    </message>
+    <message>
+        <source>No data yet. A sweep draws moves and n log2 n here.</source>
+        <translation>尚无数据。扫描会在这里绘制移动次数和 n log2 n。</translation>
+    </message>
+    <message>
+        <source>n from %1 to %2.</source>
+        <translation>n 从 %1 到 %2。</translation>
+    </message>
+    <message>
+        <source>At n %1, %2 moves, n log2 n %3.</source>
+        <translation>在 n %1 处，移动次数 %2，n log2 n 为 %3。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moves are below n log2 n at %1 of %n sizes.</source>
+        <translation>
+            <numerusform>在 %n 个规模中有 %1 个，移动次数低于 n log2 n。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moves are never below n log2 n.</source>
+        <translation>移动次数从不低于 n log2 n。</translation>
+    </message>
+    <message>
+        <source>They are equal at powers of two.</source>
+        <translation>在 2 的幂处两者相等。</translation>
+    </message>
+    <message numerus="yes">
+        <source>They are equal at %1 of %n sizes.</source>
+        <translation>
+            <numerusform>在 %n 个规模中有 %1 个两者相等。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>At most %1 percent above, at n %2.</source>
+        <translation>最多高出百分之 %1，在 n %2 处。</translation>
     </message>
 </context>
 <context>
@@ -138,8 +146,12 @@ Do you want to replace it?</source>
         <translation>关于 Qt</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;sortgrowth %1&lt;/h3&gt;&lt;p&gt;Watch how much work a merge sort does as its input grows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 sortgrowth developers&lt;/p&gt;&lt;p&gt;GPL-3.0-or-later, without any warranty. sortgrowth is free software: you may share and change it under the terms of the GNU General Public License, version 3 or (at your option) any later version; see the licence for the details.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;sortgrowth %1&lt;/h3&gt;&lt;p&gt;观察归并排序的工作量如何随输入增长。&lt;/p&gt;&lt;p&gt;Copyright © 2026 sortgrowth developers&lt;/p&gt;&lt;p&gt;GPL-3.0-or-later，不提供任何担保。sortgrowth 是自由软件：您可以按照 GNU 通用公共许可证第 3 版或（由您选择）任何更高版本的条款分享和修改它；详情请见许可证。&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;sortgrowth %1&lt;/h3&gt;&lt;p&gt;Watch how much work a merge sort does as its input grows.&lt;/p&gt;&lt;p&gt;Copyright 2026 sortgrowth developers&lt;/p&gt;&lt;p&gt;sortgrowth is free software, without any warranty. You may share and change it under the terms of the GNU General Public License, version 3, or, at your option, any later version. See the licence for the details.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;sortgrowth %1&lt;/h3&gt;&lt;p&gt;观察归并排序的工作量如何随输入增长。&lt;/p&gt;&lt;p&gt;Copyright 2026 sortgrowth developers&lt;/p&gt;&lt;p&gt;sortgrowth 是自由软件，不提供任何担保。您可以按照 GNU 通用公共许可证第 3 版，或者由您选择的任何更高版本的条款，分享和修改它。详情请见许可证。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>许可证</translation>
     </message>
 </context>
 <context>
@@ -157,8 +169,8 @@ Do you want to replace it?</source>
         <translation>菜单键或 Shift F10 打开菜单。</translation>
     </message>
     <message>
-        <source>With the mouse, drag a rectangle to zoom, the wheel zooms, the middle button pans, a double click resets.</source>
-        <translation>使用鼠标时，拖出矩形可放大，滚轮缩放，中键平移，双击重置。</translation>
+        <source>With the mouse, drag a box to zoom, or turn the wheel. The middle button pans, and a double click resets.</source>
+        <translation>使用鼠标时，拖出矩形可放大，也可转动滚轮。中键平移，双击重置。</translation>
     </message>
 </context>
 <context>
@@ -265,10 +277,6 @@ Do you want to replace it?</source>
         <translation>空格键回放图表并暂停，Esc 停止。</translation>
     </message>
     <message>
-        <source>Shift End plays from the marker to the last n, Shift Home back to the first.</source>
-        <translation>Shift End 从标记播放到最后一个 n，Shift Home 向回播放到第一个。</translation>
-    </message>
-    <message>
         <source>Comma and full stop make the play slower and faster.</source>
         <translation>逗号和句号使回放变慢和变快。</translation>
     </message>
@@ -279,10 +287,6 @@ Do you want to replace it?</source>
     <message>
         <source>Voices: together</source>
         <translation>声部：同时播放</translation>
-    </message>
-    <message>
-        <source>The menu chooses how the voices play, one after the other, n log2 n first and then the moves, or together.</source>
-        <translation>菜单选择声部的播放方式，先后播放，先 n log2 n 再移动次数，或同时播放。</translation>
     </message>
     <message>
         <source>ratio %1 to %2</source>
@@ -313,6 +317,14 @@ Do you want to replace it?</source>
         <translation>
             <numerusform>播放：%n 秒</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The menu plays the voices together, or in turn with n log2 n first.</source>
+        <translation>菜单让声部同时播放，或先后播放，先播放 n log2 n。</translation>
+    </message>
+    <message>
+        <source>Shift End plays from the marker to the end, Shift Home back to the start.</source>
+        <translation>Shift End 从标记播放到最后一个 n，Shift Home 向回播放到第一个。</translation>
     </message>
 </context>
 <context>

@@ -100,8 +100,8 @@ TChart::TChart(QWidget* Parent, TPacer* Pacer)
              {},
              nullptr},
             {{},
-             tr("With the mouse, drag a rectangle to zoom, the wheel zooms, the middle button "
-                "pans, a double click resets."),
+             tr("With the mouse, drag a box to zoom, or turn the wheel. The middle button "
+                "pans, and a double click resets."),
              {},
              nullptr}};
     AddKeyActions(this, this, Keys);

@@ -200,7 +200,7 @@ private slots:
                 [&ToldEmpty](const QString& Text) { ToldEmpty.append(Text); });
         QTest::keyClick(Empty.Chart, Qt::Key_Right);
         QCOMPARE(ToldEmpty, QStringList{QStringLiteral(
-                                "No data yet, a sweep plots moves against n log2 n here.")});
+                                "No data yet. A sweep draws moves and n log2 n here.")});
         QVERIFY(!Empty.Readout->Marker());
     }
 

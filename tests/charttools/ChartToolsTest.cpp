@@ -4,6 +4,7 @@
 #include "FormDriver.h"
 #include "GrowthTexts.h"
 #include "MergeSort.h"
+#include "Readability.h"
 #include "TPacer.h"
 
 #include <QAccessible>
@@ -150,30 +151,34 @@ private slots:
                                   .arg(Moves)));
     }
 
-    // The chart's summary for a screen reader, one sentence from the data, in
-    // words a speech engine reads as such.
+    // The chart's summary for a screen reader: short sentences from the data,
+    // in words a speech engine reads as such, and plain enough to follow by ear.
     void summary_data() {
         QTest::addColumn<int>("Sizes");
         QTest::addColumn<int>("Off"); // a size whose moves are changed by Delta, or 0
         QTest::addColumn<int>("Delta");
         QTest::addColumn<QString>("Expected");
         QTest::newRow("none") << 0 << 0 << 0
-                              << "No data yet, a sweep plots moves against n log2 n here.";
+                              << "No data yet. A sweep draws moves and n log2 n here.";
         QTest::newRow("n = 1") << 1 << 0 << 0
-                               << "n from 1 to 1, at n 1, 0 moves against n log2 n 0.0, moves "
-                                  "never below n log2 n, equal at powers of two";
+                               << "n from 1 to 1. At n 1, 0 moves, n log2 n 0.0. Moves are "
+                                  "never below n log2 n. They are equal at powers of two.";
         QTest::newRow("to 300")
             << 300 << 0 << 0
-            << "n from 1 to 300, at n 300, 2488 moves against n log2 n 2468.6, moves never "
-               "below n log2 n, equal at powers of two, at most 5.2 percent above, at n 3";
+            << "n from 1 to 300. At n 300, 2488 moves, n log2 n 2468.6. Moves are never below "
+               "n log2 n. They are equal at powers of two. At most 5.2 percent above, at n 3.";
+        QTest::newRow("to 1000")
+            << 1000 << 0 << 0
+            << "n from 1 to 1000. At n 1000, 9976 moves, n log2 n 9965.8. Moves are never below "
+               "n log2 n. They are equal at powers of two. At most 5.2 percent above, at n 3.";
         QTest::newRow("one below") << 20 << 8 << -1
-                                   << "n from 1 to 20, at n 20, 88 moves against n log2 n "
-                                      "86.4, moves below n log2 n at 1 of 20 sizes, at most "
-                                      "5.2 percent above, at n 3";
+                                   << "n from 1 to 20. At n 20, 88 moves, n log2 n 86.4. Moves "
+                                      "are below n log2 n at 1 of 20 sizes. At most 5.2 percent "
+                                      "above, at n 3.";
         QTest::newRow("above at a power of two")
             << 5 << 4 << 1
-            << "n from 1 to 5, at n 5, 12 moves against n log2 n 11.6, moves never below "
-               "n log2 n, equal at 2 of 5 sizes, at most 12.5 percent above, at n 4";
+            << "n from 1 to 5. At n 5, 12 moves, n log2 n 11.6. Moves are never below n log2 n. "
+               "They are equal at 2 of 5 sizes. At most 12.5 percent above, at n 4.";
     }
     void summary() {
         QFETCH(int, Sizes);
@@ -187,6 +192,9 @@ private slots:
         }
         QCOMPARE(GrowthSummary(Rows), Expected);
         QVERIFY2(SpeakableText(Expected), qPrintable(Expected));
+        const TReadability Plain(Expected);
+        QVERIFY2(Plain.LongestSentence <= 15, qPrintable(Expected));
+        QVERIFY2(Plain.Grade() <= 8.0, qPrintable(QString::number(Plain.Grade())));
         if (Sizes >= 3) {
             QCOMPARE(SpokenRow(Rows[2]), QStringLiteral("n 3, n log2 n 4.75, moves 5"));
             QCOMPARE(SweepDoneText(Rows),
@@ -766,7 +774,7 @@ private slots:
                  qPrintable(ReadoutText(Form->Chart1Growth->Data()->Row(2))));
         QVERIFY(ReadoutText(Form->Chart1Growth->Data()->Row(2)).contains(Local("n·log2 n: 4.75")));
         QAccessibleInterface* Chart = QAccessible::queryAccessibleInterface(Form->Chart1);
-        QVERIFY(Chart->text(QAccessible::Description).contains(Local("at most 5.2 percent above")));
+        QVERIFY(Chart->text(QAccessible::Description).contains(Local("At most 5.2 percent above")));
         QCOMPARE(Chart->tableInterface()->cellAt(2, 1)->text(QAccessible::Name), Local("4.75"));
         QCOMPARE(SpokenRatio(Form->Chart1Growth->Data()->Row(2)), Local("ratio 1.0515"));
         // The ratio view's y axis is labelled in hundredths about 1.
@@ -788,7 +796,7 @@ private slots:
         QVERIFY(TabToChart(*Form));
         QTest::keyClick(Form->Chart1, Qt::Key_End);
         const QString Summary = Chart->text(QAccessible::Description);
-        QVERIFY(Summary.startsWith(QStringLiteral("n from 1 to 20,")));
+        QVERIFY(Summary.startsWith(QStringLiteral("n from 1 to 20.")));
         ChooseFromMenu([this] { QTest::keyClick(Form->Chart1, Qt::Key_F10, Qt::ShiftModifier); },
                        QString());
         // The offscreen platform may leave no window active after a menu.
@@ -811,7 +819,7 @@ private slots:
         QVERIFY(Chart != nullptr);
         QCOMPARE(Chart->role(), QAccessible::Table);
         QVERIFY(
-            Chart->text(QAccessible::Description).startsWith(QStringLiteral("n from 1 to 20,")));
+            Chart->text(QAccessible::Description).startsWith(QStringLiteral("n from 1 to 20.")));
         QAccessibleTableInterface* Table = Chart->tableInterface();
         QVERIFY(Table != nullptr);
         QCOMPARE(Table->rowCount(), 20);

@@ -5,6 +5,7 @@
 // reader in words.
 #include "FormDriver.h"
 #include "GrowthTexts.h"
+#include "Readability.h"
 #include "Translations.h"
 
 #include <QAccessible>
@@ -184,9 +185,9 @@ private slots:
         QVERIFY(Told.AtMs[1] - Told.AtMs[0] >= TAnnouncer::IntervalMs - 5);
     }
 
-    // Everything the window gives a screen reader is in words: the controls'
-    // names, descriptions and help, the table's headers and rows, the summary,
-    // and what is told.
+    // Everything the window gives a screen reader is in words, and plain ones
+    // in short sentences: the controls' names, descriptions and help, the
+    // table's headers and rows, the summary, and what is told.
     void readersGetWordsOnly() {
         const TTold Told(AnnouncerOf(*Form));
         Click(Form->Button3);
@@ -207,8 +208,19 @@ private slots:
         Texts << Table->rowDescription(2) << GrowthSummary({});
         for (const QString& Text : Texts) {
             QVERIFY2(SpeakableText(Text), qPrintable(Text));
+            QVERIFY2(TReadability(Text).LongestSentence <= 15, qPrintable(Text));
         }
         QVERIFY(Texts.contains(QStringLiteral("n log2 n")));
+        // Plain as a whole: a few words is too little for a grade of its own.
+        QStringList Sentences;
+        for (const QString& Text : Texts) {
+            if (!Text.isEmpty()) {
+                Sentences << (Text.endsWith(QLatin1Char('.')) ? Text : Text + QLatin1Char('.'));
+            }
+        }
+        const TReadability All(Sentences.join(QLatin1Char(' ')));
+        qInfo("Flesch-Kincaid grade %.1f over %d sentences", All.Grade(), All.Sentences);
+        QVERIFY2(All.Grade() <= 8.0, qPrintable(QString::number(All.Grade())));
     }
 };
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AboutBox.h"
 #include "FormDriver.h"
+#include "GrowthTexts.h"
 #include "HandlerGuard.h"
 #include "MergeSort.h"
 
@@ -13,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTimer>
 
 #include <algorithm>
@@ -382,9 +384,16 @@ private slots:
         QTRY_VERIFY(!QtTitle.isEmpty());
         for (const QString& Part :
              {QStringLiteral("sortgrowth %1").arg(QCoreApplication::applicationVersion()),
-              QStringLiteral("Copyright © 2026 sortgrowth developers"),
-              QStringLiteral("GPL-3.0-or-later, without any warranty")}) {
+              QStringLiteral("Copyright 2026 sortgrowth developers"),
+              QStringLiteral("without any warranty"),
+              QStringLiteral("version 3, or, at your option, any later version.")}) {
             QVERIFY2(Notices.contains(Part), qPrintable(Part));
+        }
+        // Read as words, as a screen reader reads the box: no parentheses,
+        // semicolons or signs.
+        for (const QString& Line :
+             QTextDocumentFragment::fromHtml(Notices).toPlainText().split(QLatin1Char('\n'))) {
+            QVERIFY2(SpeakableText(Line), qPrintable(Line));
         }
         QVERIFY(LicenceText.startsWith(
             QStringLiteral("                    GNU GENERAL PUBLIC LICENSE\n"

@@ -162,8 +162,8 @@ within(10, lambda: field.queryValue().currentValue == 300, "the count field did 
 EVENTS.clear()
 started = time.monotonic()
 key("ctrl+3")
-SUMMARY = ("n from 1 to 300, at n 300, 2488 moves against n log2 n 2468.6, moves never below "
-           "n log2 n, equal at powers of two, at most 5.2 percent above, at n 3")
+SUMMARY = ("n from 1 to 300. At n 300, 2488 moves, n log2 n 2468.6. Moves are never below "
+           "n log2 n. They are equal at powers of two. At most 5.2 percent above, at n 3.")
 # A sweep to 300 takes a fraction of a second, but under the sanitizers on a
 # busy machine it was seen to take 15 s and more.
 within(90, lambda: chart.description == SUMMARY, f"the summary is '{chart.description}'")

@@ -165,7 +165,7 @@ expect "Element count" 20
 step "Tab to the empty chart"
 xdotool key Tab
 expect "Growth chart, n log2 n and moves"
-expect "No data yet, a sweep plots moves against n log2 n here."
+expect "No data yet. A sweep draws moves and n log2 n here."
 step "Right on the empty chart"
 xdotool key Right
 expect "No data yet"
@@ -185,7 +185,7 @@ step "Ctrl+2"
 xdotool key ctrl+2
 expect "100 values sorted"
 
-SUMMARY="n from 1 to 100, at n 100, 672 moves against n log2 n 664.4, moves never below n log2 n, equal at powers of two, at most 5.2 percent above, at n 3"
+SUMMARY="n from 1 to 100. At n 100, 672 moves, n log2 n 664.4. Moves are never below n log2 n. They are equal at powers of two. At most 5.2 percent above, at n 3."
 step "Tab to the chart"
 xdotool key Tab
 expect "$SUMMARY"
@@ -312,12 +312,11 @@ expect_alone "(notification )?moves"
 expect "Play done" 15
 not_since "664.39" "a row read during the replay"
 
-# What the program gave Orca to speak is words only: no symbol that a speech
-# engine would spell out. (Orca's own words, such as a shortcut "Ctrl+1"
-# before a description, are its own.)
-symbols=$(spoken | sed 's/^Ctrl+[0-9] //' |
-    grep -E 'log2|moves|Sweep|random value|values sorted|No data|Growth chart|count n|zoom|Play|seconds' |
-    LC_ALL=C grep -E '[^A-Za-z0-9 ,.]' || true)
+# Every line heard is words only: no symbol that a speech engine would spell
+# out, in what the program gave Orca (names, descriptions, cells, the help,
+# the About box, announcements). Orca's own words for a shortcut ("Ctrl+1"
+# before a description) are its own.
+symbols=$(spoken | sed 's/^Ctrl+[0-9A-Z] //' | LC_ALL=C grep -E '[^A-Za-z0-9 ,.]' || true)
 if [ -n "$symbols" ]; then
     say "spoken with symbols:"
     printf '%s\n' "$symbols" | sed 's/^/    /'
