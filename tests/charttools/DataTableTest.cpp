@@ -7,6 +7,7 @@
 #include "DataTableWindow.h"
 #include "FormDriver.h"
 #include "GrowthTexts.h"
+#include "Readability.h"
 
 #include <QAbstractItemModelTester>
 #include <QAccessible>
@@ -150,6 +151,36 @@ private slots:
         QCOMPARE(Chart->tableInterface()->rowCount(), 20);
         // The growth model keeps its own three columns.
         QCOMPARE(Form->Chart1Growth->Data()->columnCount(), 3);
+    }
+
+    // What the table gives a screen reader is in words, in short sentences:
+    // the menu's entry, the window's and its controls' names and
+    // descriptions, the table's headers, a row.
+    void readersGetWordsOnly() {
+        QVERIFY(SweepTo(*Form, QStringLiteral("20")));
+        TDataTableWindow* Table = OpenTable();
+        QVERIFY(Table);
+        QStringList Texts{QStringLiteral("Show data table")};
+        QList<QWidget*> Controls = Table->findChildren<QWidget*>();
+        Controls.append(Table);
+        for (QWidget* Control : Controls) {
+            if (QAccessibleInterface* Read = QAccessible::queryAccessibleInterface(Control)) {
+                Texts << Read->text(QAccessible::Name) << Read->text(QAccessible::Description)
+                      << Read->text(QAccessible::Help);
+            }
+        }
+        QAccessibleTableInterface* Read =
+            QAccessible::queryAccessibleInterface(Table->Table())->tableInterface();
+        for (int Column = 0; Column < Read->columnCount(); ++Column) {
+            Texts << Read->columnDescription(Column)
+                  << Read->cellAt(2, Column)->text(QAccessible::Name);
+        }
+        QVERIFY(Texts.contains(QStringLiteral("Data table")));
+        QVERIFY(Texts.contains(QStringLiteral("difference")));
+        for (const QString& Text : Texts) {
+            QVERIFY2(SpeakableText(Text), qPrintable(Text));
+            QVERIFY2(TReadability(Text).LongestSentence <= 15, qPrintable(Text));
+        }
     }
 
     // The window is made once: Escape closes it, and the menu brings the
