@@ -23,10 +23,17 @@ TGrowthTableProxy::TGrowthTableProxy(TGrowthModel* Growth, QObject* Parent)
     connect(Growth, &QAbstractItemModel::layoutAboutToBeChanged, this,
             [this] { emit layoutAboutToBeChanged(); });
     connect(Growth, &QAbstractItemModel::layoutChanged, this, [this] { emit layoutChanged(); });
-    // What the model's values change changes the two figures made of them.
+    // What changes the model's values changes the two figures made of them;
+    // where they are drawn (its ShownRole, which the views and a replay's
+    // reach change) is nothing the table shows.
     connect(Growth, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex& TopLeft, const QModelIndex& BottomRight) {
-                emit dataChanged(index(TopLeft.row(), 0), index(BottomRight.row(), Columns - 1));
+            [this](const QModelIndex& TopLeft, const QModelIndex& BottomRight,
+                   const QList<int>& Roles) {
+                if (Roles.isEmpty() || Roles.contains(Qt::DisplayRole) ||
+                    Roles.contains(TGrowthModel::ValueRole)) {
+                    emit dataChanged(index(TopLeft.row(), 0),
+                                     index(BottomRight.row(), Columns - 1));
+                }
             });
 }
 
