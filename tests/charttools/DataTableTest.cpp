@@ -251,6 +251,13 @@ private slots:
         QTest::keyClick(Form->Chart1, Qt::Key_Left);
         QCOMPARE(View->currentIndex().row(), 298);
         QCOMPARE(Cell(Table, View->currentIndex().row(), 0), QStringLiteral("299"));
+        // A replay's marker, at its playhead, takes the row along as it goes.
+        QTest::keyClick(Form->Chart1, Qt::Key_Space);
+        QTRY_VERIFY(Form->Chart1Growth->Player()->State() == TChartPlayer::TState::Playing &&
+                    MarkerRow() && *MarkerRow() < 290 &&
+                    View->currentIndex().row() == *MarkerRow());
+        QTest::keyClick(Form->Chart1, Qt::Key_Escape);
+        QTRY_VERIFY(Form->Chart1Growth->Player()->State() == TChartPlayer::TState::Stopped);
     }
 
     // A move of the table's current row, by the view's own keys, takes the
