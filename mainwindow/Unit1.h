@@ -4,6 +4,8 @@
 
 #include "GrowthChart.h"
 #include "GrowthModel.h"
+#include "HelpWindow.h"
+#include "KeyTable.h"
 #include "TAnnouncer.h"
 #include "TChart.h"
 #include "TListBox.h"
@@ -54,7 +56,10 @@ public:
     TLineSeries* Series4;
     // The move count of the last sort.
     std::int32_t MoveCount = 0;
-    // "About sortgrowth", by F1 and in the chart's and the lists' menus; owned by the window.
+    // "Keys and how to read this chart", by F1 and in the chart's and the
+    // lists' menus, before "About sortgrowth", which is in them too; owned by
+    // the window.
+    QAction* HelpEntry;
     QAction* AboutEntry;
     // Chart1 with its rows, read-out, menu, replay and sound; owned by the chart.
     TGrowthChart* Chart1Growth;
@@ -64,6 +69,13 @@ public:
     void Button1Click();
     void Button2Click();
     void Button3Click();
+
+    // The window's own keys (the buttons', Tab, F1), as the help tells them;
+    // each bound where it works (a button's shortcut, the help's entry), so
+    // the rows are the help's only.
+    const TKeyTable& KeyTable() const { return Keys; }
+    // The help, made when first asked for, then raised again; owned by the window.
+    THelpWindow* Help();
 
     // The designed controls, in their tab order.
     TDesignControls Controls() const;
@@ -96,6 +108,8 @@ private:
     void ShowCapNote();
     void DescribeControls();
 
+    TKeyTable Keys;
+    THelpWindow* HelpWindow = nullptr; // owned by the window
     TWindowPlacement Placement;
     // Set once the window has been closed; ends a sweep at its next step.
     bool Closed = false;
