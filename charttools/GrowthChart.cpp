@@ -12,7 +12,7 @@ TGrowthChart::TGrowthChart(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSe
       Folder(new TSaveFolder(OnChart)), Rows(new TGrowthModel(ReferenceCurve, MovesCurve, OnChart)),
       Curves(new TCurveView(ReferenceCurve, MovesCurve, Rows, OnChart)),
       Marker(new TChartReadout(OnChart, Rows, Curves, Announcer)),
-      Menu(new TChartActions(OnChart, Curves, Rows, Sweeping, Folder)),
+      Menu(new TChartActions(OnChart, Curves, Rows, Marker, Sweeping, Folder)),
       Telling(new TChartAnnouncer(OnChart, Rows, Announcer)),
       Replay(new TChartPlayer(OnChart, Curves, Rows, Marker, Announcer, Sweeping)),
       Audio(new TChartSound(OnChart, Rows, Curves, Replay, Marker, Folder)) {

@@ -20,11 +20,13 @@ template <typename TSlot> QAction* NewEntry(TChartActions* Owner, TSlot Slot) {
 
 } // namespace
 
-TChartActions::TChartActions(TChart* OnChart, TCurveView* Curves, const TGrowthModel* Growth,
-                             const TSweepState* Sweep, TSaveFolder* Folder)
-    : QObject(OnChart), Chart(OnChart), View(Curves), Model(Growth), Sweeping(Sweep),
-      SaveFolder(Folder), RatioViewEntry(NewEntry(this, [this] { SetRatioView(!RatioView()); })),
+TChartActions::TChartActions(TChart* OnChart, TCurveView* Curves, TGrowthModel* Growth,
+                             TChartReadout* Readout, const TSweepState* Sweep, TSaveFolder* Folder)
+    : QObject(OnChart), Chart(OnChart), View(Curves), Model(Growth), Marker(Readout),
+      Sweeping(Sweep), SaveFolder(Folder),
+      RatioViewEntry(NewEntry(this, [this] { SetRatioView(!RatioView()); })),
       LogNEntry(NewEntry(this, [this] { SetLogN(!LogN()); })),
+      DataTableEntry(NewEntry(this, &TChartActions::ShowDataTable)),
       CopyDataEntry(NewEntry(this, &TChartActions::CopyData)),
       SaveCsvEntry(NewEntry(this, &TChartActions::SaveDataAsCsv)),
       SavePngEntry(NewEntry(this, &TChartActions::SaveImageAsPng)),
@@ -38,7 +40,8 @@ TChartActions::TChartActions(TChart* OnChart, TCurveView* Curves, const TGrowthM
 
 QList<QAction*> TChartActions::MenuActions(const QList<QAction*>& ViewEntries) const {
     return QList<QAction*>{Chart->ResetZoomAction(), RatioViewEntry, LogNEntry} + ViewEntries +
-           QList<QAction*>{DataSeparator, CopyDataEntry, SaveCsvEntry, SavePngEntry, SaveSvgEntry};
+           QList<QAction*>{DataSeparator, DataTableEntry, CopyDataEntry,
+                           SaveCsvEntry,  SavePngEntry,   SaveSvgEntry};
 }
 
 void TChartActions::Refresh() {
@@ -52,11 +55,14 @@ void TChartActions::Refresh() {
     const auto Entry = [At = Sweeping->At()](const QString& Text) {
         return At ? tr("%1, sweep at n %2").arg(Text).arg(*At) : Text;
     };
+    // The table is no snapshot: it grows with the sweep.
+    DataTableEntry->setText(tr("Show data table"));
     CopyDataEntry->setText(Entry(tr("Copy data")));
     SaveCsvEntry->setText(Entry(tr("Save data as CSV…")));
     SavePngEntry->setText(Entry(tr("Save image as PNG…")));
     SaveSvgEntry->setText(Entry(tr("Save image as SVG…")));
-    for (QAction* Action : {CopyDataEntry, SaveCsvEntry, SavePngEntry, SaveSvgEntry}) {
+    for (QAction* Action :
+         {DataTableEntry, CopyDataEntry, SaveCsvEntry, SavePngEntry, SaveSvgEntry}) {
         Action->setEnabled(HasData);
     }
 }
@@ -97,6 +103,13 @@ void TChartActions::SetLogN(bool On) {
 
 bool TChartActions::LogN() const {
     return View->LogN();
+}
+
+void TChartActions::ShowDataTable() {
+    if (Table.isNull()) {
+        Table = new TDataTableWindow(Chart, Model, Marker, Chart->window());
+    }
+    Table->ShowActive();
 }
 
 void TChartActions::CopyData() const {

@@ -3,21 +3,24 @@
 #pragma once
 
 #include "CurveView.h"
+#include "DataTableWindow.h"
 #include "GrowthModel.h"
 #include "SaveDialog.h"
 #include "SweepState.h"
 #include "TChart.h"
+#include "TChartReadout.h"
 
 #include <QAction>
 #include <QObject>
+#include <QPointer>
 
 #include <optional>
 
 // The context menu's entries of a growth chart: reset the zoom, switch to the
-// ratio view and back, switch the log scale for n on and off, copy the data,
-// save it as CSV, or save the chart as a PNG or SVG image. Each entry is an
-// action made once; while a sweep runs, the data and image entries say how
-// far it is.
+// ratio view and back, switch the log scale for n on and off, show the data
+// as a table, copy the data, save it as CSV, or save the chart as a PNG or
+// SVG image. Each entry is an action made once; while a sweep runs, the copy,
+// save and image entries say how far it is (the table grows with the sweep).
 //
 // The ratio view draws moves ÷ n·log2 n (for n >= 2, where n·log2 n > 0) on
 // the moves curve and the constant 1 on the reference curve (the curve view's
@@ -34,9 +37,9 @@ class TChartActions : public QObject {
 
 public:
     // Acts on OnChart, which owns the actions, and its curves as Curves draws
-    // them, whose rows Growth holds; the entries say how far Sweep is, and
-    // save from Folder.
-    TChartActions(TChart* OnChart, TCurveView* Curves, const TGrowthModel* Growth,
+    // them, whose rows Growth holds and whose marker Readout moves; the
+    // entries say how far Sweep is, and save from Folder.
+    TChartActions(TChart* OnChart, TCurveView* Curves, TGrowthModel* Growth, TChartReadout* Readout,
                   const TSweepState* Sweep, TSaveFolder* Folder);
 
     // The entries, in the menu's order: the chart's own "Reset zoom" first,
@@ -50,6 +53,12 @@ public:
     // Switches the x axis to log2 n, or back to n.
     void SetLogN(bool On);
     bool LogN() const;
+
+    // Opens the data table, a window of the chart's window made at the first
+    // call, or raises and activates it again.
+    void ShowDataTable();
+    // The data table, once opened, while it lasts.
+    TDataTableWindow* DataTable() const { return Table; }
 
     void CopyData() const;
     // Each asks where to save, then writes there in one piece; a failure is
@@ -70,15 +79,19 @@ private:
 
     TChart* Chart;
     TCurveView* View;
-    const TGrowthModel* Model;
+    TGrowthModel* Model;
+    TChartReadout* Marker;
     const TSweepState* Sweeping;
     TSaveFolder* SaveFolder;
     QString PlainYTitle;     // the y axis' title outside the ratio view
     QAction* RatioViewEntry; // the entries, owned by this
     QAction* LogNEntry;
+    QAction* DataTableEntry;
     QAction* CopyDataEntry;
     QAction* SaveCsvEntry;
     QAction* SavePngEntry;
     QAction* SaveSvgEntry;
     QAction* DataSeparator;
+    // Owned by the chart's window.
+    QPointer<TDataTableWindow> Table;
 };

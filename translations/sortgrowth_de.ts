@@ -248,6 +248,10 @@ Soll die Datei ersetzt werden?</translation>
         <source>Log scale for n</source>
         <translation>Logarithmische Skala für n</translation>
     </message>
+    <message>
+        <source>Show data table</source>
+        <translation>Datentabelle zeigen</translation>
+    </message>
 </context>
 <context>
     <name>TChartPlayer</name>
@@ -388,6 +392,13 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>WAV sound (*.wav);;All files (*)</source>
         <translation>WAV-Ton (*.wav);;Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>TDataTableWindow</name>
+    <message>
+        <source>Data table</source>
+        <translation>Datentabelle</translation>
     </message>
 </context>
 <context>
@@ -586,6 +597,25 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>moves</source>
         <translation>Schreibzugriffe</translation>
+    </message>
+</context>
+<context>
+    <name>TGrowthTableProxy</name>
+    <message>
+        <source>difference</source>
+        <translation>Differenz</translation>
+    </message>
+    <message>
+        <source>ratio</source>
+        <translation>Verhältnis</translation>
+    </message>
+    <message>
+        <source>moves minus n log2 n</source>
+        <translation>Schreibzugriffe minus n log2 n</translation>
+    </message>
+    <message>
+        <source>moves divided by n log2 n</source>
+        <translation>Schreibzugriffe geteilt durch n log2 n</translation>
     </message>
 </context>
 <context>

@@ -241,6 +241,10 @@ Do you want to replace it?</source>
         <source>Log scale for n</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Show data table</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TChartPlayer</name>
@@ -380,6 +384,13 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>WAV sound (*.wav);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDataTableWindow</name>
+    <message>
+        <source>Data table</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -578,6 +589,25 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>moves</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TGrowthTableProxy</name>
+    <message>
+        <source>difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>moves minus n log2 n</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>moves divided by n log2 n</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -248,6 +248,10 @@ Do you want to replace it?</source>
         <source>Log scale for n</source>
         <translation>Escala logarítmica para n</translation>
     </message>
+    <message>
+        <source>Show data table</source>
+        <translation>Mostrar la tabla de datos</translation>
+    </message>
 </context>
 <context>
     <name>TChartPlayer</name>
@@ -388,6 +392,13 @@ Do you want to replace it?</source>
     <message>
         <source>WAV sound (*.wav);;All files (*)</source>
         <translation>Sonido WAV (*.wav);;Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>TDataTableWindow</name>
+    <message>
+        <source>Data table</source>
+        <translation>Tabla de datos</translation>
     </message>
 </context>
 <context>
@@ -586,6 +597,25 @@ Do you want to replace it?</source>
     <message>
         <source>moves</source>
         <translation>movimientos</translation>
+    </message>
+</context>
+<context>
+    <name>TGrowthTableProxy</name>
+    <message>
+        <source>difference</source>
+        <translation>diferencia</translation>
+    </message>
+    <message>
+        <source>ratio</source>
+        <translation>cociente</translation>
+    </message>
+    <message>
+        <source>moves minus n log2 n</source>
+        <translation>movimientos menos n log2 n</translation>
+    </message>
+    <message>
+        <source>moves divided by n log2 n</source>
+        <translation>movimientos divididos entre n log2 n</translation>
     </message>
 </context>
 <context>

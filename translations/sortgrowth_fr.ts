@@ -248,6 +248,10 @@ Voulez-vous le remplacer ?</translation>
         <source>Log scale for n</source>
         <translation>Échelle logarithmique pour n</translation>
     </message>
+    <message>
+        <source>Show data table</source>
+        <translation>Afficher le tableau de données</translation>
+    </message>
 </context>
 <context>
     <name>TChartPlayer</name>
@@ -388,6 +392,13 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>WAV sound (*.wav);;All files (*)</source>
         <translation>Son WAV (*.wav);;Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>TDataTableWindow</name>
+    <message>
+        <source>Data table</source>
+        <translation>Tableau de données</translation>
     </message>
 </context>
 <context>
@@ -586,6 +597,25 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>moves</source>
         <translation>déplacements</translation>
+    </message>
+</context>
+<context>
+    <name>TGrowthTableProxy</name>
+    <message>
+        <source>difference</source>
+        <translation>différence</translation>
+    </message>
+    <message>
+        <source>ratio</source>
+        <translation>rapport</translation>
+    </message>
+    <message>
+        <source>moves minus n log2 n</source>
+        <translation>déplacements moins n log2 n</translation>
+    </message>
+    <message>
+        <source>moves divided by n log2 n</source>
+        <translation>déplacements divisés par n log2 n</translation>
     </message>
 </context>
 <context>

@@ -248,6 +248,10 @@ Vuoi sostituirlo?</translation>
         <source>Log scale for n</source>
         <translation>Scala logaritmica per n</translation>
     </message>
+    <message>
+        <source>Show data table</source>
+        <translation>Mostra la tabella dei dati</translation>
+    </message>
 </context>
 <context>
     <name>TChartPlayer</name>
@@ -388,6 +392,13 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>WAV sound (*.wav);;All files (*)</source>
         <translation>Suono WAV (*.wav);;Tutti i file (*)</translation>
+    </message>
+</context>
+<context>
+    <name>TDataTableWindow</name>
+    <message>
+        <source>Data table</source>
+        <translation>Tabella dei dati</translation>
     </message>
 </context>
 <context>
@@ -586,6 +597,25 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>moves</source>
         <translation>spostamenti</translation>
+    </message>
+</context>
+<context>
+    <name>TGrowthTableProxy</name>
+    <message>
+        <source>difference</source>
+        <translation>differenza</translation>
+    </message>
+    <message>
+        <source>ratio</source>
+        <translation>rapporto</translation>
+    </message>
+    <message>
+        <source>moves minus n log2 n</source>
+        <translation>spostamenti meno n log2 n</translation>
+    </message>
+    <message>
+        <source>moves divided by n log2 n</source>
+        <translation>spostamenti divisi per n log2 n</translation>
     </message>
 </context>
 <context>

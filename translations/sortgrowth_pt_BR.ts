@@ -248,6 +248,10 @@ Deseja substituí-lo?</translation>
         <source>Log scale for n</source>
         <translation>Escala logarítmica para n</translation>
     </message>
+    <message>
+        <source>Show data table</source>
+        <translation>Mostrar a tabela de dados</translation>
+    </message>
 </context>
 <context>
     <name>TChartPlayer</name>
@@ -388,6 +392,13 @@ Deseja substituí-lo?</translation>
     <message>
         <source>WAV sound (*.wav);;All files (*)</source>
         <translation>Som WAV (*.wav);;Todos os arquivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>TDataTableWindow</name>
+    <message>
+        <source>Data table</source>
+        <translation>Tabela de dados</translation>
     </message>
 </context>
 <context>
@@ -586,6 +597,25 @@ Deseja substituí-lo?</translation>
     <message>
         <source>moves</source>
         <translation>movimentações</translation>
+    </message>
+</context>
+<context>
+    <name>TGrowthTableProxy</name>
+    <message>
+        <source>difference</source>
+        <translation>diferença</translation>
+    </message>
+    <message>
+        <source>ratio</source>
+        <translation>razão</translation>
+    </message>
+    <message>
+        <source>moves minus n log2 n</source>
+        <translation>movimentações menos n log2 n</translation>
+    </message>
+    <message>
+        <source>moves divided by n log2 n</source>
+        <translation>movimentações divididas por n log2 n</translation>
     </message>
 </context>
 <context>

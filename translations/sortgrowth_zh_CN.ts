@@ -246,6 +246,10 @@ Do you want to replace it?</source>
         <source>Log scale for n</source>
         <translation>n 使用对数刻度</translation>
     </message>
+    <message>
+        <source>Show data table</source>
+        <translation>显示数据表格</translation>
+    </message>
 </context>
 <context>
     <name>TChartPlayer</name>
@@ -382,6 +386,13 @@ Do you want to replace it?</source>
     <message>
         <source>WAV sound (*.wav);;All files (*)</source>
         <translation>WAV 声音 (*.wav);;所有文件 (*)</translation>
+    </message>
+</context>
+<context>
+    <name>TDataTableWindow</name>
+    <message>
+        <source>Data table</source>
+        <translation>数据表格</translation>
     </message>
 </context>
 <context>
@@ -578,6 +589,25 @@ Do you want to replace it?</source>
     <message>
         <source>moves</source>
         <translation>移动次数</translation>
+    </message>
+</context>
+<context>
+    <name>TGrowthTableProxy</name>
+    <message>
+        <source>difference</source>
+        <translation>差值</translation>
+    </message>
+    <message>
+        <source>ratio</source>
+        <translation>比值</translation>
+    </message>
+    <message>
+        <source>moves minus n log2 n</source>
+        <translation>移动次数减去 n log2 n</translation>
+    </message>
+    <message>
+        <source>moves divided by n log2 n</source>
+        <translation>移动次数除以 n log2 n</translation>
     </message>
 </context>
 <context>

@@ -174,9 +174,13 @@ void TChart::ApplyPalette() {
 }
 
 void TChart::SetMarker(const TLineSeries* Series, std::optional<int> Index) {
+    const bool Changed = Series != MarkedLine || Index != MarkedIndex;
     MarkedLine = Series;
     MarkedIndex = Index;
     viewport()->update();
+    if (Changed) {
+        emit MarkerChanged();
+    }
 }
 
 // The marker moves with its point when the axes or the plot area change.

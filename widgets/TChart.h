@@ -104,6 +104,7 @@ public:
 
     // Rings point Index of Series, or nothing for none. Like the focus frame,
     // the ring is the view's, drawn over the chart, and no part of its picture.
+    // Every move of the marker, whoever makes it, is told by MarkerChanged.
     void SetMarker(const TLineSeries* Series, std::optional<int> Index);
     const TLineSeries* MarkedSeries() const { return MarkedLine; }
     std::optional<int> MarkedPoint() const { return MarkedIndex; }
@@ -142,6 +143,8 @@ signals:
     // The chart got the keyboard focus: moved here, or back from a menu or a
     // dialog.
     void FocusEntered();
+    // The marker went to another point or curve, or away (see SetMarker).
+    void MarkerChanged();
 
 protected:
     void changeEvent(QEvent* Event) override;

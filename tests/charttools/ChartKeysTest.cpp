@@ -34,7 +34,8 @@ struct TChartFixture {
     TCurveView* Curves = new TCurveView(Reference, Moves, Model, Chart);
     TChartReadout* Readout = new TChartReadout(Chart, Model, Curves, Announcer);
     TSweepState* Sweep = new TSweepState(Chart);
-    TChartActions* Actions = new TChartActions(Chart, Curves, Model, Sweep, new TSaveFolder(Chart));
+    TChartActions* Actions =
+        new TChartActions(Chart, Curves, Model, Readout, Sweep, new TSaveFolder(Chart));
 
     explicit TChartFixture(int Sizes = 20) {
         Chart->setGeometry(0, 0, 457, 313);

@@ -209,7 +209,7 @@ private slots:
         SweepTo(QStringLiteral("37"));
         const auto Enabled = ChooseFromContextMenu(Form->Chart1->viewport(), PlotCenter(),
                                                    QStringLiteral("Copy data"));
-        QCOMPARE(Enabled.size(), 14U);
+        QCOMPARE(Enabled.size(), 15U);
         CheckTable(QGuiApplication::clipboard()->text(), QLatin1Char('\t'), *Form);
     }
 
@@ -574,7 +574,7 @@ private slots:
         QVERIFY(QFileInfo::exists(Path));
         const auto ByMenuKey =
             ChooseFromMenu([Chart] { QTest::keyClick(Chart, Qt::Key_Menu); }, {});
-        QCOMPARE(ByMenuKey.size(), 14U);
+        QCOMPARE(ByMenuKey.size(), 15U);
 
         // The lists' menus open by keyboard too.
         const auto List = ChooseFromMenu(
@@ -630,6 +630,7 @@ private slots:
                                 QStringLiteral("Voices: together"),
                                 QStringLiteral("Sound"),
                                 QStringLiteral("Save sound as WAV…"),
+                                QStringLiteral("Show data table"),
                                 QStringLiteral("Copy data"),
                                 QStringLiteral("Save data as CSV…"),
                                 QStringLiteral("Save image as PNG…"),
@@ -744,6 +745,7 @@ private slots:
             {QStringLiteral("Voices: together"), true},
             {QStringLiteral("Sound"), true},
             {QStringLiteral("Save sound as WAV…"), false},
+            {QStringLiteral("Show data table"), false},
             {QStringLiteral("Copy data"), false},
             {QStringLiteral("Save data as CSV…"), false},
             {QStringLiteral("Save image as PNG…"), false},

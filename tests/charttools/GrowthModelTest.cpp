@@ -142,10 +142,11 @@ private slots:
             Growth.Step(N);
         }
         const TSweepState Sweep;
+        auto* Curves = new TCurveView(Growth.Reference, Growth.Moves, Growth.Model, &Growth.Chart);
         TChartActions Actions(
-            &Growth.Chart,
-            new TCurveView(Growth.Reference, Growth.Moves, Growth.Model, &Growth.Chart),
-            Growth.Model, &Sweep, new TSaveFolder(&Growth.Chart));
+            &Growth.Chart, Curves, Growth.Model,
+            new TChartReadout(&Growth.Chart, Growth.Model, Curves, new TAnnouncer(&Growth.Chart)),
+            &Sweep, new TSaveFolder(&Growth.Chart));
         const QSignalSpy Changed(Growth.Model, &QAbstractItemModel::dataChanged);
         Actions.SetRatioView(true);
         QVERIFY(!Changed.isEmpty());

@@ -1,0 +1,158 @@
+// SPDX-FileCopyrightText: 2026 sortgrowth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DataTableWindow.h"
+
+#include "GrowthTexts.h"
+#include "TPacer.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// A table view whose Ctrl+C (the platform's Copy) runs Copy, in place of the
+// view's own, which copies the current cell's text alone.
+class TRowsView : public QTableView {
+public:
+    TRowsView(QWidget* Parent, const TDataTableWindow* Window)
+        : QTableView(Parent), Owner(Window) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* Event) override {
+        if (Event->matches(QKeySequence::Copy)) {
+            Owner->CopySelectedRows();
+            Event->accept();
+            return;
+        }
+        QTableView::keyPressEvent(Event);
+    }
+
+private:
+    const TDataTableWindow* Owner;
+};
+
+} // namespace
+
+TDataTableWindow::TDataTableWindow(TChart* OnChart, TGrowthModel* Growth, TChartReadout* Readout,
+                                   QWidget* Owner)
+    : QWidget(Owner, Qt::Window), Chart(OnChart), Marker(Readout), Model(Growth),
+      Proxy(new TGrowthTableProxy(Growth, this)), SummaryLabel(new QLabel(this)),
+      View(new TRowsView(this, this)) {
+    setWindowTitle(tr("Data table"));
+    setObjectName(QStringLiteral("DataTable"));
+    SummaryLabel->setWordWrap(true);
+    SummaryLabel->setTextFormat(Qt::PlainText);
+    SummaryLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    View->setModel(Proxy);
+    View->setSelectionBehavior(QAbstractItemView::SelectRows);
+    View->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    View->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    View->setWordWrap(false);
+    // The n column names each row; row numbers would only be read out too.
+    View->verticalHeader()->hide();
+    // Widths that need no measuring of every row, which a sweep adds one by one.
+    View->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    View->setAccessibleName(tr("Data table"));
+    auto* Layout = new QVBoxLayout(this);
+    Layout->addWidget(SummaryLabel);
+    Layout->addWidget(View, 1);
+    setFocusProxy(View);
+    resize(560, 440);
+    Owner->installEventFilter(this);
+
+    SummaryTimer.setSingleShot(true);
+    SummaryTimer.setInterval(static_cast<int>(TPacer::FrameIntervalMs()));
+    connect(&SummaryTimer, &QTimer::timeout, this, &TDataTableWindow::ShowSummary);
+    connect(Proxy, &QAbstractItemModel::rowsInserted, this, &TDataTableWindow::SummaryDue);
+    connect(Proxy, &QAbstractItemModel::rowsRemoved, this, &TDataTableWindow::SummaryDue);
+    connect(Proxy, &QAbstractItemModel::modelReset, this, &TDataTableWindow::SummaryDue);
+    ShowSummary();
+
+    connect(OnChart, &TChart::MarkerChanged, this, &TDataTableWindow::FollowMarker);
+    connect(View->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &TDataTableWindow::MoveMarkerTo);
+    FollowMarker();
+}
+
+void TDataTableWindow::ShowActive() {
+    show();
+    raise();
+    activateWindow();
+    View->setFocus(Qt::OtherFocusReason);
+}
+
+void TDataTableWindow::SummaryDue() {
+    if (!SummaryTimer.isActive()) {
+        SummaryTimer.start();
+    }
+}
+
+void TDataTableWindow::ShowSummary() {
+    const QString Text =
+        GrowthSummary(Model.isNull() ? std::vector<TGrowthRow>{} : Model->AllRows());
+    SummaryLabel->setText(Text);
+    View->setAccessibleDescription(Text);
+}
+
+void TDataTableWindow::FollowMarker() {
+    if (Following || Marker.isNull()) {
+        return;
+    }
+    const std::optional<int> Row = Marker->Marker();
+    if (!Row || *Row >= Proxy->rowCount() || View->currentIndex().row() == *Row) {
+        return;
+    }
+    Following = true;
+    const QModelIndex At = Proxy->index(*Row, std::max(View->currentIndex().column(), 0));
+    View->selectionModel()->setCurrentIndex(At, QItemSelectionModel::ClearAndSelect |
+                                                    QItemSelectionModel::Rows);
+    View->scrollTo(At);
+    Following = false;
+}
+
+void TDataTableWindow::MoveMarkerTo(const QModelIndex& Current) {
+    if (Following || !Current.isValid() || Marker.isNull() || Chart.isNull() || Model.isNull() ||
+        Marker->Marker() == Current.row()) {
+        return;
+    }
+    Following = true;
+    // On the curve the marker is on, as its keys keep it.
+    Marker->MoveMarker(Current.row(), TChartReadout::TMarkerMove::Shown,
+                       Model->ColumnOf(Chart->MarkedSeries()).value_or(TGrowthColumn::Moves));
+    Following = false;
+}
+
+void TDataTableWindow::CopySelectedRows() const {
+    QList<int> Rows;
+    for (const QModelIndex& Index : View->selectionModel()->selectedRows()) {
+        Rows.append(Index.row());
+    }
+    if (Rows.isEmpty() && View->currentIndex().isValid()) {
+        Rows.append(View->currentIndex().row());
+    }
+    if (Rows.isEmpty()) {
+        return;
+    }
+    QGuiApplication::clipboard()->setText(GrowthTableText(Proxy->RowsOf(Rows), QLatin1Char(',')));
+}
+
+bool TDataTableWindow::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == parent() && Event->type() == QEvent::Hide && !Event->spontaneous()) {
+        close();
+    }
+    return QWidget::eventFilter(Watched, Event);
+}
+
+void TDataTableWindow::keyPressEvent(QKeyEvent* Event) {
+    if (Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier) {
+        close();
+        Event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(Event);
+}

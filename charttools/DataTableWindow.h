@@ -1,0 +1,73 @@
+// SPDX-FileCopyrightText: 2026 sortgrowth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "GrowthModel.h"
+#include "GrowthTableProxy.h"
+#include "TChart.h"
+#include "TChartReadout.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QTableView>
+#include <QTimer>
+#include <QWidget>
+
+// A growth chart's data as a table a person reads: the rows of its growth
+// model in five columns (see TGrowthTableProxy), under a summary of them in
+// sentences, which a screen reader hears as the table's description. The
+// table grows as a sweep adds rows.
+//
+// Its current row and the chart's marker follow each other: the marker
+// moved (by its keys, a replay or a click) takes the current row there, and
+// the current row moved in the table takes the marker there, shown on the
+// chart without being told a screen reader, which hears the table's own row.
+// The table keeps its view's own keys; Ctrl+C copies the selected rows as
+// the CSV holds them, and Escape closes the window.
+//
+// A top-level window of the chart's window, which owns it, so that it
+// closes and goes with it (Qt hides no child window with its parent).
+class TDataTableWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // The rows of Growth, the data of OnChart, whose marker Readout moves;
+    // Owner is the chart's window.
+    TDataTableWindow(TChart* OnChart, TGrowthModel* Growth, TChartReadout* Readout, QWidget* Owner);
+
+    QTableView* Table() const { return View; }
+    QLabel* Summary() const { return SummaryLabel; }
+    const TGrowthTableProxy* Columns() const { return Proxy; }
+
+    // Shows the window, raised and active, its table focused.
+    void ShowActive();
+    // Puts the header line and the selected rows (else the current row) on
+    // the clipboard, as the CSV writes them.
+    void CopySelectedRows() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* Event) override;
+    // Closes the window when its owner is closed or hidden by the program
+    // (not when the window system hides it, as a minimized window).
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    // The summary is brought up to date at most once a frame: a sweep adds
+    // its rows one by one, and each summary reads every row.
+    void SummaryDue();
+    void ShowSummary();
+    // The current row to the marker's row, and the marker to the current row.
+    void FollowMarker();
+    void MoveMarkerTo(const QModelIndex& Current);
+
+    // Gone with the chart, which may go before the window.
+    QPointer<TChart> Chart;
+    QPointer<TChartReadout> Marker;
+    QPointer<TGrowthModel> Model;
+    TGrowthTableProxy* Proxy; // the window's children
+    QLabel* SummaryLabel;
+    QTableView* View;
+    QTimer SummaryTimer;
+    // Set while one of the two follows the other, so that it is not followed back.
+    bool Following = false;
+};

@@ -1,0 +1,384 @@
+// SPDX-FileCopyrightText: 2026 sortgrowth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The data table, opened from the chart's menu as a person opens it: its rows
+// and columns against the chart's data, in the user's number format; its
+// current row and the chart's marker following each other; Ctrl+C; a new
+// sweep; and the window's life beside the main window's.
+#include "DataTableWindow.h"
+#include "FormDriver.h"
+#include "GrowthTexts.h"
+#include "Readability.h"
+
+#include <QAbstractItemModelTester>
+#include <QAccessible>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QSignalSpy>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace FormDriver;
+
+class TDataTableTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> Form;
+
+    QPoint PlotCenter() const {
+        return Form->Chart1->mapFromScene(
+            Form->Chart1->chart()->mapToScene(Form->Chart1->chart()->plotArea().center()));
+    }
+
+    // Chooses "Show data table" from the chart's menu; the table's window,
+    // once it is the active window, else null.
+    TDataTableWindow* OpenTable() {
+        const auto Enabled = ChooseFromContextMenu(Form->Chart1->viewport(), PlotCenter(),
+                                                   QStringLiteral("Show data table"));
+        auto* Table = Form->findChild<TDataTableWindow*>();
+        if (!Enabled.contains(QStringLiteral("Show data table")) || Table == nullptr ||
+            !QTest::qWaitForWindowActive(Table)) {
+            return nullptr;
+        }
+        return Table;
+    }
+
+    // Back to the chart, focused, as a person clicks the main window.
+    bool BackToChart() {
+        Form->activateWindow();
+        if (!QTest::qWaitForWindowActive(Form.get())) {
+            return false;
+        }
+        Form->Chart1->setFocus();
+        return QTest::qWaitFor([this] { return QApplication::focusWidget() == Form->Chart1; });
+    }
+
+    // Back to the table, focused.
+    static bool BackToTable(TDataTableWindow* Table) {
+        Table->activateWindow();
+        if (!QTest::qWaitForWindowActive(Table)) {
+            return false;
+        }
+        Table->Table()->setFocus();
+        return QTest::qWaitFor([Table] { return QApplication::focusWidget() == Table->Table(); });
+    }
+
+    static QString Cell(const TDataTableWindow* Table, int Row, int Column) {
+        return Table->Table()->model()->index(Row, Column).data().toString();
+    }
+
+    std::optional<int> MarkerRow() const { return Form->Chart1Growth->Readout()->Marker(); }
+
+    // The cells of row Row as a person should read them, from the chart's
+    // points, in the number format whose decimal point is Point.
+    QStringList ExpectedCells(int Row, const QString& Point) const {
+        const double N = Form->Series1->Point(Row).x();
+        const double Reference = Form->Series1->Point(Row).y();
+        const double Moves = Form->Series2->Point(Row).y();
+        const auto Local = [&Point](QString Text) { return Text.replace(QLatin1Char('.'), Point); };
+        return {QString::number(std::llround(N)), Local(QString::number(Reference, 'f', 2)),
+                QString::number(std::llround(Moves)),
+                Local(QString::number(Moves - Reference, 'f', 2)),
+                Reference > 0.0 ? Local(QString::number(Moves / Reference, 'f', 4)) : QString()};
+    }
+
+    // Checks every row and cell of Table against the chart's points.
+    void CheckRows(const TDataTableWindow* Table, const QString& Point) const {
+        const QAbstractItemModel* Shown = Table->Table()->model();
+        QCOMPARE(Shown->rowCount(), Form->Series1->Count());
+        QCOMPARE(Shown->columnCount(), 5);
+        for (int Row = 0; Row < Shown->rowCount(); ++Row) {
+            QStringList Cells;
+            for (int Column = 0; Column < 5; ++Column) {
+                Cells.append(Cell(Table, Row, Column));
+            }
+            QCOMPARE(Cells, ExpectedCells(Row, Point));
+        }
+    }
+
+private slots:
+    void init() {
+        Form = OpenForm();
+        QVERIFY(Form);
+        Form->resize(960, 700);
+    }
+    void cleanup() { Form.reset(); }
+
+    // Disabled without data; after a sweep, a window of its own over the
+    // chart's rows in five columns, the summary above them, and read by a
+    // screen reader as a table of its own, the chart's staying as it was.
+    void theMenuOpensTheTable() {
+        const auto Empty = ChooseFromContextMenu(Form->Chart1->viewport(), PlotCenter(), {});
+        QCOMPARE(Empty.at(QStringLiteral("Show data table")), false);
+        QVERIFY(SweepTo(*Form, QStringLiteral("20")));
+        TDataTableWindow* Table = OpenTable();
+        QVERIFY(Table);
+        QVERIFY(Table->isWindow());
+        QCOMPARE(Table->parentWidget(), Form.get());
+        QCOMPARE(Table->windowTitle(), QStringLiteral("Data table"));
+        QTRY_COMPARE(QApplication::focusWidget(), Table->Table());
+        CheckRows(Table, QStringLiteral("."));
+        QCOMPARE(Cell(Table, 0, 4), QString()); // n log2 n is 0 at n 1
+        QCOMPARE(Cell(Table, 2, 3), QStringLiteral("0.25"));
+        QCOMPARE(Cell(Table, 2, 4), QStringLiteral("1.0515"));
+        const QAbstractItemModel* Shown = Table->Table()->model();
+        QStringList Headers;
+        for (int Column = 0; Column < 5; ++Column) {
+            Headers.append(Shown->headerData(Column, Qt::Horizontal).toString());
+            QCOMPARE(Shown->index(5, Column).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
+                     Qt::AlignRight | Qt::AlignVCenter);
+        }
+        QCOMPARE(Headers, (QStringList{QStringLiteral("n"), QStringLiteral("n log2 n"),
+                                       QStringLiteral("moves"), QStringLiteral("difference"),
+                                       QStringLiteral("ratio")}));
+        const QString Summary = GrowthSummary(Form->Chart1Growth->Data()->AllRows());
+        QTRY_COMPARE(Table->Summary()->text(), Summary);
+        QVERIFY(Table->Summary()->isVisible());
+        QVERIFY(Table->Summary()->wordWrap());
+
+        QAccessibleInterface* Read = QAccessible::queryAccessibleInterface(Table->Table());
+        QCOMPARE(Read->role(), QAccessible::Table);
+        QCOMPARE(Read->text(QAccessible::Name), QStringLiteral("Data table"));
+        QCOMPARE(Read->text(QAccessible::Description), Summary);
+        QCOMPARE(Read->tableInterface()->columnCount(), 5);
+        QCOMPARE(Read->tableInterface()->rowCount(), 20);
+        QCOMPARE(Read->tableInterface()->cellAt(2, 4)->text(QAccessible::Name),
+                 QStringLiteral("1.0515"));
+        QCOMPARE(Read->tableInterface()->columnDescription(3), QStringLiteral("difference"));
+        // The chart's own table keeps its three columns.
+        QAccessibleInterface* Chart = QAccessible::queryAccessibleInterface(Form->Chart1);
+        QCOMPARE(Chart->tableInterface()->columnCount(), 3);
+        QCOMPARE(Chart->tableInterface()->rowCount(), 20);
+        // The growth model keeps its own three columns.
+        QCOMPARE(Form->Chart1Growth->Data()->columnCount(), 3);
+    }
+
+    // What the table gives a screen reader is in words, in short sentences:
+    // the menu's entry, the window's and its controls' names and
+    // descriptions, the table's headers, a row.
+    void readersGetWordsOnly() {
+        QVERIFY(SweepTo(*Form, QStringLiteral("20")));
+        TDataTableWindow* Table = OpenTable();
+        QVERIFY(Table);
+        QStringList Texts{QStringLiteral("Show data table")};
+        QList<QWidget*> Controls = Table->findChildren<QWidget*>();
+        Controls.append(Table);
+        for (QWidget* Control : Controls) {
+            if (QAccessibleInterface* Read = QAccessible::queryAccessibleInterface(Control)) {
+                Texts << Read->text(QAccessible::Name) << Read->text(QAccessible::Description)
+                      << Read->text(QAccessible::Help);
+            }
+        }
+        QAccessibleTableInterface* Read =
+            QAccessible::queryAccessibleInterface(Table->Table())->tableInterface();
+        for (int Column = 0; Column < Read->columnCount(); ++Column) {
+            Texts << Read->columnDescription(Column)
+                  << Read->cellAt(2, Column)->text(QAccessible::Name);
+        }
+        QVERIFY(Texts.contains(QStringLiteral("Data table")));
+        QVERIFY(Texts.contains(QStringLiteral("difference")));
+        for (const QString& Text : Texts) {
+            QVERIFY2(SpeakableText(Text), qPrintable(Text));
+            QVERIFY2(TReadability(Text).LongestSentence <= 15, qPrintable(Text));
+        }
+    }
+
+    // The window is made once: Escape closes it, and the menu brings the
+    // same window back, active, as it does one behind the main window.
+    void escapeClosesAndTheMenuBringsItBack() {
+        QVERIFY(SweepTo(*Form, QStringLiteral("20")));
+        const QPointer<TDataTableWindow> Table = OpenTable();
+        QVERIFY(Table);
+        QTest::keyClick(Table->Table(), Qt::Key_Escape);
+        QTRY_VERIFY(!Table->isVisible());
+        QVERIFY(BackToChart());
+        QCOMPARE(OpenTable(), Table.data());
+        QVERIFY(Table->isVisible());
+        QVERIFY(BackToChart()); // the table stays open behind
+        QVERIFY(Table->isVisible());
+        QCOMPARE(OpenTable(), Table.data());
+        QCOMPARE(Form->findChildren<TDataTableWindow*>().size(), 1);
+    }
+
+    // The values in the user's number format (SORTGROWTH_EXPECT_DECIMAL says
+    // its decimal point, '.' unless told), never grouped; the clipboard
+    // keeps a '.'.
+    void valuesFollowTheNumberLocale() {
+        const QString Point =
+            qEnvironmentVariable("SORTGROWTH_EXPECT_DECIMAL", QStringLiteral("."));
+        QVERIFY(SweepTo(*Form, QStringLiteral("1000")));
+        TDataTableWindow* Table = OpenTable();
+        QVERIFY(Table);
+        CheckRows(Table, Point);
+        const auto Local = [&Point](const char* Text) {
+            return QString::fromLatin1(Text).replace(QLatin1Char('.'), Point);
+        };
+        QCOMPARE(Cell(Table, 2, 1), Local("4.75"));
+        QCOMPARE(Cell(Table, 2, 3), Local("0.25"));
+        QCOMPARE(Cell(Table, 2, 4), Local("1.0515"));
+        QCOMPARE(Cell(Table, 999, 0), QStringLiteral("1000"));
+        QCOMPARE(Cell(Table, 999, 1), Local("9965.78"));
+        QCOMPARE(Cell(Table, 999, 2), QStringLiteral("9976"));
+        QTest::keyClick(Table->Table(), Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(Table->Table(), Qt::Key_Down);
+        QTest::keyClick(Table->Table(), Qt::Key_Down);
+        QTest::keyClick(Table->Table(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("n,n_log2_n,moves\n3,4.754887502163468,5\n"));
+    }
+
+    // A move of the chart's marker takes the table's current row there, in
+    // view; the marker's keys on the chart, and a replay, alike.
+    void theRowFollowsTheMarker() {
+        QVERIFY(SweepTo(*Form, QStringLiteral("300")));
+        TDataTableWindow* Table = OpenTable();
+        QVERIFY(Table);
+        QTableView* View = Table->Table();
+        QVERIFY(BackToChart());
+        QTest::keyClick(Form->Chart1, Qt::Key_Home);
+        QCOMPARE(MarkerRow(), 0);
+        QCOMPARE(View->currentIndex().row(), 0);
+        QTest::keyClick(Form->Chart1, Qt::Key_Right);
+        QTest::keyClick(Form->Chart1, Qt::Key_Right);
+        QCOMPARE(MarkerRow(), 2);
+        QCOMPARE(View->currentIndex().row(), 2);
+        QCOMPARE(View->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(View->selectionModel()->selectedRows().first().row(), 2);
+        QTest::keyClick(Form->Chart1, Qt::Key_End);
+        QCOMPARE(View->currentIndex().row(), 299);
+        QVERIFY(View->viewport()->rect().contains(View->visualRect(View->currentIndex()).center()));
+        QCOMPARE(MarkerRow(), 299); // the table moved the marker no further
+        QTest::keyClick(Form->Chart1, Qt::Key_Left);
+        QCOMPARE(View->currentIndex().row(), 298);
+        QCOMPARE(Cell(Table, View->currentIndex().row(), 0), QStringLiteral("299"));
+        // A replay's marker, at its playhead, takes the row along as it goes.
+        QTest::keyClick(Form->Chart1, Qt::Key_Space);
+        QTRY_VERIFY(Form->Chart1Growth->Player()->State() == TChartPlayer::TState::Playing &&
+                    MarkerRow() && *MarkerRow() < 290 &&
+                    View->currentIndex().row() == *MarkerRow());
+        QTest::keyClick(Form->Chart1, Qt::Key_Escape);
+        QTRY_VERIFY(Form->Chart1Growth->Player()->State() == TChartPlayer::TState::Stopped);
+    }
+
+    // A move of the table's current row, by the view's own keys, takes the
+    // chart's marker there, on the moves' curve, its read-out shown.
+    void theMarkerFollowsTheRow_data() {
+        QTest::addColumn<int>("From");
+        QTest::addColumn<int>("Key");
+        QTest::addColumn<int>("Modifiers");
+        QTest::addColumn<int>("To");
+        QTest::newRow("Down") << 5 << int(Qt::Key_Down) << int(Qt::NoModifier) << 6;
+        QTest::newRow("Up") << 5 << int(Qt::Key_Up) << int(Qt::NoModifier) << 4;
+        QTest::newRow("Ctrl+End") << 5 << int(Qt::Key_End) << int(Qt::ControlModifier) << 299;
+        QTest::newRow("Ctrl+Home") << 250 << int(Qt::Key_Home) << int(Qt::ControlModifier) << 0;
+        QTest::newRow("Shift+Down") << 5 << int(Qt::Key_Down) << int(Qt::ShiftModifier) << 6;
+    }
+    void theMarkerFollowsTheRow() {
+        QFETCH(int, From);
+        QFETCH(int, Key);
+        QFETCH(int, Modifiers);
+        QFETCH(int, To);
+        QVERIFY(SweepTo(*Form, QStringLiteral("300")));
+        TDataTableWindow* Table = OpenTable();
+        QVERIFY(Table);
+        QTableView* View = Table->Table();
+        // The row From, by the marker's keys on the chart, from the nearer end.
+        QVERIFY(BackToChart());
+        const int Last = Form->Series1->Count() - 1;
+        QTest::keyClick(Form->Chart1, From <= Last / 2 ? Qt::Key_Home : Qt::Key_End);
+        for (int K = 0; K < std::min(From, Last - From); ++K) {
+            QTest::keyClick(Form->Chart1, From <= Last / 2 ? Qt::Key_Right : Qt::Key_Left);
+        }
+        QCOMPARE(View->currentIndex().row(), From);
+        QVERIFY(BackToTable(Table));
+        QTest::keyClick(View, static_cast<Qt::Key>(Key),
+                        static_cast<Qt::KeyboardModifiers>(Modifiers));
+        QCOMPARE(View->currentIndex().row(), To);
+        QCOMPARE(MarkerRow(), To);
+        QCOMPARE(Form->Chart1->MarkedSeries(), Form->Series2);
+        QCOMPARE(Form->Chart1->MarkedPoint(), To);
+        QCOMPARE(QApplication::focusWidget(), View); // the focus stays in the table
+        // A page moves the marker a page of rows.
+        if (Key == Qt::Key_Down && Modifiers == Qt::NoModifier) {
+            QTest::keyClick(View, Qt::Key_PageDown);
+            QVERIFY(View->currentIndex().row() > To + 1);
+            QCOMPARE(MarkerRow(), View->currentIndex().row());
+        }
+        // Extending the selection keeps it: the marker's move does not clear it.
+        if (Modifiers == Qt::ShiftModifier) {
+            QCOMPARE(View->selectionModel()->selectedRows().size(), 2);
+        }
+    }
+
+    // Ctrl+C copies the selected rows, and those alone, as the CSV holds them.
+    void ctrlCCopiesTheSelectedRows() {
+        QVERIFY(SweepTo(*Form, QStringLiteral("50")));
+        TDataTableWindow* Table = OpenTable();
+        QVERIFY(Table);
+        QTableView* View = Table->Table();
+        QGuiApplication::clipboard()->clear();
+        // Rows 3 to 5 by keys, then row 9 by a Ctrl+click.
+        QTest::keyClick(View, Qt::Key_Home, Qt::ControlModifier);
+        for (int K = 0; K < 3; ++K) {
+            QTest::keyClick(View, Qt::Key_Down);
+        }
+        QTest::keyClick(View, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(View, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::mouseClick(View->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          View->visualRect(View->model()->index(9, 1)).center());
+        QCOMPARE(View->selectionModel()->selectedRows().size(), 4);
+        QTest::keyClick(View, Qt::Key_C, Qt::ControlModifier);
+        QString Expected = QStringLiteral("n,n_log2_n,moves\n");
+        for (const int Row : {3, 4, 5, 9}) {
+            Expected += ExactText(Form->Series1->Point(Row).x()) + QLatin1Char(',') +
+                        ExactText(Form->Series1->Point(Row).y()) + QLatin1Char(',') +
+                        ExactText(Form->Series2->Point(Row).y()) + QLatin1Char('\n');
+        }
+        QCOMPARE(QGuiApplication::clipboard()->text(), Expected);
+        QVERIFY(Expected.contains(QStringLiteral("\n10,33.219280948873624,34\n")));
+        // The row the mouse chose took the marker there too.
+        QCOMPARE(MarkerRow(), 9);
+    }
+
+    // A new sweep empties the table and fills it again, row by row, its
+    // summary with it; the proxy's announcements stay consistent throughout.
+    void aNewSweepEmptiesAndRefillsTheTable() {
+        QVERIFY(SweepTo(*Form, QStringLiteral("20")));
+        TDataTableWindow* Table = OpenTable();
+        QVERIFY(Table);
+        const QAbstractItemModelTester Tester(
+            Table->Table()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QTest::keyClick(Table->Table(), Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(MarkerRow(), 19);
+        const QSignalSpy Removed(Table->Table()->model(), &QAbstractItemModel::rowsRemoved);
+        const QSignalSpy Inserted(Table->Table()->model(), &QAbstractItemModel::rowsInserted);
+        QVERIFY(BackToChart());
+        QVERIFY(SweepTo(*Form, QStringLiteral("10")));
+        QVERIFY(!Removed.isEmpty());
+        QCOMPARE(Inserted.size(), 10); // one by one, as the sweep added them
+        CheckRows(Table, QStringLiteral("."));
+        QCOMPARE(Table->Table()->model()->rowCount(), 10);
+        QTRY_COMPARE(Table->Summary()->text(),
+                     GrowthSummary(Form->Chart1Growth->Data()->AllRows()));
+        QVERIFY(Table->Summary()->text().contains(QStringLiteral(" 10")));
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(Table->Table())->text(QAccessible::Description),
+            Table->Summary()->text());
+        QVERIFY(!MarkerRow()); // the rows went, and the marker with them
+    }
+
+    // Closing the main window closes the table; it goes with the window.
+    void closingTheMainWindowClosesTheTable() {
+        QVERIFY(SweepTo(*Form, QStringLiteral("20")));
+        const QPointer<TDataTableWindow> Table = OpenTable();
+        QVERIFY(Table);
+        QVERIFY(Table->isVisible());
+        Form->close();
+        QTRY_VERIFY(!Table->isVisible());
+        Form.reset();
+        QVERIFY(Table.isNull());
+    }
+};
+
+QTEST_MAIN(TDataTableTest)
+#include "DataTableTest.moc"
