@@ -76,7 +76,6 @@ TDataTableWindow::TDataTableWindow(TChart* OnChart, TGrowthModel* Growth, TChart
     connect(OnChart, &TChart::MarkerChanged, this, &TDataTableWindow::FollowMarker);
     connect(View->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TDataTableWindow::MoveMarkerTo);
-    FollowMarker();
 }
 
 void TDataTableWindow::ShowActive() {
@@ -86,8 +85,14 @@ void TDataTableWindow::ShowActive() {
     View->setFocus(Qt::OtherFocusReason);
 }
 
+void TDataTableWindow::showEvent(QShowEvent* Event) {
+    QWidget::showEvent(Event);
+    ShowSummary();
+    FollowMarker();
+}
+
 void TDataTableWindow::SummaryDue() {
-    if (!SummaryTimer.isActive()) {
+    if (isVisible() && !SummaryTimer.isActive()) {
         SummaryTimer.start();
     }
 }
@@ -100,7 +105,7 @@ void TDataTableWindow::ShowSummary() {
 }
 
 void TDataTableWindow::FollowMarker() {
-    if (Following || Marker.isNull()) {
+    if (Following || Marker.isNull() || !isVisible()) {
         return;
     }
     const std::optional<int> Row = Marker->Marker();

@@ -18,7 +18,7 @@
 // sentences, which a screen reader hears as the table's description. The
 // table grows as a sweep adds rows.
 //
-// Its current row and the chart's marker follow each other: the marker
+// While it shows, its current row and the chart's marker follow each other: the marker
 // moved (by its keys, a replay or a click) takes the current row there, and
 // the current row moved in the table takes the marker there, shown on the
 // chart without being told a screen reader, which hears the table's own row.
@@ -47,6 +47,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* Event) override;
+    // The summary and the current row catch up as the window shows: while
+    // hidden it follows neither. Its view keeps the focus of its own window
+    // even then, so each current row it took would be a focus event for a
+    // screen reader, dozens a second during a replay.
+    void showEvent(QShowEvent* Event) override;
     // Closes the window when its owner is closed or hidden by the program
     // (not when the window system hides it, as a minimized window).
     bool eventFilter(QObject* Watched, QEvent* Event) override;

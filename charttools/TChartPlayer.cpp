@@ -18,8 +18,8 @@ TChartPlayer::TChartPlayer(TChart* OnChart, TCurveView* Curves, const TGrowthMod
       TogetherEntry(new QAction(this)), PaceLabel(new QLabel(OnChart)), Sweep(Sweeps) {
     PlayEntry->setText(tr("Play"));
     connect(PlayEntry, &QAction::triggered, this, [this] { Play(); });
-    InTurnEntry->setText(tr("Voices: one after the other"));
-    TogetherEntry->setText(tr("Voices: together"));
+    InTurnEntry->setText(tr("Voices one after the other"));
+    TogetherEntry->setText(tr("Voices together"));
     auto* Orders = new QActionGroup(this);
     for (const auto& Choice : {std::pair(InTurnEntry, TVoiceOrder::OneAfterTheOther),
                                std::pair(TogetherEntry, TVoiceOrder::Together)}) {

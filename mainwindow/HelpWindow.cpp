@@ -78,7 +78,8 @@ QStringList THelpWindow::ReadingTheChart() {
             tr("It is 1 at each power of two."),
             tr("The log scale for n gives each power of two the same width."),
             tr("Sound plays the curves as pitch, higher for more moves."),
-            tr("Left and right in stereo follow n.")};
+            tr("Left and right in stereo follow n."),
+            tr("The menu of the chart also shows the data as a table.")};
 }
 
 QString THelpWindow::Text() const {

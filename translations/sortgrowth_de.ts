@@ -291,14 +291,6 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Komma und Punkt machen die Wiedergabe langsamer und schneller.</translation>
     </message>
     <message>
-        <source>Voices: one after the other</source>
-        <translation>Stimmen: nacheinander</translation>
-    </message>
-    <message>
-        <source>Voices: together</source>
-        <translation>Stimmen: zusammen</translation>
-    </message>
-    <message>
         <source>ratio %1 to %2</source>
         <translation>Verhältnis %1 bis %2</translation>
     </message>
@@ -338,6 +330,14 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Shift End plays from the marker to the end, Shift Home back to the start.</source>
         <translation>Umschalt Ende spielt von der Marke bis zum letzten n ab, Umschalt Pos1 zurück bis zum ersten.</translation>
+    </message>
+    <message>
+        <source>Voices one after the other</source>
+        <translation>Stimmen nacheinander</translation>
+    </message>
+    <message>
+        <source>Voices together</source>
+        <translation>Stimmen zusammen</translation>
     </message>
 </context>
 <context>
@@ -695,6 +695,10 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Left and right in stereo follow n.</source>
         <translation>Links und rechts im Stereo folgen n.</translation>
+    </message>
+    <message>
+        <source>The menu of the chart also shows the data as a table.</source>
+        <translation>Das Menü des Diagramms zeigt die Daten auch als Tabelle.</translation>
     </message>
 </context>
 <context>

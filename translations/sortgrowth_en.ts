@@ -284,14 +284,6 @@ Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Voices: one after the other</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voices: together</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>ratio %1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -330,6 +322,14 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Shift End plays from the marker to the end, Shift Home back to the start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voices one after the other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voices together</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -687,6 +687,10 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Left and right in stereo follow n.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The menu of the chart also shows the data as a table.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

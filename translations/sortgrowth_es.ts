@@ -291,14 +291,6 @@ Do you want to replace it?</source>
         <translation>Coma y punto hacen la reproducción más lenta y más rápida.</translation>
     </message>
     <message>
-        <source>Voices: one after the other</source>
-        <translation>Voces: una tras otra</translation>
-    </message>
-    <message>
-        <source>Voices: together</source>
-        <translation>Voces: juntas</translation>
-    </message>
-    <message>
         <source>ratio %1 to %2</source>
         <translation>cociente de %1 a %2</translation>
     </message>
@@ -338,6 +330,14 @@ Do you want to replace it?</source>
     <message>
         <source>Shift End plays from the marker to the end, Shift Home back to the start.</source>
         <translation>Mayús Fin reproduce desde la marca hasta el último n, Mayús Inicio hacia atrás hasta el primero.</translation>
+    </message>
+    <message>
+        <source>Voices one after the other</source>
+        <translation>Voces una tras otra</translation>
+    </message>
+    <message>
+        <source>Voices together</source>
+        <translation>Voces juntas</translation>
     </message>
 </context>
 <context>
@@ -695,6 +695,10 @@ Do you want to replace it?</source>
     <message>
         <source>Left and right in stereo follow n.</source>
         <translation>Izquierda y derecha en estéreo siguen a n.</translation>
+    </message>
+    <message>
+        <source>The menu of the chart also shows the data as a table.</source>
+        <translation>El menú del gráfico también muestra los datos como una tabla.</translation>
     </message>
 </context>
 <context>

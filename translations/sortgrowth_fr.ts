@@ -291,14 +291,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>Virgule et point rendent la lecture plus lente et plus rapide.</translation>
     </message>
     <message>
-        <source>Voices: one after the other</source>
-        <translation>Voix : l’une après l’autre</translation>
-    </message>
-    <message>
-        <source>Voices: together</source>
-        <translation>Voix : ensemble</translation>
-    </message>
-    <message>
         <source>ratio %1 to %2</source>
         <translation>rapport de %1 à %2</translation>
     </message>
@@ -338,6 +330,14 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Shift End plays from the marker to the end, Shift Home back to the start.</source>
         <translation>Maj Fin lit du repère jusqu’au dernier n, Maj Début en arrière jusqu’au premier.</translation>
+    </message>
+    <message>
+        <source>Voices one after the other</source>
+        <translation>Voix l’une après l’autre</translation>
+    </message>
+    <message>
+        <source>Voices together</source>
+        <translation>Voix ensemble</translation>
     </message>
 </context>
 <context>
@@ -695,6 +695,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Left and right in stereo follow n.</source>
         <translation>La gauche et la droite en stéréo suivent n.</translation>
+    </message>
+    <message>
+        <source>The menu of the chart also shows the data as a table.</source>
+        <translation>Le menu du graphique montre aussi les données sous forme de tableau.</translation>
     </message>
 </context>
 <context>

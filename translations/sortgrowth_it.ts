@@ -291,14 +291,6 @@ Vuoi sostituirlo?</translation>
         <translation>Virgola e punto rendono la riproduzione più lenta e più veloce.</translation>
     </message>
     <message>
-        <source>Voices: one after the other</source>
-        <translation>Voci: una dopo l’altra</translation>
-    </message>
-    <message>
-        <source>Voices: together</source>
-        <translation>Voci: insieme</translation>
-    </message>
-    <message>
         <source>ratio %1 to %2</source>
         <translation>rapporto da %1 a %2</translation>
     </message>
@@ -338,6 +330,14 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>Shift End plays from the marker to the end, Shift Home back to the start.</source>
         <translation>Maiusc Fine riproduce dal segno fino all’ultimo n, Maiusc Home all’indietro fino al primo.</translation>
+    </message>
+    <message>
+        <source>Voices one after the other</source>
+        <translation>Voci una dopo l’altra</translation>
+    </message>
+    <message>
+        <source>Voices together</source>
+        <translation>Voci insieme</translation>
     </message>
 </context>
 <context>
@@ -695,6 +695,10 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>Left and right in stereo follow n.</source>
         <translation>Sinistra e destra in stereo seguono n.</translation>
+    </message>
+    <message>
+        <source>The menu of the chart also shows the data as a table.</source>
+        <translation>Il menu del grafico mostra anche i dati come tabella.</translation>
     </message>
 </context>
 <context>

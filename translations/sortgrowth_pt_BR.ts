@@ -291,14 +291,6 @@ Deseja substituí-lo?</translation>
         <translation>Vírgula e ponto deixam a reprodução mais lenta e mais rápida.</translation>
     </message>
     <message>
-        <source>Voices: one after the other</source>
-        <translation>Vozes: uma depois da outra</translation>
-    </message>
-    <message>
-        <source>Voices: together</source>
-        <translation>Vozes: juntas</translation>
-    </message>
-    <message>
         <source>ratio %1 to %2</source>
         <translation>razão de %1 a %2</translation>
     </message>
@@ -338,6 +330,14 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Shift End plays from the marker to the end, Shift Home back to the start.</source>
         <translation>Shift End reproduz do marcador até o último n, Shift Home de volta até o primeiro.</translation>
+    </message>
+    <message>
+        <source>Voices one after the other</source>
+        <translation>Vozes uma depois da outra</translation>
+    </message>
+    <message>
+        <source>Voices together</source>
+        <translation>Vozes juntas</translation>
     </message>
 </context>
 <context>
@@ -695,6 +695,10 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Left and right in stereo follow n.</source>
         <translation>Esquerda e direita no estéreo seguem n.</translation>
+    </message>
+    <message>
+        <source>The menu of the chart also shows the data as a table.</source>
+        <translation>O menu do gráfico também mostra os dados como uma tabela.</translation>
     </message>
 </context>
 <context>

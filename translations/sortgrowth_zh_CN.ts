@@ -288,14 +288,6 @@ Do you want to replace it?</source>
         <translation>逗号和句号使回放变慢和变快。</translation>
     </message>
     <message>
-        <source>Voices: one after the other</source>
-        <translation>声部：先后播放</translation>
-    </message>
-    <message>
-        <source>Voices: together</source>
-        <translation>声部：同时播放</translation>
-    </message>
-    <message>
         <source>ratio %1 to %2</source>
         <translation>比值 %1 到 %2</translation>
     </message>
@@ -332,6 +324,14 @@ Do you want to replace it?</source>
     <message>
         <source>Shift End plays from the marker to the end, Shift Home back to the start.</source>
         <translation>Shift End 从标记播放到最后一个 n，Shift Home 向回播放到第一个。</translation>
+    </message>
+    <message>
+        <source>Voices one after the other</source>
+        <translation>声部先后播放</translation>
+    </message>
+    <message>
+        <source>Voices together</source>
+        <translation>声部同时播放</translation>
     </message>
 </context>
 <context>
@@ -687,6 +687,10 @@ Do you want to replace it?</source>
     <message>
         <source>Left and right in stereo follow n.</source>
         <translation>立体声的左右跟随 n。</translation>
+    </message>
+    <message>
+        <source>The menu of the chart also shows the data as a table.</source>
+        <translation>图表的菜单也可以把数据显示为表格。</translation>
     </message>
 </context>
 <context>

@@ -200,6 +200,21 @@ private slots:
         QCOMPARE(Form->findChildren<TDataTableWindow*>().size(), 1);
     }
 
+    // With the table shown and closed, the chart's keys are the chart's
+    // again: Space plays, from the marker the table left.
+    void theChartPlaysAfterTheTable() {
+        QVERIFY(SweepTo(*Form, QStringLiteral("20")));
+        const QPointer<TDataTableWindow> Table = OpenTable();
+        QVERIFY(Table);
+        QTest::keyClick(Table->Table(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(Table->Table(), Qt::Key_Escape);
+        QTRY_VERIFY(!Table->isVisible());
+        QVERIFY(BackToChart());
+        QTest::keyClick(Form->Chart1, Qt::Key_Home);
+        QTest::keyClick(Form->Chart1, Qt::Key_Space);
+        QTRY_COMPARE(Form->Chart1Growth->Player()->State(), TChartPlayer::TState::Playing);
+    }
+
     // The values in the user's number format (SORTGROWTH_EXPECT_DECIMAL says
     // its decimal point, '.' unless told), never grouped; the clipboard
     // keeps a '.'.

@@ -33,7 +33,7 @@ class TPlayTest : public QObject {
 
     // A sweep to 300, the chart focused, and the voices in the order the
     // menu's Entry gives (together, unless a test is about the other).
-    void SweepTo300(const QString& Entry = QStringLiteral("Voices: together")) {
+    void SweepTo300(const QString& Entry = QStringLiteral("Voices together")) {
         TypeCount(*Form, QStringLiteral("300"));
         Click(Form->Button3);
         QTRY_COMPARE(Form->Chart1->AxisX()->max(), 300.0);
@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(Player()->VoiceOrder(), TVoiceOrder::Together);
         QVERIFY(ChooseChartEntry(*Form, QStringLiteral("Show moves and n log2 n")));
         QCOMPARE(Player()->VoiceOrder(), TVoiceOrder::OneAfterTheOther);
-        QVERIFY(ChooseChartEntry(*Form, QStringLiteral("Voices: together")));
+        QVERIFY(ChooseChartEntry(*Form, QStringLiteral("Voices together")));
         QVERIFY(ChooseChartEntry(*Form, QStringLiteral("Show the ratio of moves to n log2 n")));
         QVERIFY(ChooseChartEntry(*Form, QStringLiteral("Show moves and n log2 n")));
         QCOMPARE(Player()->VoiceOrder(), TVoiceOrder::Together);
@@ -134,7 +134,7 @@ private slots:
     // the whole of n·log2 n, and a pause and resume go on with them; the end
     // draws both whole, once.
     void voicesOneAfterTheOther() {
-        SweepTo300(QStringLiteral("Voices: one after the other"));
+        SweepTo300(QStringLiteral("Voices one after the other"));
         QStringList Told;
         connect(Form->findChild<TAnnouncer*>(), &TAnnouncer::Announced, this,
                 [&Told](const QString& Text) { Told.append(Text); });

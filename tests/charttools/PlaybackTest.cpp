@@ -347,8 +347,8 @@ private slots:
 
     void playIsHeardAsSaved_data() {
         QTest::addColumn<QString>("Voices");
-        QTest::newRow("one after the other") << QStringLiteral("Voices: one after the other");
-        QTest::newRow("together") << QStringLiteral("Voices: together");
+        QTest::newRow("one after the other") << QStringLiteral("Voices one after the other");
+        QTest::newRow("together") << QStringLiteral("Voices together");
     }
     // A play of 2 s (a pass), the voices in either order, with the mouse
     // moving over the chart all the while, reaches the server whole: what is recorded is, frame for
@@ -538,7 +538,7 @@ private slots:
         if (qEnvironmentVariableIsEmpty("SORTGROWTH_PULSE_SERVER")) {
             QSKIP("run by smoke/pulse.sh, which can restart its server");
         }
-        QVERIFY(ChooseChartEntry(*Form, QStringLiteral("Voices: together")));
+        QVERIFY(ChooseChartEntry(*Form, QStringLiteral("Voices together")));
         QTest::keyClick(Form->Chart1, Qt::Key_Period);
         QTest::keyClick(Form->Chart1, Qt::Key_Period);
         const std::vector<qint16> Saved = Form->Chart1Growth->Sound()->PlaySound();

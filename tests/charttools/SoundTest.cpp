@@ -152,8 +152,8 @@ private slots:
         if (Log) {
             QVERIFY(ChooseChartEntry(*Form, QStringLiteral("Log scale for n")));
         }
-        QVERIFY(ChooseChartEntry(*Form, InTurn ? QStringLiteral("Voices: one after the other")
-                                               : QStringLiteral("Voices: together")));
+        QVERIFY(ChooseChartEntry(*Form, InTurn ? QStringLiteral("Voices one after the other")
+                                               : QStringLiteral("Voices together")));
         SetDuration(DurationMs);
         const std::vector<qint16> Mixed = Sound()->PlaySound();
         const double Seconds = DurationMs / 1000.0;
@@ -204,7 +204,7 @@ private slots:
         QVERIFY(SweepTo(*Form, QStringLiteral("1000")));
         QVERIFY(TabToChart(*Form));
         QVERIFY(ChooseChartEntry(*Form, QStringLiteral("Log scale for n")));
-        QVERIFY(ChooseChartEntry(*Form, QStringLiteral("Voices: together")));
+        QVERIFY(ChooseChartEntry(*Form, QStringLiteral("Voices together")));
         const std::vector<qint16> Mixed = Sound()->PlaySound();
         const auto [Moves, Reference] = Voices();
         // The ticks alone: where the mix differs from its voices by more than

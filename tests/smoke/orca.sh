@@ -268,6 +268,26 @@ xdotool key Return
 expect "Linear scale for n"
 expect_alone 664.39
 
+# The data table, from the chart's menu: its size heard on arrival, and
+# Escape back to the marker's row.
+step "Shift+F10, Down to Show data table, Return"
+xdotool key shift+F10
+expect "Show the ratio of moves to n log2 n"
+# Down entry by entry, each once the last is heard.
+spoken_more() { [ "$(spoken | wc -l)" -gt "$1" ]; }
+for _ in 1 2 3 4 5 6 7 8 9 10; do
+    heard_since "Show data table" && break
+    before=$(spoken | wc -l)
+    xdotool key Down
+    within 10 spoken_more "$before" || break
+done
+expect "Show data table"
+xdotool key Return
+expect "table with 100 rows 5 columns"
+step "Escape from the data table"
+xdotool key Escape
+expect_alone 664.39
+
 # F1 opens the help, read line by line from its first: Down reads the next.
 step "F1"
 xdotool key F1
@@ -343,8 +363,10 @@ not_since "664.39" "a row read during the replay"
 # Every line heard is words only: no symbol that a speech engine would spell
 # out, in what the program gave Orca (names, descriptions, cells, the help,
 # the About box, announcements). Orca's own words for a shortcut ("Ctrl+1"
-# before a description) are its own.
-symbols=$(spoken | sed 's/^Ctrl+[0-9A-Z] //' | LC_ALL=C grep -E '[^A-Za-z0-9 ,.]' || true)
+# before a description) are its own, and so is an entry's closing "…", the
+# desktop's sign that a dialog follows, which Orca gives the engine as dots.
+symbols=$(spoken | sed -e 's/^Ctrl+[0-9A-Z] //' -e 's/…\.\?$//' |
+    LC_ALL=C grep -E '[^A-Za-z0-9 ,.]' || true)
 if [ -n "$symbols" ]; then
     say "spoken with symbols:"
     printf '%s\n' "$symbols" | sed 's/^/    /'
