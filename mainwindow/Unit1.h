@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "DesignScale.h"
 #include "GrowthChart.h"
 #include "GrowthModel.h"
 #include "TAnnouncer.h"
@@ -67,6 +68,9 @@ public:
 
     // The designed controls, in their tab order.
     TDesignControls Controls() const;
+    // How much larger than designed the window is laid out: the user's text
+    // size and the zoom (Ctrl++, Ctrl+-, Ctrl+0); owned by the window.
+    const TDesignScale* DesignScale() const { return Scale; }
     // The scroll area that holds the controls where the screen is too small
     // for them, else null (see TWindowPlacement).
     QScrollArea* ScrollBox1() const { return Placement.ScrollBox(); }
@@ -95,7 +99,16 @@ private:
     static QString CapNote();
     void ShowCapNote();
     void DescribeControls();
+    // Lays the controls out as designed at the scale's factor: their
+    // geometry, the fonts, the charts' pens, the lists' rows and the outer
+    // size; where it grew by at least ScaleWithTextFloor, no text is set
+    // below MinTextPoints.
+    void ApplyScale();
+    void ApplyTipFont();
+    // The zoom's keys, on the whole window, told to a screen reader.
+    void AddZoomKeys();
 
+    TDesignScale* Scale = new TDesignScale(this);
     TWindowPlacement Placement;
     // Set once the window has been closed; ends a sweep at its next step.
     bool Closed = false;

@@ -9,17 +9,18 @@
 
 TLineSeries::TLineSeries(const QString& Name, const QColor& SeriesColor, TStroke Stroke,
                          QObject* Parent)
-    : QObject(Parent), SeriesName(Name), SeriesColour(SeriesColor), Drawing(new QLineSeries(this)) {
+    : QObject(Parent), SeriesName(Name), SeriesColour(SeriesColor),
+      StrokeWidth(Stroke == TStroke::WideDashes ? 3.0 : 1.0), Drawing(new QLineSeries(this)) {
     Drawing->setName(Name);
     QPen Pen(SeriesColor);
     if (Stroke == TStroke::WideDashes) {
         // Dashes of 9 pixels, 6 apart: long enough to tell from the pixel
         // steps of a steep solid line.
-        Pen.setWidth(3);
+        Pen.setWidthF(StrokeWidth);
         Pen.setDashPattern({3.0, 2.0});
         Pen.setCapStyle(Qt::FlatCap);
     } else {
-        Pen.setWidth(1);
+        Pen.setWidthF(StrokeWidth);
     }
     Drawing->setPen(Pen);
     Drawing->setPointsVisible(false);
@@ -34,6 +35,14 @@ void TLineSeries::SetShade(const QColor& Shade) {
     if (!Drawing.isNull() && Drawing->pen().color() != Shade) {
         QPen Pen = Drawing->pen();
         Pen.setColor(Shade);
+        Drawing->setPen(Pen);
+    }
+}
+
+void TLineSeries::SetPenScale(double Scale) {
+    if (!Drawing.isNull() && !qFuzzyCompare(Drawing->pen().widthF(), StrokeWidth * Scale)) {
+        QPen Pen = Drawing->pen();
+        Pen.setWidthF(StrokeWidth * Scale);
         Drawing->setPen(Pen);
     }
 }

@@ -39,6 +39,9 @@ public:
     const QColor& Colour() const { return SeriesColour; }
     QColor Shade() const;
     void SetShade(const QColor& Shade);
+    // Draws the line Scale times as wide as its stroke says (the dashes grow
+    // with it), for a window scaled to the user's text size or zoom.
+    void SetPenScale(double Scale);
 
     void AddXY(double X, double Y);
     // Removes all points.
@@ -75,6 +78,7 @@ signals:
 private:
     QString SeriesName;
     QColor SeriesColour;
+    double StrokeWidth; // as designed, at scale 1
     QList<QPointF> PointList;
     TShownAs DrawnAs;
     QString DrawnLegend;
