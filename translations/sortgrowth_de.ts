@@ -471,6 +471,10 @@ Soll die Datei ersetzt werden?</translation>
             <numerusform>%n Werte sortiert</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Size %1 percent</source>
+        <translation>Zoom %1 Prozent</translation>
+    </message>
 </context>
 <context>
     <name>TGrowthChart</name>

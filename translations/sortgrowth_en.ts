@@ -464,6 +464,10 @@ Do you want to replace it?</source>
         <source>The count n, counts above 1000 are capped at 1000</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Size %1 percent</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TGrowthChart</name>

@@ -471,6 +471,10 @@ Do you want to replace it?</source>
         <source>The count n, counts above 1000 are capped at 1000</source>
         <translation>La cantidad n, las cantidades mayores que 1000 se limitan a 1000</translation>
     </message>
+    <message>
+        <source>Size %1 percent</source>
+        <translation>Zoom %1 por ciento</translation>
+    </message>
 </context>
 <context>
     <name>TGrowthChart</name>

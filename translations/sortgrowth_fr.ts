@@ -471,6 +471,10 @@ Voulez-vous le remplacer ?</translation>
         <source>The count n, counts above 1000 are capped at 1000</source>
         <translation>Le nombre n, au-delà de 1000, il est ramené à 1000</translation>
     </message>
+    <message>
+        <source>Size %1 percent</source>
+        <translation>Zoom %1 pour cent</translation>
+    </message>
 </context>
 <context>
     <name>TGrowthChart</name>

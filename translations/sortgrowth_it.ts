@@ -471,6 +471,10 @@ Vuoi sostituirlo?</translation>
         <source>The count n, counts above 1000 are capped at 1000</source>
         <translation>Il conteggio n, i conteggi oltre 1000 sono limitati a 1000</translation>
     </message>
+    <message>
+        <source>Size %1 percent</source>
+        <translation>Zoom %1 per cento</translation>
+    </message>
 </context>
 <context>
     <name>TGrowthChart</name>

@@ -471,6 +471,10 @@ Deseja substituí-lo?</translation>
         <source>The count n, counts above 1000 are capped at 1000</source>
         <translation>A contagem n, contagens acima de 1000 são limitadas a 1000</translation>
     </message>
+    <message>
+        <source>Size %1 percent</source>
+        <translation>Zoom %1 por cento</translation>
+    </message>
 </context>
 <context>
     <name>TGrowthChart</name>

@@ -463,6 +463,10 @@ Do you want to replace it?</source>
         <source>The count n, counts above 1000 are capped at 1000</source>
         <translation>数量 n，超过 1000 的数量按 1000 计</translation>
     </message>
+    <message>
+        <source>Size %1 percent</source>
+        <translation>缩放百分之 %1</translation>
+    </message>
 </context>
 <context>
     <name>TGrowthChart</name>

@@ -5,6 +5,8 @@
 // Ctrl+0: the design grows as one, no text is cut or set too small, and a
 // screen reader hears the new size.
 #include "FormDriver.h"
+#include "GrowthTexts.h"
+#include "Readability.h"
 
 #include <QLegend>
 #include <QLineEdit>
@@ -220,6 +222,8 @@ private slots:
                 [&Heard](const QString& Text) { Heard.append(Text); });
         QTest::keyClick(Form->Button1, Qt::Key_Plus, Qt::ControlModifier);
         QTRY_COMPARE(Heard, QStringList{QStringLiteral("Size 125 percent")});
+        QVERIFY(SpeakableText(Heard.first()));
+        QVERIFY(TReadability(Heard.first()).LongestSentence <= 15);
         QTest::keyClick(Form->Button1, Qt::Key_0, Qt::ControlModifier);
         QTRY_COMPARE(Heard.size(), 2);
         QCOMPARE(Heard.last(), QStringLiteral("Size 100 percent"));
