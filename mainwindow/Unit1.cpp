@@ -219,9 +219,11 @@ void TForm1::ApplyScale() {
     const double Floor = Factor >= ScaleWithTextFloor ? MinTextPoints : 0.0;
     FitFont(Button3, Font, Button3->text(), CaptionRoom(Button3), Floor);
     FitFont(seElCount, Font, QString::number(seElCount->MaxValue), seElCount->TextRoom(), Floor);
+    // Rows as designed at scale 1; taller where the font's lines need it once scaled.
     for (TListBox* List : {ListBox1, ListBox2}) {
-        List->SetRowHeight(
-            std::max(Scale->Scaled(TListBox::ItemHeight), List->fontMetrics().height()));
+        List->SetRowHeight(Factor > 1.0 ? std::max(Scale->Scaled(TListBox::ItemHeight),
+                                                   List->fontMetrics().height())
+                                        : TListBox::ItemHeight);
     }
     for (TChart* Chart : {Chart1, Chart2}) {
         Chart->SetPenScale(Factor);

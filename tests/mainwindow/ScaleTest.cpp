@@ -103,6 +103,8 @@ private slots:
         const QKeyCombination Reset(Qt::ControlModifier, Qt::Key_0);
         QTest::newRow("the platform's font: as designed") << TSizeCase{} << 1.0 << 100;
         QTest::newRow("a desktop's 11 pt: as designed") << TSizeCase{11.0, false, {}} << 1.0 << 100;
+        QTest::newRow("a desktop's 7 pt: as designed, tooltips at 8 pt")
+            << TSizeCase{7.0, false, {}} << 1.0 << 100;
         QTest::newRow("a desktop's 16 pt at start")
             << TSizeCase{16.0, false, {}} << 16.0 / 11.0 << 100;
         QTest::newRow("a desktop's 16 pt, set while open")
@@ -183,8 +185,10 @@ private slots:
         std::vector<QFont> NeverSmall;
         for (TListBox* List : {Form->ListBox1, Form->ListBox2}) {
             QTRY_COMPARE(List->model()->rowCount(), 12);
+            // As designed at scale 1; scaled, and never lower than a line.
             QCOMPARE(List->RowHeight(),
-                     std::max(qRound(13 * Factor), List->fontMetrics().height()));
+                     Factor == 1.0 ? 13
+                                   : std::max(qRound(13 * Factor), List->fontMetrics().height()));
             for (int Row = 0; Row < 12; ++Row) {
                 const QRect Line = List->visualRect(List->model()->index(Row, 0));
                 QCOMPARE(Line.height(), List->RowHeight());
