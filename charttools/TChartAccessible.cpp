@@ -182,8 +182,17 @@ QString TChartAccessible::text(QAccessible::Text Type) const {
         if (Chart()->FocusCameBack(SummaryRestMs) && Chart()->MarkedPoint()) {
             return {};
         }
+        // A chart that its window describes itself (one kept empty) is what
+        // the window says.
+        if (!Chart()->accessibleDescription().isEmpty()) {
+            return Chart()->accessibleDescription();
+        }
         const TGrowthModel* Rows = Model();
-        return GrowthSummary(Rows != nullptr ? Rows->AllRows() : std::vector<TGrowthRow>());
+        // The summary, then where the keys are told: the window's help.
+        const QString Summary =
+            GrowthSummary(Rows != nullptr ? Rows->AllRows() : std::vector<TGrowthRow>());
+        return Summary + QLatin1String(Summary.endsWith(QLatin1Char('.')) ? " " : ". ") +
+               QCoreApplication::translate("TChartAccessible", "F1 for keys and help.");
     }
     return QAccessibleWidget::text(Type);
 }

@@ -19,7 +19,9 @@ class TGrowthModel;
 // commands, of one row per size with the columns n, n·log2 n and moves, each
 // cell a figure as spoken (SpokenValue), the moves' with their ratio in the
 // ratio view. Its name says it is a chart; its description is a
-// one-sentence summary of the data (see GrowthSummary), and its help the keys.
+// one-sentence summary of the data (see GrowthSummary) and that F1 tells the
+// keys, or, for a chart given a description of its own (one kept empty),
+// that one; its help the keys.
 // The keyboard marker is the table's current cell, and its row the selected
 // one. The cells follow the column headers among its children, which is how
 // a reader without the table cell interface finds a cell's row.

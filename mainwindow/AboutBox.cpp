@@ -79,9 +79,6 @@ TLicenceBox::TLicenceBox(QWidget* Parent) : QDialog(Parent) {
 
 QAction* MakeAboutAction(QWidget* Window) {
     auto* About = new QAction(TAboutBox::tr("About sortgrowth"), Window);
-    About->setShortcut(QKeySequence(Qt::Key_F1));
-    About->setShortcutContext(Qt::WindowShortcut);
-    Window->addAction(About);
     QObject::connect(About, &QAction::triggered, Window,
                      [Window] { ExecAndDelete(new TAboutBox(Window)); });
     return About;

@@ -27,6 +27,6 @@ public:
     explicit TLicenceBox(QWidget* Parent);
 };
 
-// "About sortgrowth" (F1 anywhere in Window, whose action it is): runs the box
-// over Window.
+// "About sortgrowth", an entry of Window's menus (F1 is the help's): runs the
+// box over Window.
 QAction* MakeAboutAction(QWidget* Window);

@@ -127,9 +127,10 @@ TForm1::TForm1(QWidget* Parent)
       Chart1(new TChart(this, Pacer)), Series1(AddReferenceSeries(Chart1)),
       Series2(AddMovesSeries(Chart1)), Button3(MakeButton(this, QStringLiteral("Button3"))),
       Chart2(new TChart(this, Pacer)), Series3(AddReferenceSeries(Chart2)),
-      Series4(AddMovesSeries(Chart2)), AboutEntry(MakeAboutAction(this)),
-      Chart1Growth(
-          new TGrowthChart(Chart1, Series1, Series2, Announcer, {NewSeparator(this), AboutEntry})),
+      Series4(AddMovesSeries(Chart2)), HelpEntry(MakeHelpAction(this, [this] { return Help(); })),
+      AboutEntry(MakeAboutAction(this)),
+      Chart1Growth(new TGrowthChart(Chart1, Series1, Series2, Announcer,
+                                    {NewSeparator(this), HelpEntry, AboutEntry})),
       Chart2Data(new TGrowthModel(Series3, Series4, Chart2)),
       Placement(this, DesignPosition, DesignOuterSize, Controls()) {
     if (Form1 == nullptr) {
@@ -184,7 +185,7 @@ TForm1::TForm1(QWidget* Parent)
 
     QAction* const AboutSeparator = NewSeparator(this);
     for (TListBox* List : {ListBox1, ListBox2}) {
-        List->AddMenuActions({AboutSeparator, AboutEntry});
+        List->AddMenuActions({AboutSeparator, HelpEntry, AboutEntry});
     }
 
     DescribeControls();
@@ -260,17 +261,37 @@ void TForm1::AddZoomKeys() {
          {{QKeySequence(Qt::CTRL | Qt::Key_0),
            QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0)},
           &TDesignScale::ResetZoom}}};
-    for (const auto& [Keys, Zoom] : Zooms) {
+    // The help tells them with the window's other keys.
+    const QString Larger = tr("Ctrl plus and Ctrl minus make the whole window larger or smaller.");
+    const std::array<QString, 3> Told{Larger, Larger,
+                                      tr("Ctrl 0 sets the window back to its normal size.")};
+    for (std::size_t K = 0; K < Zooms.size(); ++K) {
+        const auto& [Sequences, Zoom] = Zooms.at(K);
         auto* Action = new QAction(this);
-        Action->setShortcuts(Keys);
+        Action->setShortcuts(Sequences);
         Action->setShortcutContext(Qt::WindowShortcut);
         connect(Action, &QAction::triggered, Scale, [this, Step = Zoom] { (Scale->*Step)(); });
         addAction(Action);
+        Keys.push_back({Sequences, Told.at(K), {}, nullptr});
     }
     connect(Scale, &TDesignScale::ZoomChanged, Announcer,
             [this](int Percent) { Announcer->Announce(tr("Size %1 percent").arg(Percent)); });
     // A new application font clears the tooltips' own (QApplication::setFont).
     connect(Scale, &TDesignScale::ApplicationFontChanged, this, &TForm1::ApplyTipFont);
+}
+
+THelpWindow* TForm1::Help() {
+    if (HelpWindow == nullptr) {
+        // The tables as they stand once the window is made: every row of
+        // each, so that the help leaves no key out.
+        HelpWindow =
+            new THelpWindow(this, {{tr("Keys on the chart"),
+                                    {&Chart1Growth->Readout()->KeyTable(),
+                                     &Chart1Growth->Player()->KeyTable(), &Chart1->KeyTable()}},
+                                   {tr("Keys in the lists"), {&ListBox1->KeyTable()}},
+                                   {tr("Keys in the window"), {&Keys, &seElCount->KeyTable()}}});
+    }
+    return HelpWindow;
 }
 
 void TForm1::WireHandler(QPushButton* Button, void (TForm1::*Handler)(),
@@ -309,9 +330,26 @@ void TForm1::ShowCapNote() {
 // The captions are the designer's "Button1" and so on, so shortcuts, tooltips
 // and accessible names say what each control is for.
 void TForm1::DescribeControls() {
-    Button1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
-    Button2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_2));
-    Button3->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_3));
+    // The buttons' keys press them, as a click does (the press shows); the
+    // table tells them with the window's other keys.
+    const QKeySequence GenerateKey(Qt::CTRL | Qt::Key_1);
+    const QKeySequence SortKey(Qt::CTRL | Qt::Key_2);
+    const QKeySequence SweepKey(Qt::CTRL | Qt::Key_3);
+    Button1->setShortcut(GenerateKey);
+    Button2->setShortcut(SortKey);
+    Button3->setShortcut(SweepKey);
+    Keys = {
+        {{GenerateKey}, tr("Ctrl 1 makes n random values."), {}, nullptr},
+        {{SortKey}, tr("Ctrl 2 sorts them and counts the moves."), {}, nullptr},
+        {{SweepKey}, tr("Ctrl 3 sweeps n from 1 to the count and draws the chart."), {}, nullptr},
+        {{QKeySequence(Qt::Key_Tab), QKeySequence(Qt::SHIFT | Qt::Key_Tab)},
+         tr("Tab and Shift Tab move from one control to the next."),
+         {},
+         nullptr},
+        {HelpEntry->shortcuts(),
+         tr("F1 opens this help, from any part of the window."),
+         {},
+         nullptr}};
     Button1->setToolTip(tr("Fill with n random values (Ctrl+1)"));
     Button2->setToolTip(tr("Sort a copy and count its moves (Ctrl+2)"));
     Button3->setToolTip(
@@ -327,6 +365,10 @@ void TForm1::DescribeControls() {
     seElCount->setAccessibleName(tr("Element count"));
     Chart1->setAccessibleName(tr("Growth chart, n log2 n and moves"));
     Chart2->setAccessibleName(tr("Second chart, unused"));
+    Chart2->setAccessibleDescription(
+        tr("This chart stays empty. The sweep draws in the chart above."));
+    // What to do to fill the chart, in it while it is empty.
+    Chart1->SetEmptyCue(tr("Ctrl+3 sweeps n from 1 to the count"));
     Button1->setAccessibleDescription(tr("Fill with n random values"));
     Button2->setAccessibleDescription(tr("Sort a copy and count its moves"));
     Button3->setAccessibleDescription(

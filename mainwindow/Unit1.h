@@ -5,6 +5,8 @@
 #include "DesignScale.h"
 #include "GrowthChart.h"
 #include "GrowthModel.h"
+#include "HelpWindow.h"
+#include "KeyTable.h"
 #include "TAnnouncer.h"
 #include "TChart.h"
 #include "TListBox.h"
@@ -55,7 +57,10 @@ public:
     TLineSeries* Series4;
     // The move count of the last sort.
     std::int32_t MoveCount = 0;
-    // "About sortgrowth", by F1 and in the chart's and the lists' menus; owned by the window.
+    // "Keys and how to read this chart", by F1 and in the chart's and the
+    // lists' menus, before "About sortgrowth", which is in them too; owned by
+    // the window.
+    QAction* HelpEntry;
     QAction* AboutEntry;
     // Chart1 with its rows, read-out, menu, replay and sound; owned by the chart.
     TGrowthChart* Chart1Growth;
@@ -65,6 +70,13 @@ public:
     void Button1Click();
     void Button2Click();
     void Button3Click();
+
+    // The window's own keys (the buttons', Tab, F1, the zoom's), as the help
+    // tells them; each bound where it works (a button's shortcut, the help's
+    // entry, the zoom's actions), so the rows are the help's only.
+    const TKeyTable& KeyTable() const { return Keys; }
+    // The help, made when first asked for, then raised again; owned by the window.
+    THelpWindow* Help();
 
     // The designed controls, in their tab order.
     TDesignControls Controls() const;
@@ -105,9 +117,12 @@ private:
     // below MinTextPoints.
     void ApplyScale();
     void ApplyTipFont();
-    // The zoom's keys, on the whole window, told to a screen reader.
+    // The zoom's keys, on the whole window and in its key table; the new
+    // size is told to a screen reader.
     void AddZoomKeys();
 
+    TKeyTable Keys;
+    THelpWindow* HelpWindow = nullptr; // owned by the window
     TDesignScale* Scale = new TDesignScale(this);
     TWindowPlacement Placement;
     // Set once the window has been closed; ends a sweep at its next step.

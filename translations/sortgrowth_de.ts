@@ -176,6 +176,13 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>TChartAccessible</name>
+    <message>
+        <source>F1 for keys and help.</source>
+        <translation>F1 für Tasten und Hilfe.</translation>
+    </message>
+</context>
+<context>
     <name>TChartActions</name>
     <message>
         <source>Copy data</source>
@@ -472,6 +479,54 @@ Soll die Datei ersetzt werden?</translation>
         </translation>
     </message>
     <message>
+        <source>Keys on the chart</source>
+        <translation>Tasten im Diagramm</translation>
+    </message>
+    <message>
+        <source>Keys in the lists</source>
+        <translation>Tasten in den Listen</translation>
+    </message>
+    <message>
+        <source>Keys in the window</source>
+        <translation>Tasten im Fenster</translation>
+    </message>
+    <message>
+        <source>Ctrl 1 makes n random values.</source>
+        <translation>Strg 1 erzeugt n Zufallswerte.</translation>
+    </message>
+    <message>
+        <source>Ctrl 2 sorts them and counts the moves.</source>
+        <translation>Strg 2 sortiert sie und zählt die Schreibzugriffe.</translation>
+    </message>
+    <message>
+        <source>Ctrl 3 sweeps n from 1 to the count and draws the chart.</source>
+        <translation>Strg 3 durchläuft n von 1 bis zur Anzahl und zeichnet das Diagramm.</translation>
+    </message>
+    <message>
+        <source>Tab and Shift Tab move from one control to the next.</source>
+        <translation>Tab und Umschalt Tab gehen von einem Bedienelement zum nächsten.</translation>
+    </message>
+    <message>
+        <source>F1 opens this help, from any part of the window.</source>
+        <translation>F1 öffnet diese Hilfe, von überall im Fenster.</translation>
+    </message>
+    <message>
+        <source>This chart stays empty. The sweep draws in the chart above.</source>
+        <translation>Dieses Diagramm bleibt leer. Der Durchlauf zeichnet im Diagramm darüber.</translation>
+    </message>
+    <message>
+        <source>Ctrl+3 sweeps n from 1 to the count</source>
+        <translation>Strg+3 durchläuft n von 1 bis zur Anzahl</translation>
+    </message>
+    <message>
+        <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
+        <translation>Strg Plus und Strg Minus machen das ganze Fenster größer oder kleiner.</translation>
+    </message>
+    <message>
+        <source>Ctrl 0 sets the window back to its normal size.</source>
+        <translation>Strg 0 setzt das Fenster auf seine normale Größe zurück.</translation>
+    </message>
+    <message>
         <source>Size %1 percent</source>
         <translation>Zoom %1 Prozent</translation>
     </message>
@@ -503,6 +558,85 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>THelpWindow</name>
+    <message>
+        <source>Keys and how to read this chart</source>
+        <translation>Tasten und wie man dieses Diagramm liest</translation>
+    </message>
+    <message>
+        <source>How to read this chart</source>
+        <translation>Wie man dieses Diagramm liest</translation>
+    </message>
+    <message>
+        <source>About sortgrowth</source>
+        <translation>Über sortgrowth</translation>
+    </message>
+    <message>
+        <source>About sortgrowth, in the menus, shows the version and the licence.</source>
+        <translation>Über sortgrowth, in den Menüs, zeigt die Version und die Lizenz.</translation>
+    </message>
+    <message>
+        <source>The chart shows how much work a merge sort does as n grows.</source>
+        <translation>Das Diagramm zeigt, wie viel Arbeit ein Mergesort leistet, wenn n wächst.</translation>
+    </message>
+    <message>
+        <source>n is how many values are sorted.</source>
+        <translation>n ist die Anzahl der sortierten Werte.</translation>
+    </message>
+    <message>
+        <source>A move is one value written by the merges.</source>
+        <translation>Ein Schreibzugriff ist ein Wert, den das Mischen schreibt.</translation>
+    </message>
+    <message>
+        <source>The green solid line is the moves, counted for each n.</source>
+        <translation>Die grüne durchgezogene Linie sind die Schreibzugriffe, für jedes n gezählt.</translation>
+    </message>
+    <message>
+        <source>The red dashed line is n log2 n, the usual estimate.</source>
+        <translation>Die rote gestrichelte Linie ist n log2 n, die übliche Schätzung.</translation>
+    </message>
+    <message>
+        <source>The moves are never below n log2 n.</source>
+        <translation>Die Schreibzugriffe liegen nie unter n log2 n.</translation>
+    </message>
+    <message>
+        <source>At powers of two, such as 64 or 128, the two are equal.</source>
+        <translation>Bei Zweierpotenzen wie 64 oder 128 sind beide gleich.</translation>
+    </message>
+    <message>
+        <source>Between them, the moves rise a little above.</source>
+        <translation>Dazwischen liegen die Schreibzugriffe ein wenig darüber.</translation>
+    </message>
+    <message>
+        <source>The count depends only on n, not on the random values.</source>
+        <translation>Die Zahl hängt nur von n ab, nicht von den Zufallswerten.</translation>
+    </message>
+    <message>
+        <source>The merges write each value once at every level, whatever the values are.</source>
+        <translation>Das Mischen schreibt jeden Wert einmal auf jeder Ebene, wie auch immer die Werte sind.</translation>
+    </message>
+    <message>
+        <source>The ratio view shows moves divided by n log2 n.</source>
+        <translation>Die Verhältnisansicht zeigt die Schreibzugriffe geteilt durch n log2 n.</translation>
+    </message>
+    <message>
+        <source>It is 1 at each power of two.</source>
+        <translation>Es ist 1 bei jeder Zweierpotenz.</translation>
+    </message>
+    <message>
+        <source>The log scale for n gives each power of two the same width.</source>
+        <translation>Die logarithmische Skala für n gibt jeder Zweierpotenz die gleiche Breite.</translation>
+    </message>
+    <message>
+        <source>Sound plays the curves as pitch, higher for more moves.</source>
+        <translation>Der Ton spielt die Kurven als Tonhöhe, höher für mehr Schreibzugriffe.</translation>
+    </message>
+    <message>
+        <source>Left and right in stereo follow n.</source>
+        <translation>Links und rechts im Stereo folgen n.</translation>
+    </message>
+</context>
+<context>
     <name>TLicenceBox</name>
     <message>
         <source>GNU General Public License, version 3</source>
@@ -523,6 +657,26 @@ Soll die Datei ersetzt werden?</translation>
         <source>Copy all</source>
         <translation>Alles kopieren</translation>
     </message>
+    <message>
+        <source>Up and Down go from one value to the next.</source>
+        <translation>Auf und Ab gehen von einem Wert zum nächsten.</translation>
+    </message>
+    <message>
+        <source>Page Up and Page Down go a page at a time.</source>
+        <translation>Bild auf und Bild ab gehen seitenweise.</translation>
+    </message>
+    <message>
+        <source>Home and End go to the first and last.</source>
+        <translation>Pos1 und Ende gehen zum ersten und letzten.</translation>
+    </message>
+    <message>
+        <source>Ctrl C copies the chosen value.</source>
+        <translation>Strg C kopiert den gewählten Wert.</translation>
+    </message>
+    <message>
+        <source>The Menu key or Shift F10 opens the menu.</source>
+        <translation>Die Menütaste oder Umschalt F10 öffnet das Menü.</translation>
+    </message>
 </context>
 <context>
     <name>TSoundOutput</name>
@@ -533,6 +687,13 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>The sound output cannot play 44.1 kHz 16-bit stereo sound.</source>
         <translation>Die Tonausgabe kann keinen 44,1-kHz-16-Bit-Stereoton abspielen.</translation>
+    </message>
+</context>
+<context>
+    <name>TSpinEdit</name>
+    <message>
+        <source>In the count field, Up and Down step the count up and down.</source>
+        <translation>Im Anzahlfeld erhöhen und senken Auf und Ab die Anzahl.</translation>
     </message>
 </context>
 <context>

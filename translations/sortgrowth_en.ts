@@ -169,6 +169,13 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>TChartAccessible</name>
+    <message>
+        <source>F1 for keys and help.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TChartActions</name>
     <message>
         <source>Show moves and n log2 n</source>
@@ -465,6 +472,54 @@ Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Keys on the chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys in the lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys in the window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl 1 makes n random values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl 2 sorts them and counts the moves.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl 3 sweeps n from 1 to the count and draws the chart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab and Shift Tab move from one control to the next.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F1 opens this help, from any part of the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This chart stays empty. The sweep draws in the chart above.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+3 sweeps n from 1 to the count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl 0 sets the window back to its normal size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Size %1 percent</source>
         <translation type="unfinished"></translation>
     </message>
@@ -496,6 +551,85 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>THelpWindow</name>
+    <message>
+        <source>Keys and how to read this chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How to read this chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About sortgrowth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About sortgrowth, in the menus, shows the version and the licence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chart shows how much work a merge sort does as n grows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>n is how many values are sorted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A move is one value written by the merges.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The green solid line is the moves, counted for each n.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The red dashed line is n log2 n, the usual estimate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The moves are never below n log2 n.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At powers of two, such as 64 or 128, the two are equal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Between them, the moves rise a little above.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The count depends only on n, not on the random values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The merges write each value once at every level, whatever the values are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ratio view shows moves divided by n log2 n.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is 1 at each power of two.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The log scale for n gives each power of two the same width.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound plays the curves as pitch, higher for more moves.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left and right in stereo follow n.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TLicenceBox</name>
     <message>
         <source>GNU General Public License, version 3</source>
@@ -516,6 +650,26 @@ Do you want to replace it?</source>
         <source>Copy all</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Up and Down go from one value to the next.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page Up and Page Down go a page at a time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home and End go to the first and last.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl C copies the chosen value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Menu key or Shift F10 opens the menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TSoundOutput</name>
@@ -525,6 +679,13 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The sound output cannot play 44.1 kHz 16-bit stereo sound.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSpinEdit</name>
+    <message>
+        <source>In the count field, Up and Down step the count up and down.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -176,6 +176,13 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>TChartAccessible</name>
+    <message>
+        <source>F1 for keys and help.</source>
+        <translation>F1 para las teclas y la ayuda.</translation>
+    </message>
+</context>
+<context>
     <name>TChartActions</name>
     <message>
         <source>Show moves and n log2 n</source>
@@ -472,6 +479,54 @@ Do you want to replace it?</source>
         <translation>La cantidad n, las cantidades mayores que 1000 se limitan a 1000</translation>
     </message>
     <message>
+        <source>Keys on the chart</source>
+        <translation>Teclas en el gráfico</translation>
+    </message>
+    <message>
+        <source>Keys in the lists</source>
+        <translation>Teclas en las listas</translation>
+    </message>
+    <message>
+        <source>Keys in the window</source>
+        <translation>Teclas en la ventana</translation>
+    </message>
+    <message>
+        <source>Ctrl 1 makes n random values.</source>
+        <translation>Ctrl 1 crea n valores aleatorios.</translation>
+    </message>
+    <message>
+        <source>Ctrl 2 sorts them and counts the moves.</source>
+        <translation>Ctrl 2 los ordena y cuenta los movimientos.</translation>
+    </message>
+    <message>
+        <source>Ctrl 3 sweeps n from 1 to the count and draws the chart.</source>
+        <translation>Ctrl 3 barre n desde 1 hasta la cantidad y traza el gráfico.</translation>
+    </message>
+    <message>
+        <source>Tab and Shift Tab move from one control to the next.</source>
+        <translation>Tab y Mayús Tab pasan de un control al siguiente.</translation>
+    </message>
+    <message>
+        <source>F1 opens this help, from any part of the window.</source>
+        <translation>F1 abre esta ayuda, desde cualquier parte de la ventana.</translation>
+    </message>
+    <message>
+        <source>This chart stays empty. The sweep draws in the chart above.</source>
+        <translation>Este gráfico queda vacío. El barrido traza en el gráfico de arriba.</translation>
+    </message>
+    <message>
+        <source>Ctrl+3 sweeps n from 1 to the count</source>
+        <translation>Ctrl+3 barre n desde 1 hasta la cantidad</translation>
+    </message>
+    <message>
+        <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
+        <translation>Ctrl más y Ctrl menos agrandan o reducen toda la ventana.</translation>
+    </message>
+    <message>
+        <source>Ctrl 0 sets the window back to its normal size.</source>
+        <translation>Ctrl 0 devuelve la ventana a su tamaño normal.</translation>
+    </message>
+    <message>
         <source>Size %1 percent</source>
         <translation>Zoom %1 por ciento</translation>
     </message>
@@ -503,6 +558,85 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>THelpWindow</name>
+    <message>
+        <source>Keys and how to read this chart</source>
+        <translation>Teclas y cómo leer este gráfico</translation>
+    </message>
+    <message>
+        <source>How to read this chart</source>
+        <translation>Cómo leer este gráfico</translation>
+    </message>
+    <message>
+        <source>About sortgrowth</source>
+        <translation>Acerca de sortgrowth</translation>
+    </message>
+    <message>
+        <source>About sortgrowth, in the menus, shows the version and the licence.</source>
+        <translation>Acerca de sortgrowth, en los menús, muestra la versión y la licencia.</translation>
+    </message>
+    <message>
+        <source>The chart shows how much work a merge sort does as n grows.</source>
+        <translation>El gráfico muestra cuánto trabajo hace un ordenamiento por mezcla cuando n crece.</translation>
+    </message>
+    <message>
+        <source>n is how many values are sorted.</source>
+        <translation>n es la cantidad de valores ordenados.</translation>
+    </message>
+    <message>
+        <source>A move is one value written by the merges.</source>
+        <translation>Un movimiento es un valor escrito por las mezclas.</translation>
+    </message>
+    <message>
+        <source>The green solid line is the moves, counted for each n.</source>
+        <translation>La línea verde continua son los movimientos, contados para cada n.</translation>
+    </message>
+    <message>
+        <source>The red dashed line is n log2 n, the usual estimate.</source>
+        <translation>La línea roja discontinua es n log2 n, la estimación habitual.</translation>
+    </message>
+    <message>
+        <source>The moves are never below n log2 n.</source>
+        <translation>Los movimientos nunca están por debajo de n log2 n.</translation>
+    </message>
+    <message>
+        <source>At powers of two, such as 64 or 128, the two are equal.</source>
+        <translation>En las potencias de dos, como 64 o 128, los dos son iguales.</translation>
+    </message>
+    <message>
+        <source>Between them, the moves rise a little above.</source>
+        <translation>Entre ellas, los movimientos suben un poco por encima.</translation>
+    </message>
+    <message>
+        <source>The count depends only on n, not on the random values.</source>
+        <translation>La cuenta depende solo de n, no de los valores aleatorios.</translation>
+    </message>
+    <message>
+        <source>The merges write each value once at every level, whatever the values are.</source>
+        <translation>Las mezclas escriben cada valor una vez en cada nivel, sean cuales sean los valores.</translation>
+    </message>
+    <message>
+        <source>The ratio view shows moves divided by n log2 n.</source>
+        <translation>La vista de cociente muestra los movimientos divididos entre n log2 n.</translation>
+    </message>
+    <message>
+        <source>It is 1 at each power of two.</source>
+        <translation>Vale 1 en cada potencia de dos.</translation>
+    </message>
+    <message>
+        <source>The log scale for n gives each power of two the same width.</source>
+        <translation>La escala logarítmica para n da a cada potencia de dos el mismo ancho.</translation>
+    </message>
+    <message>
+        <source>Sound plays the curves as pitch, higher for more moves.</source>
+        <translation>El sonido toca las curvas como tono, más agudo para más movimientos.</translation>
+    </message>
+    <message>
+        <source>Left and right in stereo follow n.</source>
+        <translation>Izquierda y derecha en estéreo siguen a n.</translation>
+    </message>
+</context>
+<context>
     <name>TLicenceBox</name>
     <message>
         <source>GNU General Public License, version 3</source>
@@ -523,6 +657,26 @@ Do you want to replace it?</source>
         <source>Copy all</source>
         <translation>Copiar todo</translation>
     </message>
+    <message>
+        <source>Up and Down go from one value to the next.</source>
+        <translation>Arriba y Abajo pasan de un valor al siguiente.</translation>
+    </message>
+    <message>
+        <source>Page Up and Page Down go a page at a time.</source>
+        <translation>Re Pág y Av Pág van de página en página.</translation>
+    </message>
+    <message>
+        <source>Home and End go to the first and last.</source>
+        <translation>Inicio y Fin van al primero y al último.</translation>
+    </message>
+    <message>
+        <source>Ctrl C copies the chosen value.</source>
+        <translation>Ctrl C copia el valor elegido.</translation>
+    </message>
+    <message>
+        <source>The Menu key or Shift F10 opens the menu.</source>
+        <translation>La tecla Menú o Mayús F10 abre el menú.</translation>
+    </message>
 </context>
 <context>
     <name>TSoundOutput</name>
@@ -533,6 +687,13 @@ Do you want to replace it?</source>
     <message>
         <source>The sound output cannot play 44.1 kHz 16-bit stereo sound.</source>
         <translation>La salida de audio no puede reproducir sonido estéreo de 16 bits a 44,1 kHz.</translation>
+    </message>
+</context>
+<context>
+    <name>TSpinEdit</name>
+    <message>
+        <source>In the count field, Up and Down step the count up and down.</source>
+        <translation>En el campo de la cantidad, Arriba y Abajo suben y bajan la cantidad.</translation>
     </message>
 </context>
 <context>

@@ -176,6 +176,13 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>TChartAccessible</name>
+    <message>
+        <source>F1 for keys and help.</source>
+        <translation>F1 pour les touches et l’aide.</translation>
+    </message>
+</context>
+<context>
     <name>TChartActions</name>
     <message>
         <source>Show moves and n log2 n</source>
@@ -472,6 +479,54 @@ Voulez-vous le remplacer ?</translation>
         <translation>Le nombre n, au-delà de 1000, il est ramené à 1000</translation>
     </message>
     <message>
+        <source>Keys on the chart</source>
+        <translation>Touches sur le graphique</translation>
+    </message>
+    <message>
+        <source>Keys in the lists</source>
+        <translation>Touches dans les listes</translation>
+    </message>
+    <message>
+        <source>Keys in the window</source>
+        <translation>Touches dans la fenêtre</translation>
+    </message>
+    <message>
+        <source>Ctrl 1 makes n random values.</source>
+        <translation>Ctrl 1 crée n valeurs aléatoires.</translation>
+    </message>
+    <message>
+        <source>Ctrl 2 sorts them and counts the moves.</source>
+        <translation>Ctrl 2 les trie et compte les déplacements.</translation>
+    </message>
+    <message>
+        <source>Ctrl 3 sweeps n from 1 to the count and draws the chart.</source>
+        <translation>Ctrl 3 balaie n de 1 au nombre choisi et trace le graphique.</translation>
+    </message>
+    <message>
+        <source>Tab and Shift Tab move from one control to the next.</source>
+        <translation>Tab et Maj Tab passent d’un contrôle au suivant.</translation>
+    </message>
+    <message>
+        <source>F1 opens this help, from any part of the window.</source>
+        <translation>F1 ouvre cette aide, depuis n’importe quel endroit de la fenêtre.</translation>
+    </message>
+    <message>
+        <source>This chart stays empty. The sweep draws in the chart above.</source>
+        <translation>Ce graphique reste vide. Le balayage trace dans le graphique du dessus.</translation>
+    </message>
+    <message>
+        <source>Ctrl+3 sweeps n from 1 to the count</source>
+        <translation>Ctrl+3 balaie n de 1 au nombre choisi</translation>
+    </message>
+    <message>
+        <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
+        <translation>Ctrl plus et Ctrl moins agrandissent ou réduisent toute la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Ctrl 0 sets the window back to its normal size.</source>
+        <translation>Ctrl 0 rend à la fenêtre sa taille normale.</translation>
+    </message>
+    <message>
         <source>Size %1 percent</source>
         <translation>Zoom %1 pour cent</translation>
     </message>
@@ -503,6 +558,85 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>THelpWindow</name>
+    <message>
+        <source>Keys and how to read this chart</source>
+        <translation>Touches et lecture de ce graphique</translation>
+    </message>
+    <message>
+        <source>How to read this chart</source>
+        <translation>Comment lire ce graphique</translation>
+    </message>
+    <message>
+        <source>About sortgrowth</source>
+        <translation>À propos de sortgrowth</translation>
+    </message>
+    <message>
+        <source>About sortgrowth, in the menus, shows the version and the licence.</source>
+        <translation>À propos de sortgrowth, dans les menus, montre la version et la licence.</translation>
+    </message>
+    <message>
+        <source>The chart shows how much work a merge sort does as n grows.</source>
+        <translation>Le graphique montre le travail d’un tri fusion quand n grandit.</translation>
+    </message>
+    <message>
+        <source>n is how many values are sorted.</source>
+        <translation>n est le nombre de valeurs triées.</translation>
+    </message>
+    <message>
+        <source>A move is one value written by the merges.</source>
+        <translation>Un déplacement est une valeur écrite par les fusions.</translation>
+    </message>
+    <message>
+        <source>The green solid line is the moves, counted for each n.</source>
+        <translation>La ligne verte continue montre les déplacements, comptés pour chaque n.</translation>
+    </message>
+    <message>
+        <source>The red dashed line is n log2 n, the usual estimate.</source>
+        <translation>La ligne rouge en tirets est n log2 n, l’estimation habituelle.</translation>
+    </message>
+    <message>
+        <source>The moves are never below n log2 n.</source>
+        <translation>Les déplacements ne sont jamais sous n log2 n.</translation>
+    </message>
+    <message>
+        <source>At powers of two, such as 64 or 128, the two are equal.</source>
+        <translation>Aux puissances de deux, comme 64 ou 128, les deux sont égaux.</translation>
+    </message>
+    <message>
+        <source>Between them, the moves rise a little above.</source>
+        <translation>Entre elles, les déplacements montent un peu au dessus.</translation>
+    </message>
+    <message>
+        <source>The count depends only on n, not on the random values.</source>
+        <translation>Le compte dépend seulement de n, pas des valeurs aléatoires.</translation>
+    </message>
+    <message>
+        <source>The merges write each value once at every level, whatever the values are.</source>
+        <translation>Les fusions écrivent chaque valeur une fois à chaque niveau, quelles que soient les valeurs.</translation>
+    </message>
+    <message>
+        <source>The ratio view shows moves divided by n log2 n.</source>
+        <translation>La vue du rapport montre les déplacements divisés par n log2 n.</translation>
+    </message>
+    <message>
+        <source>It is 1 at each power of two.</source>
+        <translation>Il vaut 1 à chaque puissance de deux.</translation>
+    </message>
+    <message>
+        <source>The log scale for n gives each power of two the same width.</source>
+        <translation>L’échelle logarithmique pour n donne à chaque puissance de deux la même largeur.</translation>
+    </message>
+    <message>
+        <source>Sound plays the curves as pitch, higher for more moves.</source>
+        <translation>Le son joue les courbes en hauteur, plus aiguë pour plus de déplacements.</translation>
+    </message>
+    <message>
+        <source>Left and right in stereo follow n.</source>
+        <translation>La gauche et la droite en stéréo suivent n.</translation>
+    </message>
+</context>
+<context>
     <name>TLicenceBox</name>
     <message>
         <source>GNU General Public License, version 3</source>
@@ -523,6 +657,26 @@ Voulez-vous le remplacer ?</translation>
         <source>Copy all</source>
         <translation>Tout copier</translation>
     </message>
+    <message>
+        <source>Up and Down go from one value to the next.</source>
+        <translation>Haut et Bas passent d’une valeur à la suivante.</translation>
+    </message>
+    <message>
+        <source>Page Up and Page Down go a page at a time.</source>
+        <translation>Page précédente et Page suivante vont d’une page à la fois.</translation>
+    </message>
+    <message>
+        <source>Home and End go to the first and last.</source>
+        <translation>Début et Fin vont au premier et au dernier.</translation>
+    </message>
+    <message>
+        <source>Ctrl C copies the chosen value.</source>
+        <translation>Ctrl C copie la valeur choisie.</translation>
+    </message>
+    <message>
+        <source>The Menu key or Shift F10 opens the menu.</source>
+        <translation>La touche Menu ou Maj F10 ouvre le menu.</translation>
+    </message>
 </context>
 <context>
     <name>TSoundOutput</name>
@@ -533,6 +687,13 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>The sound output cannot play 44.1 kHz 16-bit stereo sound.</source>
         <translation>La sortie audio ne peut pas jouer de son stéréo 16 bits à 44,1 kHz.</translation>
+    </message>
+</context>
+<context>
+    <name>TSpinEdit</name>
+    <message>
+        <source>In the count field, Up and Down step the count up and down.</source>
+        <translation>Dans le champ du nombre, Haut et Bas augmentent et diminuent le nombre.</translation>
     </message>
 </context>
 <context>

@@ -176,6 +176,13 @@ Vuoi sostituirlo?</translation>
     </message>
 </context>
 <context>
+    <name>TChartAccessible</name>
+    <message>
+        <source>F1 for keys and help.</source>
+        <translation>F1 per i tasti e l’aiuto.</translation>
+    </message>
+</context>
+<context>
     <name>TChartActions</name>
     <message>
         <source>Show moves and n log2 n</source>
@@ -472,6 +479,54 @@ Vuoi sostituirlo?</translation>
         <translation>Il conteggio n, i conteggi oltre 1000 sono limitati a 1000</translation>
     </message>
     <message>
+        <source>Keys on the chart</source>
+        <translation>Tasti sul grafico</translation>
+    </message>
+    <message>
+        <source>Keys in the lists</source>
+        <translation>Tasti negli elenchi</translation>
+    </message>
+    <message>
+        <source>Keys in the window</source>
+        <translation>Tasti nella finestra</translation>
+    </message>
+    <message>
+        <source>Ctrl 1 makes n random values.</source>
+        <translation>Ctrl 1 crea n valori casuali.</translation>
+    </message>
+    <message>
+        <source>Ctrl 2 sorts them and counts the moves.</source>
+        <translation>Ctrl 2 li ordina e conta gli spostamenti.</translation>
+    </message>
+    <message>
+        <source>Ctrl 3 sweeps n from 1 to the count and draws the chart.</source>
+        <translation>Ctrl 3 scansiona n da 1 al conteggio e traccia il grafico.</translation>
+    </message>
+    <message>
+        <source>Tab and Shift Tab move from one control to the next.</source>
+        <translation>Tab e Maiusc Tab passano da un controllo al successivo.</translation>
+    </message>
+    <message>
+        <source>F1 opens this help, from any part of the window.</source>
+        <translation>F1 apre questo aiuto, da qualsiasi punto della finestra.</translation>
+    </message>
+    <message>
+        <source>This chart stays empty. The sweep draws in the chart above.</source>
+        <translation>Questo grafico resta vuoto. La scansione traccia nel grafico sopra.</translation>
+    </message>
+    <message>
+        <source>Ctrl+3 sweeps n from 1 to the count</source>
+        <translation>Ctrl+3 scansiona n da 1 al conteggio</translation>
+    </message>
+    <message>
+        <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
+        <translation>Ctrl più e Ctrl meno ingrandiscono o rimpiccioliscono tutta la finestra.</translation>
+    </message>
+    <message>
+        <source>Ctrl 0 sets the window back to its normal size.</source>
+        <translation>Ctrl 0 riporta la finestra alla sua grandezza normale.</translation>
+    </message>
+    <message>
         <source>Size %1 percent</source>
         <translation>Zoom %1 per cento</translation>
     </message>
@@ -503,6 +558,85 @@ Vuoi sostituirlo?</translation>
     </message>
 </context>
 <context>
+    <name>THelpWindow</name>
+    <message>
+        <source>Keys and how to read this chart</source>
+        <translation>Tasti e come leggere questo grafico</translation>
+    </message>
+    <message>
+        <source>How to read this chart</source>
+        <translation>Come leggere questo grafico</translation>
+    </message>
+    <message>
+        <source>About sortgrowth</source>
+        <translation>Informazioni su sortgrowth</translation>
+    </message>
+    <message>
+        <source>About sortgrowth, in the menus, shows the version and the licence.</source>
+        <translation>Informazioni su sortgrowth, nei menu, mostra la versione e la licenza.</translation>
+    </message>
+    <message>
+        <source>The chart shows how much work a merge sort does as n grows.</source>
+        <translation>Il grafico mostra quanto lavoro fa un merge sort quando n cresce.</translation>
+    </message>
+    <message>
+        <source>n is how many values are sorted.</source>
+        <translation>n è quanti valori vengono ordinati.</translation>
+    </message>
+    <message>
+        <source>A move is one value written by the merges.</source>
+        <translation>Uno spostamento è un valore scritto dalle fusioni.</translation>
+    </message>
+    <message>
+        <source>The green solid line is the moves, counted for each n.</source>
+        <translation>La linea verde continua sono gli spostamenti, contati per ogni n.</translation>
+    </message>
+    <message>
+        <source>The red dashed line is n log2 n, the usual estimate.</source>
+        <translation>La linea rossa tratteggiata è n log2 n, la stima abituale.</translation>
+    </message>
+    <message>
+        <source>The moves are never below n log2 n.</source>
+        <translation>Gli spostamenti non sono mai sotto n log2 n.</translation>
+    </message>
+    <message>
+        <source>At powers of two, such as 64 or 128, the two are equal.</source>
+        <translation>Alle potenze di due, come 64 o 128, i due sono uguali.</translation>
+    </message>
+    <message>
+        <source>Between them, the moves rise a little above.</source>
+        <translation>Tra di esse, gli spostamenti salgono un po’ sopra.</translation>
+    </message>
+    <message>
+        <source>The count depends only on n, not on the random values.</source>
+        <translation>Il conteggio dipende solo da n, non dai valori casuali.</translation>
+    </message>
+    <message>
+        <source>The merges write each value once at every level, whatever the values are.</source>
+        <translation>Le fusioni scrivono ogni valore una volta a ogni livello, qualunque siano i valori.</translation>
+    </message>
+    <message>
+        <source>The ratio view shows moves divided by n log2 n.</source>
+        <translation>La vista del rapporto mostra gli spostamenti divisi per n log2 n.</translation>
+    </message>
+    <message>
+        <source>It is 1 at each power of two.</source>
+        <translation>Vale 1 a ogni potenza di due.</translation>
+    </message>
+    <message>
+        <source>The log scale for n gives each power of two the same width.</source>
+        <translation>La scala logaritmica per n dà a ogni potenza di due la stessa larghezza.</translation>
+    </message>
+    <message>
+        <source>Sound plays the curves as pitch, higher for more moves.</source>
+        <translation>Il suono suona le curve come altezza, più acuta per più spostamenti.</translation>
+    </message>
+    <message>
+        <source>Left and right in stereo follow n.</source>
+        <translation>Sinistra e destra in stereo seguono n.</translation>
+    </message>
+</context>
+<context>
     <name>TLicenceBox</name>
     <message>
         <source>GNU General Public License, version 3</source>
@@ -523,6 +657,26 @@ Vuoi sostituirlo?</translation>
         <source>Copy all</source>
         <translation>Copia tutto</translation>
     </message>
+    <message>
+        <source>Up and Down go from one value to the next.</source>
+        <translation>Su e Giù passano da un valore al successivo.</translation>
+    </message>
+    <message>
+        <source>Page Up and Page Down go a page at a time.</source>
+        <translation>Pag Su e Pag Giù vanno di una pagina alla volta.</translation>
+    </message>
+    <message>
+        <source>Home and End go to the first and last.</source>
+        <translation>Home e Fine vanno al primo e all’ultimo.</translation>
+    </message>
+    <message>
+        <source>Ctrl C copies the chosen value.</source>
+        <translation>Ctrl C copia il valore scelto.</translation>
+    </message>
+    <message>
+        <source>The Menu key or Shift F10 opens the menu.</source>
+        <translation>Il tasto Menu o Maiusc F10 apre il menu.</translation>
+    </message>
 </context>
 <context>
     <name>TSoundOutput</name>
@@ -533,6 +687,13 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>The sound output cannot play 44.1 kHz 16-bit stereo sound.</source>
         <translation>L’uscita audio non può riprodurre suono stereo a 16 bit e 44,1 kHz.</translation>
+    </message>
+</context>
+<context>
+    <name>TSpinEdit</name>
+    <message>
+        <source>In the count field, Up and Down step the count up and down.</source>
+        <translation>Nel campo del conteggio, Su e Giù aumentano e diminuiscono il conteggio.</translation>
     </message>
 </context>
 <context>

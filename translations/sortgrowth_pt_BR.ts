@@ -176,6 +176,13 @@ Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>
+    <name>TChartAccessible</name>
+    <message>
+        <source>F1 for keys and help.</source>
+        <translation>F1 para as teclas e a ajuda.</translation>
+    </message>
+</context>
+<context>
     <name>TChartActions</name>
     <message>
         <source>Show moves and n log2 n</source>
@@ -472,6 +479,54 @@ Deseja substituí-lo?</translation>
         <translation>A contagem n, contagens acima de 1000 são limitadas a 1000</translation>
     </message>
     <message>
+        <source>Keys on the chart</source>
+        <translation>Teclas no gráfico</translation>
+    </message>
+    <message>
+        <source>Keys in the lists</source>
+        <translation>Teclas nas listas</translation>
+    </message>
+    <message>
+        <source>Keys in the window</source>
+        <translation>Teclas na janela</translation>
+    </message>
+    <message>
+        <source>Ctrl 1 makes n random values.</source>
+        <translation>Ctrl 1 cria n valores aleatórios.</translation>
+    </message>
+    <message>
+        <source>Ctrl 2 sorts them and counts the moves.</source>
+        <translation>Ctrl 2 os ordena e conta as movimentações.</translation>
+    </message>
+    <message>
+        <source>Ctrl 3 sweeps n from 1 to the count and draws the chart.</source>
+        <translation>Ctrl 3 varre n de 1 até a contagem e traça o gráfico.</translation>
+    </message>
+    <message>
+        <source>Tab and Shift Tab move from one control to the next.</source>
+        <translation>Tab e Shift Tab passam de um controle ao seguinte.</translation>
+    </message>
+    <message>
+        <source>F1 opens this help, from any part of the window.</source>
+        <translation>F1 abre esta ajuda, de qualquer parte da janela.</translation>
+    </message>
+    <message>
+        <source>This chart stays empty. The sweep draws in the chart above.</source>
+        <translation>Este gráfico fica vazio. A varredura traça no gráfico acima.</translation>
+    </message>
+    <message>
+        <source>Ctrl+3 sweeps n from 1 to the count</source>
+        <translation>Ctrl+3 varre n de 1 até a contagem</translation>
+    </message>
+    <message>
+        <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
+        <translation>Ctrl mais e Ctrl menos aumentam ou diminuem a janela inteira.</translation>
+    </message>
+    <message>
+        <source>Ctrl 0 sets the window back to its normal size.</source>
+        <translation>Ctrl 0 volta a janela ao seu tamanho normal.</translation>
+    </message>
+    <message>
         <source>Size %1 percent</source>
         <translation>Zoom %1 por cento</translation>
     </message>
@@ -503,6 +558,85 @@ Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>
+    <name>THelpWindow</name>
+    <message>
+        <source>Keys and how to read this chart</source>
+        <translation>Teclas e como ler este gráfico</translation>
+    </message>
+    <message>
+        <source>How to read this chart</source>
+        <translation>Como ler este gráfico</translation>
+    </message>
+    <message>
+        <source>About sortgrowth</source>
+        <translation>Sobre o sortgrowth</translation>
+    </message>
+    <message>
+        <source>About sortgrowth, in the menus, shows the version and the licence.</source>
+        <translation>Sobre o sortgrowth, nos menus, mostra a versão e a licença.</translation>
+    </message>
+    <message>
+        <source>The chart shows how much work a merge sort does as n grows.</source>
+        <translation>O gráfico mostra quanto trabalho uma ordenação por intercalação faz quando n cresce.</translation>
+    </message>
+    <message>
+        <source>n is how many values are sorted.</source>
+        <translation>n é quantos valores são ordenados.</translation>
+    </message>
+    <message>
+        <source>A move is one value written by the merges.</source>
+        <translation>Uma movimentação é um valor escrito pelas intercalações.</translation>
+    </message>
+    <message>
+        <source>The green solid line is the moves, counted for each n.</source>
+        <translation>A linha verde contínua são as movimentações, contadas para cada n.</translation>
+    </message>
+    <message>
+        <source>The red dashed line is n log2 n, the usual estimate.</source>
+        <translation>A linha vermelha tracejada é n log2 n, a estimativa usual.</translation>
+    </message>
+    <message>
+        <source>The moves are never below n log2 n.</source>
+        <translation>As movimentações nunca ficam abaixo de n log2 n.</translation>
+    </message>
+    <message>
+        <source>At powers of two, such as 64 or 128, the two are equal.</source>
+        <translation>Nas potências de dois, como 64 ou 128, os dois são iguais.</translation>
+    </message>
+    <message>
+        <source>Between them, the moves rise a little above.</source>
+        <translation>Entre elas, as movimentações sobem um pouco acima.</translation>
+    </message>
+    <message>
+        <source>The count depends only on n, not on the random values.</source>
+        <translation>A contagem depende só de n, não dos valores aleatórios.</translation>
+    </message>
+    <message>
+        <source>The merges write each value once at every level, whatever the values are.</source>
+        <translation>As intercalações escrevem cada valor uma vez em cada nível, sejam quais forem os valores.</translation>
+    </message>
+    <message>
+        <source>The ratio view shows moves divided by n log2 n.</source>
+        <translation>A visão da razão mostra as movimentações divididas por n log2 n.</translation>
+    </message>
+    <message>
+        <source>It is 1 at each power of two.</source>
+        <translation>Vale 1 em cada potência de dois.</translation>
+    </message>
+    <message>
+        <source>The log scale for n gives each power of two the same width.</source>
+        <translation>A escala logarítmica para n dá a cada potência de dois a mesma largura.</translation>
+    </message>
+    <message>
+        <source>Sound plays the curves as pitch, higher for more moves.</source>
+        <translation>O som toca as curvas como altura, mais aguda para mais movimentações.</translation>
+    </message>
+    <message>
+        <source>Left and right in stereo follow n.</source>
+        <translation>Esquerda e direita no estéreo seguem n.</translation>
+    </message>
+</context>
+<context>
     <name>TLicenceBox</name>
     <message>
         <source>GNU General Public License, version 3</source>
@@ -523,6 +657,26 @@ Deseja substituí-lo?</translation>
         <source>Copy all</source>
         <translation>Copiar tudo</translation>
     </message>
+    <message>
+        <source>Up and Down go from one value to the next.</source>
+        <translation>Para cima e Para baixo passam de um valor ao seguinte.</translation>
+    </message>
+    <message>
+        <source>Page Up and Page Down go a page at a time.</source>
+        <translation>Page Up e Page Down vão uma página por vez.</translation>
+    </message>
+    <message>
+        <source>Home and End go to the first and last.</source>
+        <translation>Home e End vão ao primeiro e ao último.</translation>
+    </message>
+    <message>
+        <source>Ctrl C copies the chosen value.</source>
+        <translation>Ctrl C copia o valor escolhido.</translation>
+    </message>
+    <message>
+        <source>The Menu key or Shift F10 opens the menu.</source>
+        <translation>A tecla Menu ou Shift F10 abre o menu.</translation>
+    </message>
 </context>
 <context>
     <name>TSoundOutput</name>
@@ -533,6 +687,13 @@ Deseja substituí-lo?</translation>
     <message>
         <source>The sound output cannot play 44.1 kHz 16-bit stereo sound.</source>
         <translation>A saída de áudio não consegue reproduzir som estéreo de 16 bits a 44,1 kHz.</translation>
+    </message>
+</context>
+<context>
+    <name>TSpinEdit</name>
+    <message>
+        <source>In the count field, Up and Down step the count up and down.</source>
+        <translation>No campo da contagem, Para cima e Para baixo aumentam e diminuem a contagem.</translation>
     </message>
 </context>
 <context>

@@ -174,6 +174,13 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>TChartAccessible</name>
+    <message>
+        <source>F1 for keys and help.</source>
+        <translation>按 F1 查看按键和帮助。</translation>
+    </message>
+</context>
+<context>
     <name>TChartActions</name>
     <message>
         <source>Show moves and n log2 n</source>
@@ -464,6 +471,54 @@ Do you want to replace it?</source>
         <translation>数量 n，超过 1000 的数量按 1000 计</translation>
     </message>
     <message>
+        <source>Keys on the chart</source>
+        <translation>图表上的按键</translation>
+    </message>
+    <message>
+        <source>Keys in the lists</source>
+        <translation>列表中的按键</translation>
+    </message>
+    <message>
+        <source>Keys in the window</source>
+        <translation>窗口中的按键</translation>
+    </message>
+    <message>
+        <source>Ctrl 1 makes n random values.</source>
+        <translation>Ctrl 1 生成 n 个随机值。</translation>
+    </message>
+    <message>
+        <source>Ctrl 2 sorts them and counts the moves.</source>
+        <translation>Ctrl 2 对它们排序并统计移动次数。</translation>
+    </message>
+    <message>
+        <source>Ctrl 3 sweeps n from 1 to the count and draws the chart.</source>
+        <translation>Ctrl 3 让 n 从 1 扫描到该数量并绘制图表。</translation>
+    </message>
+    <message>
+        <source>Tab and Shift Tab move from one control to the next.</source>
+        <translation>Tab 和 Shift Tab 在控件之间移动。</translation>
+    </message>
+    <message>
+        <source>F1 opens this help, from any part of the window.</source>
+        <translation>在窗口任何位置按 F1 都会打开本帮助。</translation>
+    </message>
+    <message>
+        <source>This chart stays empty. The sweep draws in the chart above.</source>
+        <translation>此图表保持为空。扫描绘制在上方的图表中。</translation>
+    </message>
+    <message>
+        <source>Ctrl+3 sweeps n from 1 to the count</source>
+        <translation>Ctrl+3 让 n 从 1 扫描到该数量</translation>
+    </message>
+    <message>
+        <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
+        <translation>Ctrl 加号和 Ctrl 减号放大或缩小整个窗口。</translation>
+    </message>
+    <message>
+        <source>Ctrl 0 sets the window back to its normal size.</source>
+        <translation>Ctrl 0 让窗口恢复正常大小。</translation>
+    </message>
+    <message>
         <source>Size %1 percent</source>
         <translation>缩放百分之 %1</translation>
     </message>
@@ -495,6 +550,85 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>THelpWindow</name>
+    <message>
+        <source>Keys and how to read this chart</source>
+        <translation>按键与图表阅读说明</translation>
+    </message>
+    <message>
+        <source>How to read this chart</source>
+        <translation>如何阅读此图表</translation>
+    </message>
+    <message>
+        <source>About sortgrowth</source>
+        <translation>关于 sortgrowth</translation>
+    </message>
+    <message>
+        <source>About sortgrowth, in the menus, shows the version and the licence.</source>
+        <translation>菜单中的关于 sortgrowth 显示版本和许可证。</translation>
+    </message>
+    <message>
+        <source>The chart shows how much work a merge sort does as n grows.</source>
+        <translation>图表显示归并排序的工作量如何随 n 增长。</translation>
+    </message>
+    <message>
+        <source>n is how many values are sorted.</source>
+        <translation>n 是被排序的值的个数。</translation>
+    </message>
+    <message>
+        <source>A move is one value written by the merges.</source>
+        <translation>一次移动是归并写入的一个值。</translation>
+    </message>
+    <message>
+        <source>The green solid line is the moves, counted for each n.</source>
+        <translation>绿色实线是为每个 n 统计的移动次数。</translation>
+    </message>
+    <message>
+        <source>The red dashed line is n log2 n, the usual estimate.</source>
+        <translation>红色虚线是 n log2 n，即通常的估计。</translation>
+    </message>
+    <message>
+        <source>The moves are never below n log2 n.</source>
+        <translation>移动次数从不低于 n log2 n。</translation>
+    </message>
+    <message>
+        <source>At powers of two, such as 64 or 128, the two are equal.</source>
+        <translation>在 2 的幂处，例如 64 或 128，两者相等。</translation>
+    </message>
+    <message>
+        <source>Between them, the moves rise a little above.</source>
+        <translation>在它们之间，移动次数略高一些。</translation>
+    </message>
+    <message>
+        <source>The count depends only on n, not on the random values.</source>
+        <translation>这个次数只取决于 n，与随机值无关。</translation>
+    </message>
+    <message>
+        <source>The merges write each value once at every level, whatever the values are.</source>
+        <translation>无论值是什么，归并在每一层都把每个值写入一次。</translation>
+    </message>
+    <message>
+        <source>The ratio view shows moves divided by n log2 n.</source>
+        <translation>比值视图显示移动次数除以 n log2 n。</translation>
+    </message>
+    <message>
+        <source>It is 1 at each power of two.</source>
+        <translation>在每个 2 的幂处它等于 1。</translation>
+    </message>
+    <message>
+        <source>The log scale for n gives each power of two the same width.</source>
+        <translation>n 的对数刻度让每个 2 的幂占相同的宽度。</translation>
+    </message>
+    <message>
+        <source>Sound plays the curves as pitch, higher for more moves.</source>
+        <translation>声音把曲线作为音高播放，移动次数越多音越高。</translation>
+    </message>
+    <message>
+        <source>Left and right in stereo follow n.</source>
+        <translation>立体声的左右跟随 n。</translation>
+    </message>
+</context>
+<context>
     <name>TLicenceBox</name>
     <message>
         <source>GNU General Public License, version 3</source>
@@ -515,6 +649,26 @@ Do you want to replace it?</source>
         <source>Copy all</source>
         <translation>全部复制</translation>
     </message>
+    <message>
+        <source>Up and Down go from one value to the next.</source>
+        <translation>上下方向键在相邻的值之间移动。</translation>
+    </message>
+    <message>
+        <source>Page Up and Page Down go a page at a time.</source>
+        <translation>Page Up 和 Page Down 每次移动一页。</translation>
+    </message>
+    <message>
+        <source>Home and End go to the first and last.</source>
+        <translation>Home 和 End 跳到第一个和最后一个。</translation>
+    </message>
+    <message>
+        <source>Ctrl C copies the chosen value.</source>
+        <translation>Ctrl C 复制选中的值。</translation>
+    </message>
+    <message>
+        <source>The Menu key or Shift F10 opens the menu.</source>
+        <translation>菜单键或 Shift F10 打开菜单。</translation>
+    </message>
 </context>
 <context>
     <name>TSoundOutput</name>
@@ -525,6 +679,13 @@ Do you want to replace it?</source>
     <message>
         <source>The sound output cannot play 44.1 kHz 16-bit stereo sound.</source>
         <translation>声音输出无法播放 44.1 kHz 16 位立体声。</translation>
+    </message>
+</context>
+<context>
+    <name>TSpinEdit</name>
+    <message>
+        <source>In the count field, Up and Down step the count up and down.</source>
+        <translation>在数量字段中，上下方向键增减数量。</translation>
     </message>
 </context>
 <context>

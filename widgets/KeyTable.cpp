@@ -17,7 +17,7 @@ void AddKeyActions(QWidget* Widget, QObject* Owner, const TKeyTable& Table) {
     }
 }
 
-QString KeysHelp(const std::vector<const TKeyTable*>& Tables) {
+QStringList KeyTexts(const std::vector<const TKeyTable*>& Tables) {
     QStringList Texts;
     for (const TKeyTable* Table : Tables) {
         for (const TKeyRow& Row : *Table) {
@@ -26,5 +26,9 @@ QString KeysHelp(const std::vector<const TKeyTable*>& Tables) {
             }
         }
     }
-    return Texts.join(QLatin1Char(' '));
+    return Texts;
+}
+
+QString KeysHelp(const std::vector<const TKeyTable*>& Tables) {
+    return KeyTexts(Tables).join(QLatin1Char(' '));
 }

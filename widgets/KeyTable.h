@@ -30,5 +30,8 @@ using TKeyTable = std::vector<TKeyRow>;
 // Owner's for each row with a slot, and its entry's keys for a row with one.
 void AddKeyActions(QWidget* Widget, QObject* Owner, const TKeyTable& Table);
 
+// The texts of Tables' rows, in their order: each text once.
+QStringList KeyTexts(const std::vector<const TKeyTable*>& Tables);
+
 // The help that Tables give, in their order: each text once.
 QString KeysHelp(const std::vector<const TKeyTable*>& Tables);

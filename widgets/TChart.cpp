@@ -191,6 +191,14 @@ void TChart::drawForeground(QPainter* Painter, const QRectF& Rect) {
             Painter->restore();
         }
     }
+    if (EmptyCueShown()) {
+        const QRectF Plot = Chart->mapRectToScene(Chart->plotArea());
+        Painter->save();
+        Painter->setPen(XAxis->labelsBrush().color());
+        Painter->setFont(font());
+        Painter->drawText(Plot, Qt::AlignCenter | Qt::TextSingleLine, Cue);
+        Painter->restore();
+    }
     if (!hasFocus()) {
         return;
     }
@@ -258,6 +266,7 @@ void TChart::ShowState() {
     for (TLineSeries* Series : SeriesList) {
         Series->ShowPoints();
     }
+    DrawnChanged();
     // A drag in progress keeps the axes still, so that it lands where it was drawn.
     if (!UserView && !AxesHeld && !Navigator.Dragging()) {
         Fit();
@@ -394,6 +403,25 @@ void TChart::ShowLog2Labels() {
     Room.setRight(std::max(Room.right(), static_cast<int>(std::ceil(Widest / 2.0))));
     if (chart()->margins() != Room) {
         chart()->setMargins(Room);
+    }
+}
+
+void TChart::SetEmptyCue(const QString& Text) {
+    Cue = Text;
+    viewport()->update();
+}
+
+void TChart::DrawnChanged() {
+    // No data and nothing drawn: a play's drawing may show none of the data
+    // for a moment, and a sweep's first point is drawn a frame after it came.
+    const bool Nothing =
+        std::all_of(SeriesList.begin(), SeriesList.end(), [](const TLineSeries* Series) {
+            return Series->Count() == 0 && Series->View()->count() == 0;
+        });
+    if (Nothing != NothingDrawn) {
+        NothingDrawn = Nothing;
+        // The whole plot: the scene repaints only what its items cover.
+        viewport()->update();
     }
 }
 

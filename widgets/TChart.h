@@ -120,6 +120,15 @@ public:
     // dialog (the window active again), within the last WithinMs.
     bool FocusCameBack(qint64 WithinMs) const;
 
+    // A line centred in the plot, in the axes' label colour, shown while no
+    // series has a point drawn: what to do to fill the chart. Like the
+    // marker, it is the view's, no part of the chart's picture. Empty (as
+    // at start) shows none.
+    void SetEmptyCue(const QString& Text);
+    QString EmptyCue() const { return Cue; }
+    // Whether the cue shows now: it is set, and nothing is drawn.
+    bool EmptyCueShown() const { return !Cue.isEmpty() && NothingDrawn; }
+
     // The entries of the context menu, in order; none shows no menu.
     void SetMenuActions(const QList<QAction*>& Actions) { MenuActions = Actions; }
 
@@ -179,6 +188,8 @@ private:
     void ShowLog2Labels();
     void AxisRangeChanged(QValueAxis* Axis);
     void SeriesCleared();
+    // Whether anything is drawn has changed, maybe: the cue comes or goes.
+    void DrawnChanged();
     void MarkerMoved();
     void SetUserView(bool On);
     // Opens the context menu at Pos in the viewport.
@@ -198,6 +209,8 @@ private:
     bool AxesHeld = false;
     const TLineSeries* MarkedLine = nullptr;
     std::optional<int> MarkedIndex;
+    QString Cue;
+    bool NothingDrawn = true;
     double PenWidthScale = 1.0;
 
     QAction* ResetZoomEntry; // owned by the chart, as the two below

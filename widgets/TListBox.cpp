@@ -57,6 +57,24 @@ TListBox::TListBox(QWidget* Parent, TPacer* Pacer)
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Keys = {
+        {{QKeySequence(Qt::Key_Up), QKeySequence(Qt::Key_Down)},
+         tr("Up and Down go from one value to the next."),
+         {},
+         nullptr},
+        {{QKeySequence(Qt::Key_PageUp), QKeySequence(Qt::Key_PageDown)},
+         tr("Page Up and Page Down go a page at a time."),
+         {},
+         nullptr},
+        {{QKeySequence(Qt::Key_Home), QKeySequence(Qt::Key_End)},
+         tr("Home and End go to the first and last."),
+         {},
+         nullptr},
+        {{QKeySequence(Qt::CTRL | Qt::Key_C)}, tr("Ctrl C copies the chosen value."), {}, nullptr},
+        {{QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)},
+         tr("The Menu key or Shift F10 opens the menu."),
+         {},
+         nullptr}};
 }
 
 void TListBox::SetValues(std::span<const std::int32_t> NewValues) {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "KeyTable.h"
 #include "Modal.h"
 #include "TPacer.h"
 
@@ -60,6 +61,10 @@ public:
     void CopySelection() const;
     // Entries of the context menu after the list's own, in order.
     void AddMenuActions(const QList<QAction*>& Actions) { MoreEntries += Actions; }
+    // The keys of the focused list, as the help tells them. All of them are
+    // the list's own (keyPressEvent, Qt's list view): the rows are the help's
+    // only.
+    const TKeyTable& KeyTable() const { return Keys; }
 
 protected:
     // The Menu key and Shift+F10 open the context menu, as a right click does;
@@ -83,4 +88,5 @@ private:
     QAction* CopyEntry;         // the menu's entries, owned by the list
     QAction* CopyAllEntry;
     QList<QAction*> MoreEntries; // not owned
+    TKeyTable Keys;
 };

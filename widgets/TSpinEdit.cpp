@@ -56,7 +56,12 @@ void TSpinEdit::InstallAccessibility() {
     QAccessible::installFactory(&MakeSpinEditAccessible);
 }
 
-TSpinEdit::TSpinEdit(QWidget* Parent, TPacer* Pacer) : QAbstractSpinBox(Parent), TPacedView(Pacer) {
+TSpinEdit::TSpinEdit(QWidget* Parent, TPacer* Pacer)
+    : QAbstractSpinBox(Parent),
+      TPacedView(Pacer), Keys{{{QKeySequence(Qt::Key_Up), QKeySequence(Qt::Key_Down)},
+                               tr("In the count field, Up and Down step the count up and down."),
+                               {},
+                               nullptr}} {
     // Whatever the edit shows by the user's doing (typing, stepping, undo) is
     // the field's text from then on.
     connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString& Shown) {

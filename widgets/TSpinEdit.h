@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "KeyTable.h"
 #include "TPacer.h"
 
 #include <QAbstractSpinBox>
@@ -34,6 +35,10 @@ public:
     // Shows Value clamped into MinValue..MaxValue as decimal text.
     void SetValue(std::int32_t NewValue);
 
+    // The keys of the focused field, as the help tells them; the field's own
+    // (QAbstractSpinBox steps by them), so the rows are the help's only.
+    const TKeyTable& KeyTable() const { return Keys; }
+
     // How wide a text the field shows whole, in pixels.
     int TextRoom() const;
 
@@ -56,4 +61,5 @@ private:
     void ShowState() override;
 
     QString Text;
+    TKeyTable Keys;
 };

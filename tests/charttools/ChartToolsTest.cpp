@@ -209,7 +209,7 @@ private slots:
         SweepTo(QStringLiteral("37"));
         const auto Enabled = ChooseFromContextMenu(Form->Chart1->viewport(), PlotCenter(),
                                                    QStringLiteral("Copy data"));
-        QCOMPARE(Enabled.size(), 13U);
+        QCOMPARE(Enabled.size(), 14U);
         CheckTable(QGuiApplication::clipboard()->text(), QLatin1Char('\t'), *Form);
     }
 
@@ -574,12 +574,12 @@ private slots:
         QVERIFY(QFileInfo::exists(Path));
         const auto ByMenuKey =
             ChooseFromMenu([Chart] { QTest::keyClick(Chart, Qt::Key_Menu); }, {});
-        QCOMPARE(ByMenuKey.size(), 13U);
+        QCOMPARE(ByMenuKey.size(), 14U);
 
         // The lists' menus open by keyboard too.
         const auto List = ChooseFromMenu(
             [this] { QTest::keyClick(Form->ListBox1, Qt::Key_F10, Qt::ShiftModifier); }, {});
-        QCOMPARE(List.size(), 3U);
+        QCOMPARE(List.size(), 4U);
     }
 
     // Opened by key, a menu starts on its first entry that can be chosen, and
@@ -634,9 +634,11 @@ private slots:
                                 QStringLiteral("Save data as CSV…"),
                                 QStringLiteral("Save image as PNG…"),
                                 QStringLiteral("Save image as SVG…"),
+                                QStringLiteral("Keys and how to read this chart"),
                                 QStringLiteral("About sortgrowth")};
-        const QStringList List{QStringLiteral("on Copy all"), QStringLiteral("Copy"),
-                               QStringLiteral("Copy all"), QStringLiteral("About sortgrowth")};
+        const QStringList List{
+            QStringLiteral("on Copy all"), QStringLiteral("Copy"), QStringLiteral("Copy all"),
+            QStringLiteral("Keys and how to read this chart"), QStringLiteral("About sortgrowth")};
         for (int Opening = 1; Opening <= 2; ++Opening) {
             QCOMPARE(Read(Form->Chart1), Chart);
             QCOMPARE(Read(Form->ListBox1), List);
@@ -746,12 +748,15 @@ private slots:
             {QStringLiteral("Save data as CSV…"), false},
             {QStringLiteral("Save image as PNG…"), false},
             {QStringLiteral("Save image as SVG…"), false},
+            {QStringLiteral("Keys and how to read this chart"), true},
             {QStringLiteral("About sortgrowth"), true}};
         QCOMPARE(Chart, AllOff);
         const auto List = ChooseFromContextMenu(Form->ListBox1->viewport(), {20, 20}, {});
-        QCOMPARE(List, (std::map<QString, bool>{{QStringLiteral("Copy"), false},
-                                                {QStringLiteral("Copy all"), false},
-                                                {QStringLiteral("About sortgrowth"), true}}));
+        QCOMPARE(List,
+                 (std::map<QString, bool>{{QStringLiteral("Copy"), false},
+                                          {QStringLiteral("Copy all"), false},
+                                          {QStringLiteral("Keys and how to read this chart"), true},
+                                          {QStringLiteral("About sortgrowth"), true}}));
     }
 
     // Every number a person reads is in the user's number format (LC_ALL,

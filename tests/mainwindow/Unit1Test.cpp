@@ -355,8 +355,8 @@ private slots:
         QCOMPARE(Form->ListBox1->visualRect(Form->ListBox1->model()->index(1, 0)).height(), 13);
     }
 
-    // The GPL's notices: F1 anywhere in the window, or "About sortgrowth" in
-    // the chart's and the lists' menus, shows the version, the copyright, the
+    // The GPL's notices: "About sortgrowth" in the chart's and the lists'
+    // menus shows the version, the copyright, the
     // licence and that there is no warranty, with the licence's text and Qt's
     // own box a click away.
     void aboutBoxShowsTheNotices() {
@@ -380,7 +380,8 @@ private slots:
                               Qt::LeftButton);
             Box->reject();
         });
-        QTest::keyClick(Form->seElCount, Qt::Key_F1);
+        ChooseFromContextMenu(Form->ListBox1->viewport(), {20, 20},
+                              QStringLiteral("About sortgrowth"));
         QTRY_VERIFY(!QtTitle.isEmpty());
         for (const QString& Part :
              {QStringLiteral("sortgrowth %1").arg(QCoreApplication::applicationVersion()),
@@ -401,7 +402,7 @@ private slots:
         QVERIFY(LicenceText.contains(QStringLiteral("15. Disclaimer of Warranty.")));
         QCOMPARE(QtTitle, QStringLiteral("About Qt"));
 
-        // The same box from the menus.
+        // The same box from the other menus.
         int Opened = 0;
         const auto Count = AnswerDialog<TAboutBox>([&Opened](TAboutBox* Box) {
             ++Opened;
@@ -411,16 +412,15 @@ private slots:
         ChooseFromContextMenu(Form->Chart1->viewport(), {40, 40},
                               QStringLiteral("About sortgrowth"));
         QTRY_COMPARE(Opened, 1);
-        for (TListBox* List : {Form->ListBox1, Form->ListBox2}) {
-            Restart();
-            ChooseFromContextMenu(List->viewport(), {20, 20}, QStringLiteral("About sortgrowth"));
-        }
-        QTRY_COMPARE(Opened, 3);
+        Restart();
+        ChooseFromContextMenu(Form->ListBox2->viewport(), {20, 20},
+                              QStringLiteral("About sortgrowth"));
+        QTRY_COMPARE(Opened, 2);
     }
 
-    // From the keyboard: the box opens on its default button, its text takes
-    // no focus (a screen reader reads it with the box), and Tab goes round
-    // every button.
+    // From the keyboard (the list's menu by Shift F10, its last entry): the
+    // box opens on its default button, its text takes no focus (a screen
+    // reader reads it with the box), and Tab goes round every button.
     void aboutBoxIsUsedByKeys() {
         QWidget* Opened = nullptr;
         bool Default = false;
@@ -437,7 +437,9 @@ private slots:
             }
             Box->reject();
         });
-        QTest::keyClick(Form->seElCount, Qt::Key_F1);
+        Form->ListBox1->setFocus();
+        ChooseFromMenu([this] { QTest::keyClick(Form->ListBox1, Qt::Key_F10, Qt::ShiftModifier); },
+                       QStringLiteral("About sortgrowth"));
         QTRY_VERIFY(Opened != nullptr);
         QVERIFY(Default);
         QCOMPARE(Visited, (std::set<QString>{QStringLiteral("Close"), QStringLiteral("Licence"),

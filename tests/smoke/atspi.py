@@ -166,7 +166,11 @@ SUMMARY = ("n from 1 to 300. At n 300, 2488 moves, n log2 n 2468.6. Moves are ne
            "n log2 n. They are equal at powers of two. At most 5.2 percent above, at n 3.")
 # A sweep to 300 takes a fraction of a second, but under the sanitizers on a
 # busy machine it was seen to take 15 s and more.
-within(90, lambda: chart.description == SUMMARY, f"the summary is '{chart.description}'")
+# The summary, then where the keys and help are.
+within(90, lambda: chart.description == SUMMARY + " F1 for keys and help.",
+       f"the summary is '{chart.description}'")
+if second.description != "This chart stays empty. The sweep draws in the chart above.":
+    fail(f"the second chart's description is '{second.description}'")
 swept = time.monotonic() - started
 pump(1.5)  # the last announcement comes within a second of the last change
 told = [e for e in EVENTS if e[0].startswith("object:property-change:accessible-description")

@@ -1,0 +1,87 @@
+// SPDX-FileCopyrightText: 2026 sortgrowth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "HelpWindow.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+THelpWindow::THelpWindow(QWidget* Parent, const std::vector<TGroup>& Groups)
+    : QDialog(Parent), View(new QTextBrowser(this)) {
+    setWindowTitle(tr("Keys and how to read this chart"));
+    setObjectName(QStringLiteral("Help"));
+    View->setObjectName(QStringLiteral("HelpText"));
+    View->setAccessibleName(windowTitle());
+    // A caret, which the arrows move line by line, and no links to follow.
+    View->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    View->setOpenLinks(false);
+    View->setFocusPolicy(Qt::StrongFocus);
+    QString Html;
+    const auto Heading = [&Html](const QString& Text) {
+        Html += QStringLiteral("<h3>") + Text.toHtmlEscaped() + QStringLiteral("</h3>");
+    };
+    const auto Lines = [&Html](const QStringList& Texts) {
+        for (const QString& Text : Texts) {
+            Html += QStringLiteral("<p>") + Text.toHtmlEscaped() + QStringLiteral("</p>");
+        }
+    };
+    Heading(tr("How to read this chart"));
+    Lines(ReadingTheChart());
+    for (const TGroup& Group : Groups) {
+        Heading(Group.Heading);
+        Lines(KeyTexts(Group.Tables));
+    }
+    Heading(tr("About sortgrowth"));
+    Lines({tr("About sortgrowth, in the menus, shows the version and the licence.")});
+    View->setHtml(Html);
+
+    auto* Buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    Buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("Close"));
+    connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* Layout = new QVBoxLayout(this);
+    Layout->addWidget(View);
+    Layout->addWidget(Buttons);
+    // Room for lines of about 60 characters, and for most of the text.
+    resize(fontMetrics().averageCharWidth() * 70, fontMetrics().lineSpacing() * 36);
+}
+
+QStringList THelpWindow::ReadingTheChart() {
+    return {tr("The chart shows how much work a merge sort does as n grows."),
+            tr("n is how many values are sorted."),
+            tr("A move is one value written by the merges."),
+            tr("The green solid line is the moves, counted for each n."),
+            tr("The red dashed line is n log2 n, the usual estimate."),
+            tr("The moves are never below n log2 n."),
+            tr("At powers of two, such as 64 or 128, the two are equal."),
+            tr("Between them, the moves rise a little above."),
+            tr("The count depends only on n, not on the random values."),
+            tr("The merges write each value once at every level, whatever the values are."),
+            tr("The ratio view shows moves divided by n log2 n."),
+            tr("It is 1 at each power of two."),
+            tr("The log scale for n gives each power of two the same width."),
+            tr("Sound plays the curves as pitch, higher for more moves."),
+            tr("Left and right in stereo follow n.")};
+}
+
+QString THelpWindow::Text() const {
+    return View->toPlainText();
+}
+
+void THelpWindow::ShowRaised() {
+    show();
+    raise();
+    activateWindow();
+    View->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+QAction* MakeHelpAction(QWidget* Window, std::function<THelpWindow*()> Help) {
+    auto* Entry = new QAction(THelpWindow::tr("Keys and how to read this chart"), Window);
+    Entry->setShortcut(QKeySequence(Qt::Key_F1));
+    Entry->setShortcutContext(Qt::WindowShortcut);
+    Window->addAction(Entry);
+    QObject::connect(Entry, &QAction::triggered, Window,
+                     [Help = std::move(Help)] { Help()->ShowRaised(); });
+    return Entry;
+}
