@@ -250,29 +250,33 @@ void TForm1::ApplyTipFont() {
 void TForm1::AddZoomKeys() {
     // + is Shift and = on some keyboards, a key of its own on others, and on
     // the keypad; on the focused chart, + and - without Ctrl zoom the chart.
-    const std::array<std::pair<QList<QKeySequence>, bool (TDesignScale::*)()>, 3> Zooms{
-        {{{QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus),
-           QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus),
-           QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-          &TDesignScale::ZoomIn},
-         {{QKeySequence(Qt::CTRL | Qt::Key_Minus),
-           QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus)},
-          &TDesignScale::ZoomOut},
-         {{QKeySequence(Qt::CTRL | Qt::Key_0),
-           QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0)},
-          &TDesignScale::ResetZoom}}};
-    // The help tells them with the window's other keys.
     const QString Larger = tr("Ctrl plus and Ctrl minus make the whole window larger or smaller.");
-    const std::array<QString, 3> Told{Larger, Larger,
-                                      tr("Ctrl 0 sets the window back to its normal size.")};
-    for (std::size_t K = 0; K < Zooms.size(); ++K) {
-        const auto& [Sequences, Zoom] = Zooms.at(K);
+    const TKeyTable Zooms{
+        {{QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus),
+          QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus),
+          QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+         Larger,
+         [this] { Scale->ZoomIn(); },
+         nullptr},
+        {{QKeySequence(Qt::CTRL | Qt::Key_Minus),
+          QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus)},
+         Larger,
+         [this] { Scale->ZoomOut(); },
+         nullptr},
+        {{QKeySequence(Qt::CTRL | Qt::Key_0),
+          QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0)},
+         tr("Ctrl 0 sets the window back to its normal size."),
+         [this] { Scale->ResetZoom(); },
+         nullptr}};
+    // On the whole window, not only where the focus is (AddKeyActions); the
+    // help tells them with the window's other keys.
+    for (const TKeyRow& Row : Zooms) {
         auto* Action = new QAction(this);
-        Action->setShortcuts(Sequences);
+        Action->setShortcuts(Row.Keys);
         Action->setShortcutContext(Qt::WindowShortcut);
-        connect(Action, &QAction::triggered, Scale, [this, Step = Zoom] { (Scale->*Step)(); });
+        connect(Action, &QAction::triggered, Scale, Row.Slot);
         addAction(Action);
-        Keys.push_back({Sequences, Told.at(K), {}, nullptr});
+        Keys.push_back({Row.Keys, Row.Text, {}, nullptr});
     }
     connect(Scale, &TDesignScale::ZoomChanged, Announcer,
             [this](int Percent) { Announcer->Announce(tr("Size %1 percent").arg(Percent)); });
