@@ -2,9 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TChartReadout.h"
 
+#include "GoToDialog.h"
+#include "GrowthPeaks.h"
+#include "Modal.h"
 #include "TChartAccessible.h"
 
 #include <QAction>
+#include <QPointer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -22,11 +26,31 @@ TChartReadout::TChartReadout(TChart* OnChart, const TGrowthModel* Growth, const 
     // The marker's keys, on the focused chart only.
     const auto Step = [this](TMarkerStep To) { return [this, To] { StepMarker(To); }; };
     const QString Steps = tr("Left and Right step from one n to the next.");
-    const QString Ends = tr("Home and End go to the first and last.");
+    const QString Ends = tr("Home and End go to the first and last n in view.");
+    const QString Pages = tr("Page Up and Page Down jump by a tenth of the points in view.");
+    const QString Powers =
+        tr("Control Left and Control Right go to the previous or next power of two.");
+    const QString Peaks =
+        tr("Square brackets, or Control Up and Down, go to the previous or next peak.");
+    // [ and ] need AltGr on some layouts (German): Ctrl+Up and Ctrl+Down do
+    // the same without it.
     Keys = {{{QKeySequence(Qt::Key_Left)}, Steps, Step(TMarkerStep::Previous)},
             {{QKeySequence(Qt::Key_Right)}, Steps, Step(TMarkerStep::Next)},
             {{QKeySequence(Qt::Key_Home)}, Ends, Step(TMarkerStep::First)},
-            {{QKeySequence(Qt::Key_End)}, Ends, Step(TMarkerStep::Last)}};
+            {{QKeySequence(Qt::Key_End)}, Ends, Step(TMarkerStep::Last)},
+            {{QKeySequence(Qt::Key_PageUp)}, Pages, Step(TMarkerStep::PageBack)},
+            {{QKeySequence(Qt::Key_PageDown)}, Pages, Step(TMarkerStep::PageOn)},
+            {{QKeySequence(Qt::CTRL | Qt::Key_Left)}, Powers, Step(TMarkerStep::PreviousPower)},
+            {{QKeySequence(Qt::CTRL | Qt::Key_Right)}, Powers, Step(TMarkerStep::NextPower)},
+            {{QKeySequence(Qt::Key_BracketLeft), QKeySequence(Qt::CTRL | Qt::Key_Up)},
+             Peaks,
+             Step(TMarkerStep::PreviousPeak)},
+            {{QKeySequence(Qt::Key_BracketRight), QKeySequence(Qt::CTRL | Qt::Key_Down)},
+             Peaks,
+             Step(TMarkerStep::NextPeak)},
+            {{QKeySequence(Qt::CTRL | Qt::Key_G)}, tr("Control G asks for an n to go to."), [this] {
+                 GoTo();
+             }}};
     AddKeyActions(Chart, this, Keys);
 }
 
@@ -97,51 +121,191 @@ void TChartReadout::ShowToolTip(const QPoint& Pos, const QPoint& GlobalPos) cons
     }
 }
 
+std::vector<int> TChartReadout::DrawnRows(TGrowthColumn On) const {
+    std::vector<int> Rows;
+    for (int K = 0; K < Model->Count(); ++K) {
+        if (Model->Shown(K, On)) {
+            Rows.push_back(K);
+        }
+    }
+    return Rows;
+}
+
+// The rows whose n is within the x axis' range, on either scale; all of Rows
+// where a zoom between two sizes shows none.
+std::vector<int> TChartReadout::InView(const std::vector<int>& Rows) const {
+    const QValueAxis* X = Chart->AxisX();
+    // A bound drawn at a size itself counts it in, whatever the rounding.
+    const double Slack = (X->max() - X->min()) * 1e-9;
+    std::vector<int> Shown;
+    for (const int K : Rows) {
+        const double At = Drawing->DrawnX(Model->Row(K).N);
+        if (At >= X->min() - Slack && At <= X->max() + Slack) {
+            Shown.push_back(K);
+        }
+    }
+    return Shown.empty() ? Rows : Shown;
+}
+
+int TChartReadout::JumpTo(TMarkerStep Step, int From, const std::vector<int>& Shown) const {
+    const auto N = [this](int K) { return Model->Row(K).N; };
+    const bool On = Step == TMarkerStep::PageOn || Step == TMarkerStep::NextPower ||
+                    Step == TMarkerStep::NextPeak;
+    std::vector<int> Targets;
+    if (Step == TMarkerStep::PageBack || Step == TMarkerStep::PageOn) {
+        // A tenth of the points in view, one at least, counted from the
+        // marker: the rows in view past it on that side, the last one where
+        // fewer are left.
+        const auto By = std::max<std::size_t>(1, Shown.size() / 10);
+        std::vector<int> Past;
+        for (const int K : Shown) {
+            if (On ? K > From : K < From) {
+                Past.push_back(K);
+            }
+        }
+        if (Past.empty()) {
+            return From;
+        }
+        if (!On) {
+            std::reverse(Past.begin(), Past.end());
+        }
+        return Past[std::min(By, Past.size()) - 1];
+    }
+    if (Step == TMarkerStep::PreviousPower || Step == TMarkerStep::NextPower) {
+        for (const int K : Shown) {
+            int Exponent = 0;
+            if (std::frexp(N(K), &Exponent) == 0.5) {
+                Targets.push_back(K);
+            }
+        }
+    } else {
+        std::vector<TGrowthRow> Rows;
+        Rows.reserve(Shown.size());
+        for (const int K : Shown) {
+            Rows.push_back(Model->Row(K));
+        }
+        for (const int Place : PeakRows(Rows)) {
+            Targets.push_back(Shown[Place]);
+        }
+    }
+    // The next or previous such n, by n, so that a row of the same n (left by
+    // a nested sweep) is no step; none left on that side leaves the marker.
+    if (On) {
+        const auto Next =
+            std::find_if(Targets.begin(), Targets.end(), [&](int K) { return N(K) > N(From); });
+        return Next != Targets.end() ? *Next : From;
+    }
+    const auto Previous =
+        std::find_if(Targets.rbegin(), Targets.rend(), [&](int K) { return N(K) < N(From); });
+    return Previous != Targets.rend() ? *Previous : From;
+}
+
 void TChartReadout::StepMarker(TMarkerStep Step) {
     emit MarkerKeyPressed();
-    const int Count = Model->Count();
     // The sizes drawn on the marker's curve only: a view may leave some out,
     // and a play draw n·log2 n's curve alone.
     const TGrowthColumn On = Model->ColumnOf(Chart->MarkedSeries()).value_or(TGrowthColumn::Moves);
-    const auto DrawnFrom = [this, Count, On](int From, int By) -> std::optional<int> {
-        for (int K = From; K >= 0 && K < Count; K += By) {
-            if (Model->Shown(K, On)) {
-                return K;
-            }
-        }
-        return std::nullopt;
-    };
-    const std::optional<int> First = DrawnFrom(0, 1);
-    if (!First) {
-        if (Count == 0) {
+    const std::vector<int> Rows = DrawnRows(On);
+    if (Rows.empty()) {
+        if (Model->Count() == 0) {
             Teller->Announce(GrowthSummary({}));
         }
         return;
     }
-    const std::optional<int> Last = DrawnFrom(Count - 1, -1);
+    const int First = Rows.front();
+    const int Last = Rows.back();
+    const std::optional<int> MarkerAt = Marker();
     std::optional<int> To;
     switch (Step) {
     case TMarkerStep::Previous:
     case TMarkerStep::Next:
         // The first step puts the marker on the first size; a step past either
         // end stays there.
-        if (const std::optional<int> MarkerAt = Marker(); !MarkerAt) {
+        if (!MarkerAt) {
             To = First;
-        } else if (const int From = std::min(*MarkerAt, *Last); Step == TMarkerStep::Next) {
-            To = DrawnFrom(From + 1, 1).value_or(*Last);
+        } else if (const int From = std::min(*MarkerAt, Last); Step == TMarkerStep::Next) {
+            const auto Next = std::upper_bound(Rows.begin(), Rows.end(), From);
+            To = Next != Rows.end() ? *Next : Last;
         } else {
-            To = DrawnFrom(From - 1, -1).value_or(*First);
+            const auto Next = std::lower_bound(Rows.begin(), Rows.end(), From);
+            To = Next != Rows.begin() ? *std::prev(Next) : First;
         }
         break;
     case TMarkerStep::First:
-        To = First;
+        To = InView(Rows).front();
         break;
     case TMarkerStep::Last:
-        To = Last;
+        To = InView(Rows).back();
         break;
+    default: {
+        // A jump goes among the sizes in view; the first puts the marker on
+        // the first of them, as a step does.
+        const std::vector<int> Shown = InView(Rows);
+        if (!MarkerAt || !Model->Shown(*MarkerAt, On)) {
+            To = Shown.front();
+        } else {
+            To = JumpTo(Step, *MarkerAt, Shown);
+        }
+        break;
+    }
     }
     MoveMarker(*To, TMarkerMove::Told, On);
     emit MarkerStepped(Model->Row(*To).N);
+}
+
+void TChartReadout::GoTo() {
+    emit MarkerKeyPressed();
+    const TGrowthColumn On = Model->ColumnOf(Chart->MarkedSeries()).value_or(TGrowthColumn::Moves);
+    const std::vector<int> Rows = DrawnRows(On);
+    if (Rows.empty()) {
+        if (Model->Count() == 0) {
+            Teller->Announce(GrowthSummary({}));
+        }
+        return;
+    }
+    const auto RowOf = [this](const std::vector<int>& Among, int N) -> std::optional<int> {
+        const auto Found =
+            std::find_if(Among.begin(), Among.end(), [&](int K) { return Model->Row(K).N == N; });
+        return Found != Among.end() ? std::optional(*Found) : std::nullopt;
+    };
+    auto* Dialog = new TGoToDialog(
+        Chart, static_cast<int>(std::ceil(Model->Row(Rows.front()).N)),
+        static_cast<int>(std::floor(Model->Row(Rows.back()).N)),
+        [RowOf, Rows](int N) { return RowOf(Rows, N).has_value(); }, Teller);
+    std::optional<int> Chosen;
+    connect(Dialog, &QDialog::accepted, Dialog, [Dialog, &Chosen] { Chosen = Dialog->Chosen(); });
+    const QPointer<TChartReadout> Alive(this);
+    if (ExecAndDelete(Dialog) != QDialog::Accepted || Alive.isNull() || !Chosen) {
+        return;
+    }
+    // The rows as they are now: a sweep may have gone on meanwhile.
+    const std::optional<int> To = RowOf(DrawnRows(On), *Chosen);
+    if (!To) {
+        return;
+    }
+    BringIntoView(*To, On);
+    MoveMarker(*To, TMarkerMove::Told, On);
+    emit MarkerStepped(Model->Row(*To).N);
+}
+
+// Keeps the view's size, and centres the point within the fitted view on each
+// axis where it is out of view.
+void TChartReadout::BringIntoView(int Row, TGrowthColumn On) {
+    const std::optional<QPointF> At = Model->Shown(Row, On);
+    if (!At) {
+        return;
+    }
+    const QRectF Whole = Chart->FittedView();
+    const auto Centre = [](QValueAxis* Axis, double Value, double Low, double High) {
+        if (Value >= Axis->min() && Value <= Axis->max()) {
+            return;
+        }
+        const double Span = Axis->max() - Axis->min();
+        const double Min = std::clamp(Value - Span / 2.0, Low, std::max(Low, High - Span));
+        Axis->setRange(Min, Min + Span);
+    };
+    Centre(Chart->AxisX(), At->x(), Whole.left(), Whole.right());
+    Centre(Chart->AxisY(), At->y(), Whole.top(), Whole.bottom());
 }
 
 void TChartReadout::MoveMarker(int Index, TMarkerMove Move, TGrowthColumn On) {

@@ -11,11 +11,17 @@
 #include <QObject>
 
 #include <optional>
+#include <vector>
 
 // The figures of one size of a growth chart, read out in a tooltip: for the
 // nearest size when the mouse rests on or near a curve, or for the size a
 // keyboard marker is on. With the chart focused, Left and Right step the marker
-// from one n to the next, Home and End go to the first and last.
+// from one n to the next; Home and End go to the first and last n in view;
+// Page Up and Page Down jump by a tenth of the points in view; Ctrl+Left and
+// Ctrl+Right go to the previous or next power of two, [ and ] (or Ctrl+Up and
+// Ctrl+Down) to the previous or next peak in view (see PeakRows); Ctrl+G asks
+// for an n to go to. Every key moves along the curve the marker is on, over
+// the rows drawn there, and is told as a step is.
 class TChartReadout : public QObject {
     Q_OBJECT
 
@@ -57,10 +63,30 @@ signals:
     void MarkerStepped(double N);
 
 private:
-    enum class TMarkerStep { Previous, Next, First, Last };
+    enum class TMarkerStep {
+        Previous,
+        Next,
+        First,
+        Last,
+        PageBack,
+        PageOn,
+        PreviousPower,
+        NextPower,
+        PreviousPeak,
+        NextPeak
+    };
 
     void ShowToolTip(const QPoint& Pos, const QPoint& GlobalPos) const;
     void StepMarker(TMarkerStep Step);
+    // The rows drawn on the curve of On, in order; and those of them in view.
+    std::vector<int> DrawnRows(TGrowthColumn On) const;
+    std::vector<int> InView(const std::vector<int>& Rows) const;
+    // Where a jump of Step from row From goes, among the rows in view.
+    int JumpTo(TMarkerStep Step, int From, const std::vector<int>& Shown) const;
+    // Asks for an n, and puts the marker there.
+    void GoTo();
+    // Pans the view, keeping its size, so that row Row of On's curve is in it.
+    void BringIntoView(int Row, TGrowthColumn On);
 
     void ForgetMarker();
 

@@ -5,8 +5,13 @@
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <QtMath>
+
+#include <algorithm>
 
 THelpWindow::THelpWindow(QWidget* Parent, const std::vector<TGroup>& Groups)
     : QDialog(Parent), View(new QTextBrowser(this)) {
@@ -43,8 +48,19 @@ THelpWindow::THelpWindow(QWidget* Parent, const std::vector<TGroup>& Groups)
     auto* Layout = new QVBoxLayout(this);
     Layout->addWidget(View);
     Layout->addWidget(Buttons);
-    // Room for lines of about 60 characters, and for most of the text.
-    resize(fontMetrics().averageCharWidth() * 70, fontMetrics().lineSpacing() * 36);
+    // Room for the longest line, so that each sentence is one line on the
+    // screen and one for a screen reader's Up and Down (where the screen has
+    // the room), and for most of the text.
+    View->setLineWrapMode(QTextEdit::NoWrap);
+    const int Longest = qCeil(View->document()->idealWidth());
+    View->setLineWrapMode(QTextEdit::WidgetWidth);
+    const QMargins Around = Layout->contentsMargins();
+    const int Width = Longest + 2 * View->frameWidth() +
+                      View->verticalScrollBar()->sizeHint().width() + Around.left() +
+                      Around.right() + fontMetrics().averageCharWidth();
+    const QRect Screen = screen()->availableGeometry();
+    resize(std::min(Width, Screen.width()),
+           std::min(fontMetrics().lineSpacing() * 36, Screen.height()));
 }
 
 QStringList THelpWindow::ReadingTheChart() {

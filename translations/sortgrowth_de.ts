@@ -347,8 +347,24 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Links und Rechts gehen von einem n zum nächsten.</translation>
     </message>
     <message>
-        <source>Home and End go to the first and last.</source>
-        <translation>Pos1 und Ende gehen zum ersten und letzten.</translation>
+        <source>Home and End go to the first and last n in view.</source>
+        <translation>Pos1 und Ende gehen zum ersten und letzten n in der Ansicht.</translation>
+    </message>
+    <message>
+        <source>Page Up and Page Down jump by a tenth of the points in view.</source>
+        <translation>Bild auf und Bild ab springen um ein Zehntel der Punkte in der Ansicht.</translation>
+    </message>
+    <message>
+        <source>Control Left and Control Right go to the previous or next power of two.</source>
+        <translation>Strg Links und Strg Rechts gehen zur vorigen oder nächsten Zweierpotenz.</translation>
+    </message>
+    <message>
+        <source>Square brackets, or Control Up and Down, go to the previous or next peak.</source>
+        <translation>Eckige Klammern, oder Strg Hoch und Runter, gehen zur vorigen oder nächsten Spitze.</translation>
+    </message>
+    <message>
+        <source>Control G asks for an n to go to.</source>
+        <translation>Strg G fragt nach einem n, zu dem es geht.</translation>
     </message>
 </context>
 <context>
@@ -529,6 +545,33 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Size %1 percent</source>
         <translation>Zoom %1 Prozent</translation>
+    </message>
+</context>
+<context>
+    <name>TGoToDialog</name>
+    <message>
+        <source>Go to n</source>
+        <translation>Gehe zu n</translation>
+    </message>
+    <message>
+        <source>&amp;Size n</source>
+        <translation>&amp;Größe n</translation>
+    </message>
+    <message>
+        <source>A whole number from %1 to %2.</source>
+        <translation>Eine ganze Zahl von %1 bis %2.</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Los</translation>
+    </message>
+    <message>
+        <source>Type a whole number from %1 to %2.</source>
+        <translation>Geben Sie eine ganze Zahl von %1 bis %2 ein.</translation>
+    </message>
+    <message>
+        <source>The chart has no point for n %1. Type another n.</source>
+        <translation>Das Diagramm hat keinen Punkt für n %1. Geben Sie ein anderes n ein.</translation>
     </message>
 </context>
 <context>

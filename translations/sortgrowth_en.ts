@@ -340,7 +340,23 @@ Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Home and End go to the first and last.</source>
+        <source>Home and End go to the first and last n in view.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page Up and Page Down jump by a tenth of the points in view.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control Left and Control Right go to the previous or next power of two.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Square brackets, or Control Up and Down, go to the previous or next peak.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control G asks for an n to go to.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -521,6 +537,33 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Size %1 percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TGoToDialog</name>
+    <message>
+        <source>Go to n</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Size n</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A whole number from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a whole number from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chart has no point for n %1. Type another n.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -347,8 +347,24 @@ Do you want to replace it?</source>
         <translation>Izquierda y Derecha pasan de un n al siguiente.</translation>
     </message>
     <message>
-        <source>Home and End go to the first and last.</source>
-        <translation>Inicio y Fin van al primero y al último.</translation>
+        <source>Home and End go to the first and last n in view.</source>
+        <translation>Inicio y Fin van al primer y al último n de la vista.</translation>
+    </message>
+    <message>
+        <source>Page Up and Page Down jump by a tenth of the points in view.</source>
+        <translation>Re Pág y Av Pág saltan una décima parte de los puntos de la vista.</translation>
+    </message>
+    <message>
+        <source>Control Left and Control Right go to the previous or next power of two.</source>
+        <translation>Control Izquierda y Control Derecha van a la potencia de dos anterior o siguiente.</translation>
+    </message>
+    <message>
+        <source>Square brackets, or Control Up and Down, go to the previous or next peak.</source>
+        <translation>Los corchetes, o Control Arriba y Abajo, van al pico anterior o siguiente.</translation>
+    </message>
+    <message>
+        <source>Control G asks for an n to go to.</source>
+        <translation>Control G pide un n al que ir.</translation>
     </message>
 </context>
 <context>
@@ -529,6 +545,33 @@ Do you want to replace it?</source>
     <message>
         <source>Size %1 percent</source>
         <translation>Zoom %1 por ciento</translation>
+    </message>
+</context>
+<context>
+    <name>TGoToDialog</name>
+    <message>
+        <source>Go to n</source>
+        <translation>Ir a n</translation>
+    </message>
+    <message>
+        <source>&amp;Size n</source>
+        <translation>&amp;Tamaño n</translation>
+    </message>
+    <message>
+        <source>A whole number from %1 to %2.</source>
+        <translation>Un número entero de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Ir</translation>
+    </message>
+    <message>
+        <source>Type a whole number from %1 to %2.</source>
+        <translation>Escriba un número entero de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>The chart has no point for n %1. Type another n.</source>
+        <translation>El gráfico no tiene ningún punto para n %1. Escriba otro n.</translation>
     </message>
 </context>
 <context>

@@ -347,8 +347,24 @@ Voulez-vous le remplacer ?</translation>
         <translation>Gauche et Droite passent d’un n au suivant.</translation>
     </message>
     <message>
-        <source>Home and End go to the first and last.</source>
-        <translation>Début et Fin vont au premier et au dernier.</translation>
+        <source>Home and End go to the first and last n in view.</source>
+        <translation>Début et Fin vont au premier et au dernier n de la vue.</translation>
+    </message>
+    <message>
+        <source>Page Up and Page Down jump by a tenth of the points in view.</source>
+        <translation>Page précédente et Page suivante sautent d’un dixième des points de la vue.</translation>
+    </message>
+    <message>
+        <source>Control Left and Control Right go to the previous or next power of two.</source>
+        <translation>Ctrl Gauche et Ctrl Droite vont à la puissance de deux précédente ou suivante.</translation>
+    </message>
+    <message>
+        <source>Square brackets, or Control Up and Down, go to the previous or next peak.</source>
+        <translation>Les crochets, ou Ctrl Haut et Bas, vont au pic précédent ou suivant.</translation>
+    </message>
+    <message>
+        <source>Control G asks for an n to go to.</source>
+        <translation>Ctrl G demande un n où aller.</translation>
     </message>
 </context>
 <context>
@@ -529,6 +545,33 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Size %1 percent</source>
         <translation>Zoom %1 pour cent</translation>
+    </message>
+</context>
+<context>
+    <name>TGoToDialog</name>
+    <message>
+        <source>Go to n</source>
+        <translation>Aller à n</translation>
+    </message>
+    <message>
+        <source>&amp;Size n</source>
+        <translation>&amp;Taille n</translation>
+    </message>
+    <message>
+        <source>A whole number from %1 to %2.</source>
+        <translation>Un nombre entier de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Aller</translation>
+    </message>
+    <message>
+        <source>Type a whole number from %1 to %2.</source>
+        <translation>Tapez un nombre entier de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>The chart has no point for n %1. Type another n.</source>
+        <translation>Le graphique n’a pas de point pour n %1. Tapez un autre n.</translation>
     </message>
 </context>
 <context>

@@ -347,8 +347,24 @@ Vuoi sostituirlo?</translation>
         <translation>Sinistra e Destra passano da un n al successivo.</translation>
     </message>
     <message>
-        <source>Home and End go to the first and last.</source>
-        <translation>Home e Fine vanno al primo e all’ultimo.</translation>
+        <source>Home and End go to the first and last n in view.</source>
+        <translation>Home e Fine vanno al primo e all’ultimo n nella vista.</translation>
+    </message>
+    <message>
+        <source>Page Up and Page Down jump by a tenth of the points in view.</source>
+        <translation>Pagina su e Pagina giù saltano di un decimo dei punti nella vista.</translation>
+    </message>
+    <message>
+        <source>Control Left and Control Right go to the previous or next power of two.</source>
+        <translation>Ctrl Sinistra e Ctrl Destra vanno alla potenza di due precedente o successiva.</translation>
+    </message>
+    <message>
+        <source>Square brackets, or Control Up and Down, go to the previous or next peak.</source>
+        <translation>Le parentesi quadre, o Ctrl Su e Giù, vanno al picco precedente o successivo.</translation>
+    </message>
+    <message>
+        <source>Control G asks for an n to go to.</source>
+        <translation>Ctrl G chiede un n a cui andare.</translation>
     </message>
 </context>
 <context>
@@ -529,6 +545,33 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>Size %1 percent</source>
         <translation>Zoom %1 per cento</translation>
+    </message>
+</context>
+<context>
+    <name>TGoToDialog</name>
+    <message>
+        <source>Go to n</source>
+        <translation>Vai a n</translation>
+    </message>
+    <message>
+        <source>&amp;Size n</source>
+        <translation>&amp;Dimensione n</translation>
+    </message>
+    <message>
+        <source>A whole number from %1 to %2.</source>
+        <translation>Un numero intero da %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Vai</translation>
+    </message>
+    <message>
+        <source>Type a whole number from %1 to %2.</source>
+        <translation>Digita un numero intero da %1 a %2.</translation>
+    </message>
+    <message>
+        <source>The chart has no point for n %1. Type another n.</source>
+        <translation>Il grafico non ha un punto per n %1. Digita un altro n.</translation>
     </message>
 </context>
 <context>

@@ -347,8 +347,24 @@ Deseja substituí-lo?</translation>
         <translation>Esquerda e Direita passam de um n ao seguinte.</translation>
     </message>
     <message>
-        <source>Home and End go to the first and last.</source>
-        <translation>Home e End vão ao primeiro e ao último.</translation>
+        <source>Home and End go to the first and last n in view.</source>
+        <translation>Home e End vão ao primeiro e ao último n da vista.</translation>
+    </message>
+    <message>
+        <source>Page Up and Page Down jump by a tenth of the points in view.</source>
+        <translation>Page Up e Page Down saltam um décimo dos pontos da vista.</translation>
+    </message>
+    <message>
+        <source>Control Left and Control Right go to the previous or next power of two.</source>
+        <translation>Ctrl Esquerda e Ctrl Direita vão à potência de dois anterior ou seguinte.</translation>
+    </message>
+    <message>
+        <source>Square brackets, or Control Up and Down, go to the previous or next peak.</source>
+        <translation>Os colchetes, ou Ctrl Cima e Baixo, vão ao pico anterior ou seguinte.</translation>
+    </message>
+    <message>
+        <source>Control G asks for an n to go to.</source>
+        <translation>Ctrl G pede um n para onde ir.</translation>
     </message>
 </context>
 <context>
@@ -529,6 +545,33 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Size %1 percent</source>
         <translation>Zoom %1 por cento</translation>
+    </message>
+</context>
+<context>
+    <name>TGoToDialog</name>
+    <message>
+        <source>Go to n</source>
+        <translation>Ir para n</translation>
+    </message>
+    <message>
+        <source>&amp;Size n</source>
+        <translation>&amp;Tamanho n</translation>
+    </message>
+    <message>
+        <source>A whole number from %1 to %2.</source>
+        <translation>Um número inteiro de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Ir</translation>
+    </message>
+    <message>
+        <source>Type a whole number from %1 to %2.</source>
+        <translation>Digite um número inteiro de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>The chart has no point for n %1. Type another n.</source>
+        <translation>O gráfico não tem ponto para n %1. Digite outro n.</translation>
     </message>
 </context>
 <context>

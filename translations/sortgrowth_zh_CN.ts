@@ -341,8 +341,24 @@ Do you want to replace it?</source>
         <translation>左右方向键在相邻的 n 之间移动。</translation>
     </message>
     <message>
-        <source>Home and End go to the first and last.</source>
-        <translation>Home 和 End 跳到第一个和最后一个。</translation>
+        <source>Home and End go to the first and last n in view.</source>
+        <translation>Home 和 End 跳到视图中第一个和最后一个 n。</translation>
+    </message>
+    <message>
+        <source>Page Up and Page Down jump by a tenth of the points in view.</source>
+        <translation>Page Up 和 Page Down 按视图中点数的十分之一跳转。</translation>
+    </message>
+    <message>
+        <source>Control Left and Control Right go to the previous or next power of two.</source>
+        <translation>Ctrl 加左右方向键跳到上一个或下一个 2 的幂。</translation>
+    </message>
+    <message>
+        <source>Square brackets, or Control Up and Down, go to the previous or next peak.</source>
+        <translation>方括号，或 Ctrl 加上下方向键，跳到上一个或下一个峰值。</translation>
+    </message>
+    <message>
+        <source>Control G asks for an n to go to.</source>
+        <translation>Ctrl G 询问要跳到的 n。</translation>
     </message>
 </context>
 <context>
@@ -521,6 +537,33 @@ Do you want to replace it?</source>
     <message>
         <source>Size %1 percent</source>
         <translation>缩放百分之 %1</translation>
+    </message>
+</context>
+<context>
+    <name>TGoToDialog</name>
+    <message>
+        <source>Go to n</source>
+        <translation>跳到 n</translation>
+    </message>
+    <message>
+        <source>&amp;Size n</source>
+        <translation>规模 n(&amp;S)</translation>
+    </message>
+    <message>
+        <source>A whole number from %1 to %2.</source>
+        <translation>%1 到 %2 之间的整数。</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>跳转</translation>
+    </message>
+    <message>
+        <source>Type a whole number from %1 to %2.</source>
+        <translation>请输入 %1 到 %2 之间的整数。</translation>
+    </message>
+    <message>
+        <source>The chart has no point for n %1. Type another n.</source>
+        <translation>图表中没有 n %1 的点。请输入另一个 n。</translation>
     </message>
 </context>
 <context>

@@ -86,10 +86,13 @@ private slots:
             << QList<int>{Qt::Key_Right} << int(Qt::Key_Left) << None << 0 << 20.0 << false;
         QTest::newRow("Left steps back")
             << QList<int>{Qt::Key_End} << int(Qt::Key_Left) << None << 18 << 20.0 << false;
-        QTest::newRow("End goes to the last n")
+        QTest::newRow("End goes to the last n in view")
             << QList<int>{} << int(Qt::Key_End) << None << 19 << 20.0 << false;
-        QTest::newRow("Home goes to the first n")
+        QTest::newRow("Home goes to the first n in view")
             << QList<int>{Qt::Key_End} << int(Qt::Key_Home) << None << 0 << 20.0 << false;
+        QTest::newRow("Home after a zoom goes to the first n in view, 4")
+            << QList<int>{Qt::Key_End, Qt::Key_Plus} << int(Qt::Key_Home) << None << 3 << 16.0
+            << false;
         QTest::newRow("+ zooms in about the marker")
             << QList<int>{Qt::Key_End} << int(Qt::Key_Plus) << None << 19 << 16.0 << false;
         QTest::newRow("= zooms in as + does")
@@ -240,10 +243,13 @@ private slots:
         }
         QVERIFY(!Guide.isEmpty() && !Man.isEmpty());
         // How the documents name what a key sequence's text shows otherwise.
-        const QHash<QString, QString> Named{{QStringLiteral("Esc"), QStringLiteral("Escape")},
-                                            {QStringLiteral(","), QStringLiteral("comma")},
-                                            {QStringLiteral("."), QStringLiteral("full stop")},
-                                            {QStringLiteral("Menu"), QStringLiteral("Menu key")}};
+        const QHash<QString, QString> Named{
+            {QStringLiteral("Esc"), QStringLiteral("Escape")},
+            {QStringLiteral(","), QStringLiteral("comma")},
+            {QStringLiteral("."), QStringLiteral("full stop")},
+            {QStringLiteral("Menu"), QStringLiteral("Menu key")},
+            {QStringLiteral("PgUp"), QStringLiteral("Page Up")},
+            {QStringLiteral("PgDown"), QStringLiteral("Page Down")}};
         const QString Help = Chart->whatsThis();
         for (const TKeyTable* Table :
              {&Growth->Readout()->KeyTable(), &Growth->Player()->KeyTable(), &Chart->KeyTable()}) {

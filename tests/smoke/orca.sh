@@ -188,7 +188,7 @@ expect "100 values sorted"
 SUMMARY="n from 1 to 100. At n 100, 672 moves, n log2 n 664.4. Moves are never below n log2 n. They are equal at powers of two. At most 5.2 percent above, at n 3."
 step "Tab to the chart"
 xdotool key Tab
-expect "$SUMMARY"
+expect "$SUMMARY F1 for keys and help."
 expect "table with 100 rows 3 columns"
 step "+ on the chart, then 0"
 xdotool key plus
@@ -198,11 +198,19 @@ expect "n 0 to"
 
 # The marker is the table's current cell: each step reads its row, the
 # cells in turn, once.
-step "Home, Right, Right and End on the chart"
+step "Home, Right, Right on the chart"
 xdotool key Home
 expect_alone 0
 xdotool key Right Right
 expect_alone 4.75
+# The jumps read their row as a step does: Ctrl+Right to the next power of
+# two, where the curves meet (n 4, "4. 8. 8."), ] to the next peak (n 5).
+step "Ctrl+Right, ] on the chart"
+xdotool key ctrl+Right
+expect_alone 8
+xdotool key bracketright
+expect_alone 11.61
+step "End on the chart"
 xdotool key End
 expect_alone 664.39
 not_since "moves" "a row's words besides its cells"
@@ -260,10 +268,28 @@ xdotool key Return
 expect "Linear scale for n"
 expect_alone 664.39
 
-# The About box: its text read once, the focus on Close, Tab round every
-# button, and back to the marker's row.
+# F1 opens the help, read line by line from its first: Down reads the next.
 step "F1"
 xdotool key F1
+expect "Keys and how to read this chart"
+step "Down, Down in the help"
+xdotool key Down
+expect "The chart shows how much work a merge sort does as n grows."
+xdotool key Down
+expect "n is how many values are sorted."
+step "Escape from the help"
+xdotool key Escape
+expect_alone 664.39
+not_since "$SUMMARY" "the summary again"
+
+# The About box, the menu's last entry: its text read once, the focus on
+# Close, Tab round every button, and back to the marker's row.
+step "Shift+F10, Up, Return: About sortgrowth"
+xdotool key shift+F10
+expect "Show the ratio of moves to n log2 n"
+xdotool key Up
+expect "About sortgrowth"
+xdotool key Return
 expect "Watch how much work a merge sort does as its input grows."
 expect "Close"
 step "Tab, Tab, Tab in the About box"
@@ -286,6 +312,8 @@ for opening in first second; do
     [ "$opening" = first ] && xdotool key shift+Tab shift+Tab && expect "Sorted values"
     xdotool key shift+F10
     expect "Copy"
+    xdotool key Down
+    expect "Keys and how to read this chart"
     xdotool key Down
     expect "About sortgrowth"
     xdotool key Escape
