@@ -52,19 +52,30 @@ TLineSeries* AddMovesSeries(TChart* Chart) {
     return Chart->AddSeries(TForm1::tr("moves"), MovesColor);
 }
 
-// Shrinks Control's font until Text is at most Room pixels wide; text that
-// fits already keeps the font. Advances scale with the size, so each try aims
-// at the width at once. (A narrower stretch would look better, but matching
-// one makes fontconfig load half a megabyte more.)
-void FitFont(QWidget* Control, const QString& Text, int Room) {
-    QFont Font = Control->font();
+// The design's font size, and the least size of any text where the window
+// is scaled by at least ScaleWithTextFloor (at scale 1 the design's Button3
+// and count field force smaller ones).
+constexpr double DesignPoints = 8.0;
+constexpr double MinTextPoints = 8.0;
+constexpr double ScaleWithTextFloor = 1.25;
+
+// Gives Control Base, shrunk until Text is at most Room pixels wide, but not
+// below Floor points; at the floor, the letters are set closer until it fits.
+// Text that fits already keeps Base. Advances scale with the size and the
+// spacing, so each try aims at the width at once. (A narrower stretch would
+// look better, but matching one makes fontconfig load half a megabyte more.)
+void FitFont(QWidget* Control, const QFont& Base, const QString& Text, int Room, double Floor) {
+    QFont Font = Base;
     const auto Width = [&] { return QFontMetrics(Font).horizontalAdvance(Text); };
     int Wide = Width();
-    if (Wide <= Room || Room <= 0) {
-        return;
+    for (int Try = 0; Try < 4 && Wide > Room && Room > 0 && Font.pointSizeF() > Floor; ++Try) {
+        Font.setPointSizeF(std::max(Floor, Font.pointSizeF() * (Room - 0.5) / Wide));
+        Wide = Width();
     }
-    for (int Try = 0; Try < 4 && Wide > Room; ++Try) {
-        Font.setPointSizeF(Font.pointSizeF() * (Room - 0.5) / Wide);
+    double Spacing = 100.0;
+    for (int Try = 0; Try < 4 && Wide > Room && Room > 0; ++Try) {
+        Spacing *= (Room - 0.5) / Wide;
+        Font.setLetterSpacing(QFont::PercentageSpacing, Spacing);
         Wide = Width();
     }
     Control->setFont(Font);
@@ -77,9 +88,8 @@ int CaptionRoom(const QPushButton* Button) {
            Style->pixelMetric(QStyle::PM_ButtonMargin);
 }
 
-QPushButton* MakeButton(QWidget* Parent, const QString& Caption, const QRect& Bounds) {
+QPushButton* MakeButton(QWidget* Parent, const QString& Caption) {
     auto* Button = new QPushButton(Caption, Parent);
-    Button->setGeometry(Bounds);
     // Its focus in a frame that stands out from the face, light or dark.
     Button->setStyle(new TFocusFrameStyle(Button));
     return Button;
@@ -115,12 +125,11 @@ void InstallAccessibility() {
 
 TForm1::TForm1(QWidget* Parent)
     : QWidget(Parent), Pacer(new TPacer(this)), Announcer(new TAnnouncer(this)),
-      Button1(MakeButton(this, QStringLiteral("Button1"), {48, 72, 81, 97})),
-      Button2(MakeButton(this, QStringLiteral("Button2"), {232, 72, 81, 97})),
-      ListBox1(new TListBox(this, Pacer)), ListBox2(new TListBox(this, Pacer)),
-      seElCount(new TSpinEdit(this, Pacer)), Chart1(new TChart(this, Pacer)),
-      Series1(AddReferenceSeries(Chart1)), Series2(AddMovesSeries(Chart1)),
-      Button3(MakeButton(this, QStringLiteral("Button3"), {880, 312, 41, 121})),
+      Button1(MakeButton(this, QStringLiteral("Button1"))),
+      Button2(MakeButton(this, QStringLiteral("Button2"))), ListBox1(new TListBox(this, Pacer)),
+      ListBox2(new TListBox(this, Pacer)), seElCount(new TSpinEdit(this, Pacer)),
+      Chart1(new TChart(this, Pacer)), Series1(AddReferenceSeries(Chart1)),
+      Series2(AddMovesSeries(Chart1)), Button3(MakeButton(this, QStringLiteral("Button3"))),
       Chart2(new TChart(this, Pacer)), Series3(AddReferenceSeries(Chart2)),
       Series4(AddMovesSeries(Chart2)), HelpEntry(MakeHelpAction(this, [this] { return Help(); })),
       AboutEntry(MakeAboutAction(this)),
@@ -137,30 +146,15 @@ TForm1::TForm1(QWidget* Parent)
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    QFont Font;
-    Font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("DejaVu Sans")});
-    Font.setStyleHint(QFont::SansSerif);
-    Font.setPointSize(8);
-    setFont(Font);
 
-    ListBox1->setGeometry(24, 208, 129, 417);
-    ListBox2->setGeometry(216, 208, 113, 417);
-    seElCount->setGeometry(149, 108, 68, 22);
     seElCount->MinValue = 1;
     seElCount->MaxValue = 1000000;
     seElCount->Increment = 1;
     seElCount->SetValue(10);
-    // Button3 is narrower than its caption in the window's font, and the count
-    // field than its largest count.
-    FitFont(Button3, Button3->text(), CaptionRoom(Button3));
-    FitFont(seElCount, QString::number(seElCount->MaxValue), seElCount->TextRoom());
-    Chart1->setGeometry(392, 56, 457, 313);
     Chart1->SetWholeX(true); // n counts elements
     // Chart1 takes the focus for its marker and keys; Chart2, which stays
     // empty, is left out of the Tab order.
     Chart1->setFocusPolicy(Qt::StrongFocus);
-    Chart2->setGeometry(392, 384, 457, 289);
     Chart1->AxisX()->setTitleText(tr("n"));
     Chart1->AxisY()->setTitleText(tr("moves"));
 
@@ -199,7 +193,99 @@ TForm1::TForm1(QWidget* Parent)
     }
 
     DescribeControls();
+    ApplyScale();
+    connect(Scale, &TDesignScale::Changed, this, &TForm1::ApplyScale);
+    AddZoomKeys();
     Placement.Place();
+}
+
+void TForm1::ApplyScale() {
+    const double Factor = Scale->Factor();
+    QFont Font;
+    Font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                      QStringLiteral("DejaVu Sans")});
+    Font.setStyleHint(QFont::SansSerif);
+    Font.setPointSizeF(DesignPoints * Factor);
+    setFont(Font);
+    // The controls' places at 96 dpi, as designed.
+    const std::array<std::pair<QWidget*, QRect>, 8> Designed{{{Button1, {48, 72, 81, 97}},
+                                                              {Button2, {232, 72, 81, 97}},
+                                                              {ListBox1, {24, 208, 129, 417}},
+                                                              {ListBox2, {216, 208, 113, 417}},
+                                                              {seElCount, {149, 108, 68, 22}},
+                                                              {Chart1, {392, 56, 457, 313}},
+                                                              {Button3, {880, 312, 41, 121}},
+                                                              {Chart2, {392, 384, 457, 289}}}};
+    for (const auto& [Control, Bounds] : Designed) {
+        Control->setGeometry(Scale->Scaled(Bounds));
+    }
+    // Button3 is narrower than its caption in the window's font, and the count
+    // field than its largest count.
+    const double Floor = Factor >= ScaleWithTextFloor ? MinTextPoints : 0.0;
+    FitFont(Button3, Font, Button3->text(), CaptionRoom(Button3), Floor);
+    FitFont(seElCount, Font, QString::number(seElCount->MaxValue), seElCount->TextRoom(), Floor);
+    // Rows as designed at scale 1; taller where the font's lines need it once scaled.
+    for (TListBox* List : {ListBox1, ListBox2}) {
+        List->SetRowHeight(Factor > 1.0 ? std::max(Scale->Scaled(TListBox::ItemHeight),
+                                                   List->fontMetrics().height())
+                                        : TListBox::ItemHeight);
+    }
+    for (TChart* Chart : {Chart1, Chart2}) {
+        Chart->SetPenScale(Factor);
+    }
+    ApplyTipFont();
+    Placement.Rescaled(Scale->Scaled(DesignOuterSize));
+}
+
+// Tooltips are the application's, not the window's: they take the user's
+// text size from the desktop already, and the zoom from here, never below
+// MinTextPoints.
+void TForm1::ApplyTipFont() {
+    QFont Tip = QApplication::font();
+    if (Tip.pointSizeF() <= 0) {
+        return;
+    }
+    Tip.setPointSizeF(std::max(MinTextPoints, Tip.pointSizeF()) * Scale->ZoomPercent() / 100.0);
+    if (QToolTip::font() != Tip) {
+        QToolTip::setFont(Tip);
+    }
+}
+
+void TForm1::AddZoomKeys() {
+    // + is Shift and = on some keyboards, a key of its own on others, and on
+    // the keypad; on the focused chart, + and - without Ctrl zoom the chart.
+    const QString Larger = tr("Ctrl plus and Ctrl minus make the whole window larger or smaller.");
+    const TKeyTable Zooms{
+        {{QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus),
+          QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus),
+          QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+         Larger,
+         [this] { Scale->ZoomIn(); },
+         nullptr},
+        {{QKeySequence(Qt::CTRL | Qt::Key_Minus),
+          QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus)},
+         Larger,
+         [this] { Scale->ZoomOut(); },
+         nullptr},
+        {{QKeySequence(Qt::CTRL | Qt::Key_0),
+          QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0)},
+         tr("Ctrl 0 sets the window back to its normal size."),
+         [this] { Scale->ResetZoom(); },
+         nullptr}};
+    // On the whole window, not only where the focus is (AddKeyActions); the
+    // help tells them with the window's other keys.
+    for (const TKeyRow& Row : Zooms) {
+        auto* Action = new QAction(this);
+        Action->setShortcuts(Row.Keys);
+        Action->setShortcutContext(Qt::WindowShortcut);
+        connect(Action, &QAction::triggered, Scale, Row.Slot);
+        addAction(Action);
+        Keys.push_back({Row.Keys, Row.Text, {}, nullptr});
+    }
+    connect(Scale, &TDesignScale::ZoomChanged, Announcer,
+            [this](int Percent) { Announcer->Announce(tr("Size %1 percent").arg(Percent)); });
+    // A new application font clears the tooltips' own (QApplication::setFont).
+    connect(Scale, &TDesignScale::ApplicationFontChanged, this, &TForm1::ApplyTipFont);
 }
 
 THelpWindow* TForm1::Help() {

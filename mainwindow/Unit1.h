@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "DesignScale.h"
 #include "GrowthChart.h"
 #include "GrowthModel.h"
 #include "HelpWindow.h"
@@ -70,15 +71,18 @@ public:
     void Button2Click();
     void Button3Click();
 
-    // The window's own keys (the buttons', Tab, F1), as the help tells them;
-    // each bound where it works (a button's shortcut, the help's entry), so
-    // the rows are the help's only.
+    // The window's own keys (the buttons', Tab, F1, the zoom's), as the help
+    // tells them; each bound where it works (a button's shortcut, the help's
+    // entry, the zoom's actions), so the rows are the help's only.
     const TKeyTable& KeyTable() const { return Keys; }
     // The help, made when first asked for, then raised again; owned by the window.
     THelpWindow* Help();
 
     // The designed controls, in their tab order.
     TDesignControls Controls() const;
+    // How much larger than designed the window is laid out: the user's text
+    // size and the zoom (Ctrl++, Ctrl+-, Ctrl+0); owned by the window.
+    const TDesignScale* DesignScale() const { return Scale; }
     // The scroll area that holds the controls where the screen is too small
     // for them, else null (see TWindowPlacement).
     QScrollArea* ScrollBox1() const { return Placement.ScrollBox(); }
@@ -107,9 +111,19 @@ private:
     static QString CapNote();
     void ShowCapNote();
     void DescribeControls();
+    // Lays the controls out as designed at the scale's factor: their
+    // geometry, the fonts, the charts' pens, the lists' rows and the outer
+    // size; where it grew by at least ScaleWithTextFloor, no text is set
+    // below MinTextPoints.
+    void ApplyScale();
+    void ApplyTipFont();
+    // The zoom's keys, on the whole window and in its key table; the new
+    // size is told to a screen reader.
+    void AddZoomKeys();
 
     TKeyTable Keys;
     THelpWindow* HelpWindow = nullptr; // owned by the window
+    TDesignScale* Scale = new TDesignScale(this);
     TWindowPlacement Placement;
     // Set once the window has been closed; ends a sweep at its next step.
     bool Closed = false;

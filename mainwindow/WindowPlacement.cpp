@@ -18,6 +18,26 @@ void TWindowPlacement::Place() {
     PlaceOnScreen(QSize(0, 0)); // the frame is known once shown
 }
 
+void TWindowPlacement::Rescaled(QSize Outer) {
+    DesignOuterSize = Outer;
+    if (ScrollBox1 != nullptr) {
+        ScrollBox1->widget()->resize(ControlsExtent());
+    }
+    if (!IsShown) {
+        return;
+    }
+    const QSize Frame = Window->frameGeometry().size() - Window->size();
+    const QScreen* Screen = Window->screen();
+    ScrollWhereCut(Screen, Frame);
+    if ((Window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0) {
+        return;
+    }
+    const QRect Placed = KeepOnScreen(QRect(Window->frameGeometry().topLeft(), DesignOuterSize),
+                                      Screen != nullptr ? Screen->availableGeometry() : QRect());
+    Window->resize(Placed.size() - Frame);
+    Window->move(Placed.topLeft());
+}
+
 void TWindowPlacement::Shown() {
     IsShown = true;
     if (!ScreensFollowed && Window->windowHandle() != nullptr) {

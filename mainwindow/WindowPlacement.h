@@ -30,6 +30,12 @@ public:
     // Places the window as designed, once its controls have their geometry.
     void Place();
 
+    // The window's controls were laid out anew at another scale, for the
+    // outer size Outer: a shown window takes that size where it stands (kept
+    // on its screen, unless maximised or full screen), and its controls
+    // scroll or not by ScrollWhereCut; one not shown yet takes it when placed.
+    void Rescaled(QSize Outer);
+
     // From the window's showEvent, moveEvent and resizeEvent.
     void Shown();
     void Moved();

@@ -545,6 +545,18 @@ Soll die Datei ersetzt werden?</translation>
         <source>Ctrl+3 sweeps n from 1 to the count</source>
         <translation>Strg+3 durchläuft n von 1 bis zur Anzahl</translation>
     </message>
+    <message>
+        <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
+        <translation>Strg Plus und Strg Minus machen das ganze Fenster größer oder kleiner.</translation>
+    </message>
+    <message>
+        <source>Ctrl 0 sets the window back to its normal size.</source>
+        <translation>Strg 0 setzt das Fenster auf seine normale Größe zurück.</translation>
+    </message>
+    <message>
+        <source>Size %1 percent</source>
+        <translation>Zoom %1 Prozent</translation>
+    </message>
 </context>
 <context>
     <name>TGoToDialog</name>

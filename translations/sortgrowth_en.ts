@@ -538,6 +538,18 @@ Do you want to replace it?</source>
         <source>Ctrl+3 sweeps n from 1 to the count</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl 0 sets the window back to its normal size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size %1 percent</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TGoToDialog</name>

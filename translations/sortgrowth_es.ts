@@ -545,6 +545,18 @@ Do you want to replace it?</source>
         <source>Ctrl+3 sweeps n from 1 to the count</source>
         <translation>Ctrl+3 barre n desde 1 hasta la cantidad</translation>
     </message>
+    <message>
+        <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
+        <translation>Ctrl más y Ctrl menos agrandan o reducen toda la ventana.</translation>
+    </message>
+    <message>
+        <source>Ctrl 0 sets the window back to its normal size.</source>
+        <translation>Ctrl 0 devuelve la ventana a su tamaño normal.</translation>
+    </message>
+    <message>
+        <source>Size %1 percent</source>
+        <translation>Zoom %1 por ciento</translation>
+    </message>
 </context>
 <context>
     <name>TGoToDialog</name>

@@ -545,6 +545,18 @@ Voulez-vous le remplacer ?</translation>
         <source>Ctrl+3 sweeps n from 1 to the count</source>
         <translation>Ctrl+3 balaie n de 1 au nombre choisi</translation>
     </message>
+    <message>
+        <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
+        <translation>Ctrl plus et Ctrl moins agrandissent ou réduisent toute la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Ctrl 0 sets the window back to its normal size.</source>
+        <translation>Ctrl 0 rend à la fenêtre sa taille normale.</translation>
+    </message>
+    <message>
+        <source>Size %1 percent</source>
+        <translation>Zoom %1 pour cent</translation>
+    </message>
 </context>
 <context>
     <name>TGoToDialog</name>

@@ -545,6 +545,18 @@ Vuoi sostituirlo?</translation>
         <source>Ctrl+3 sweeps n from 1 to the count</source>
         <translation>Ctrl+3 scansiona n da 1 al conteggio</translation>
     </message>
+    <message>
+        <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
+        <translation>Ctrl più e Ctrl meno ingrandiscono o rimpiccioliscono tutta la finestra.</translation>
+    </message>
+    <message>
+        <source>Ctrl 0 sets the window back to its normal size.</source>
+        <translation>Ctrl 0 riporta la finestra alla sua grandezza normale.</translation>
+    </message>
+    <message>
+        <source>Size %1 percent</source>
+        <translation>Zoom %1 per cento</translation>
+    </message>
 </context>
 <context>
     <name>TGoToDialog</name>

@@ -545,6 +545,18 @@ Deseja substituí-lo?</translation>
         <source>Ctrl+3 sweeps n from 1 to the count</source>
         <translation>Ctrl+3 varre n de 1 até a contagem</translation>
     </message>
+    <message>
+        <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
+        <translation>Ctrl mais e Ctrl menos aumentam ou diminuem a janela inteira.</translation>
+    </message>
+    <message>
+        <source>Ctrl 0 sets the window back to its normal size.</source>
+        <translation>Ctrl 0 volta a janela ao seu tamanho normal.</translation>
+    </message>
+    <message>
+        <source>Size %1 percent</source>
+        <translation>Zoom %1 por cento</translation>
+    </message>
 </context>
 <context>
     <name>TGoToDialog</name>

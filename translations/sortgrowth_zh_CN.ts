@@ -537,6 +537,18 @@ Do you want to replace it?</source>
         <source>Ctrl+3 sweeps n from 1 to the count</source>
         <translation>Ctrl+3 让 n 从 1 扫描到该数量</translation>
     </message>
+    <message>
+        <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
+        <translation>Ctrl 加号和 Ctrl 减号放大或缩小整个窗口。</translation>
+    </message>
+    <message>
+        <source>Ctrl 0 sets the window back to its normal size.</source>
+        <translation>Ctrl 0 让窗口恢复正常大小。</translation>
+    </message>
+    <message>
+        <source>Size %1 percent</source>
+        <translation>缩放百分之 %1</translation>
+    </message>
 </context>
 <context>
     <name>TGoToDialog</name>

@@ -197,9 +197,9 @@ void TChart::drawForeground(QPainter* Painter, const QRectF& Rect) {
         const QPointF At = *Marked;
         if (Chart->plotArea().adjusted(-1, -1, 1, 1).contains(At)) {
             Painter->save();
-            Painter->setPen(QPen(MarkColour(palette(), QPalette::WindowText), 1.5));
+            Painter->setPen(QPen(MarkColour(palette(), QPalette::WindowText), 1.5 * PenWidthScale));
             Painter->setBrush(Qt::NoBrush);
-            Painter->drawEllipse(Chart->mapToScene(At), 4.0, 4.0);
+            Painter->drawEllipse(Chart->mapToScene(At), 4.0 * PenWidthScale, 4.0 * PenWidthScale);
             Painter->restore();
         }
     }
@@ -219,10 +219,20 @@ void TChart::drawForeground(QPainter* Painter, const QRectF& Rect) {
     Painter->save();
     Painter->resetTransform(); // from the scene's coordinates to the viewport's
     Painter->setRenderHint(QPainter::Antialiasing, false);
-    Painter->setPen(QPen(MarkColour(palette(), QPalette::Highlight), 2));
+    const int Outline = std::max(2, qRound(2 * PenWidthScale));
+    Painter->setPen(QPen(MarkColour(palette(), QPalette::Highlight), Outline));
     Painter->setBrush(Qt::NoBrush);
-    Painter->drawRect(viewport()->rect().adjusted(1, 1, -1, -1));
+    const int Inset = Outline / 2;
+    Painter->drawRect(viewport()->rect().adjusted(Inset, Inset, -Inset, -Inset));
     Painter->restore();
+}
+
+void TChart::SetPenScale(double Scale) {
+    PenWidthScale = Scale;
+    for (TLineSeries* Series : SeriesList) {
+        Series->SetPenScale(Scale);
+    }
+    viewport()->update();
 }
 
 bool TChart::FocusCameBack(qint64 WithinMs) const {
@@ -250,6 +260,7 @@ TLineSeries* TChart::AddSeries(const QString& Name, const QColor& SeriesColor,
                                TLineSeries::TStroke Stroke) {
     auto* Series = new TLineSeries(Name, SeriesColor, Stroke, this);
     Series->SetShade(ShadeFor(*Series, palette()));
+    Series->SetPenScale(PenWidthScale);
     SeriesList.push_back(Series);
     QLineSeries* Drawing = Series->View();
     chart()->addSeries(Drawing);

@@ -111,6 +111,12 @@ public:
     // Where the marker's point, or else the plot's centre, is in the viewport.
     QPointF MarkerPos() const;
 
+    // The series' lines, the marker's ring and the focus outline drawn Scale
+    // times as wide (and the ring as large) as designed, for a window scaled
+    // to the user's text size or zoom; the texts follow the widget's font.
+    void SetPenScale(double Scale);
+    double PenScale() const { return PenWidthScale; }
+
     // Whether the keyboard focus came back to the chart from a menu or a
     // dialog (the window active again), within the last WithinMs.
     bool FocusCameBack(qint64 WithinMs) const;
@@ -208,6 +214,7 @@ private:
     std::optional<int> MarkedIndex;
     QString Cue;
     bool NothingDrawn = true;
+    double PenWidthScale = 1.0;
 
     QAction* ResetZoomEntry; // owned by the chart, as the two below
     QAction* ZoomInKeys;     // + and =, zoom in about the marker

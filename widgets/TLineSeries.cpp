@@ -14,30 +14,36 @@ constexpr double HalfPixel = 0.5;
 // The wide dashes' width: even, so that the legend's key, which Qt Charts
 // centres on a pixel's edge, covers whole pixels; and three times the solid
 // line's, so that the two keys tell the lines apart by more than colour.
-constexpr int ReferenceWidth = 6;
+constexpr double ReferenceWidth = 6.0;
+// The solid line's width: two pixels, so that its anti-aliased edges leave
+// pixels in full colour at its core.
+constexpr double MovesWidth = 2.0;
+
+// The legend draws its key from half a pixel into a pixel: a gap of half a
+// pixel first starts the key's dash on a whole pixel, in full colour, not in
+// a pale column of anti-aliasing. (On the curve, it is not seen.) The
+// pattern is in widths, so the offset follows Pen's width.
+void AlignDashes(QPen& Pen) {
+    const QList<qreal> Pattern = Pen.dashPattern();
+    Pen.setDashOffset(Pattern.at(0) + Pattern.at(1) - HalfPixel / Pen.widthF());
+}
 
 } // namespace
 
 TLineSeries::TLineSeries(const QString& Name, const QColor& SeriesColor, TStroke Stroke,
                          QObject* Parent)
     : QObject(Parent), SeriesName(Name), SeriesColour(SeriesColor), LineStroke(Stroke),
+      StrokeWidth(Stroke == TStroke::WideDashes ? ReferenceWidth : MovesWidth),
       Drawing(new QLineSeries(this)) {
     Drawing->setName(Name);
     QPen Pen(SeriesColor);
+    Pen.setWidthF(StrokeWidth);
     if (Stroke == TStroke::WideDashes) {
         // Dashes of 9 pixels, 6 apart (a pattern is in widths): long enough
         // to tell from the pixel steps of a steep solid line.
-        Pen.setWidth(ReferenceWidth);
         Pen.setDashPattern({9.0 / ReferenceWidth, 6.0 / ReferenceWidth});
         Pen.setCapStyle(Qt::FlatCap);
-        // The legend draws its key from half a pixel into a pixel: a gap of
-        // half a pixel first starts the key's dash on a whole pixel, in full
-        // colour, not in a pale column of anti-aliasing. (On the curve, it is
-        // not seen.)
-        const QList<qreal> Pattern = Pen.dashPattern();
-        Pen.setDashOffset(Pattern.at(0) + Pattern.at(1) - HalfPixel / Pen.widthF());
-    } else {
-        Pen.setWidth(2);
+        AlignDashes(Pen);
     }
     Drawing->setPen(Pen);
     Drawing->setPointsVisible(false);
@@ -52,6 +58,17 @@ void TLineSeries::SetShade(const QColor& Shade) {
     if (!Drawing.isNull() && Drawing->pen().color() != Shade) {
         QPen Pen = Drawing->pen();
         Pen.setColor(Shade);
+        Drawing->setPen(Pen);
+    }
+}
+
+void TLineSeries::SetPenScale(double Scale) {
+    if (!Drawing.isNull() && !qFuzzyCompare(Drawing->pen().widthF(), StrokeWidth * Scale)) {
+        QPen Pen = Drawing->pen();
+        Pen.setWidthF(StrokeWidth * Scale);
+        if (LineStroke == TStroke::WideDashes) {
+            AlignDashes(Pen);
+        }
         Drawing->setPen(Pen);
     }
 }

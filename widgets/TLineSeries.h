@@ -41,6 +41,9 @@ public:
     TStroke Stroke() const { return LineStroke; }
     QColor Shade() const;
     void SetShade(const QColor& Shade);
+    // Draws the line Scale times as wide as its stroke says (the dashes grow
+    // with it), for a window scaled to the user's text size or zoom.
+    void SetPenScale(double Scale);
 
     void AddXY(double X, double Y);
     // Removes all points.
@@ -78,6 +81,7 @@ private:
     QString SeriesName;
     QColor SeriesColour;
     TStroke LineStroke;
+    double StrokeWidth; // as designed, at scale 1
     QList<QPointF> PointList;
     TShownAs DrawnAs;
     QString DrawnLegend;

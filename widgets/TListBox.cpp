@@ -15,14 +15,14 @@
 
 namespace {
 
-// Keeps every row at the list's item height, whatever the font asks for.
+// Keeps every row at the list's row height, whatever the font asks for.
 class TFixedHeightDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit TFixedHeightDelegate(TListBox* Owner) : QStyledItemDelegate(Owner), List(Owner) {}
 
     QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const override {
         QSize Size = QStyledItemDelegate::sizeHint(Option, Index);
-        Size.setHeight(TListBox::ItemHeight);
+        Size.setHeight(List->RowHeight());
         return Size;
     }
 
@@ -39,6 +39,9 @@ public:
         QStyledItemDelegate::paint(Painter, Unfocused, Index);
         DrawFocusFrame(*Painter, Option.rect, FocusFrameColour(Option.palette, QPalette::Base));
     }
+
+private:
+    const TListBox* List;
 };
 
 } // namespace
@@ -107,6 +110,14 @@ bool TListBox::viewportEvent(QEvent* Event) {
         CatchUp();
     }
     return QListView::viewportEvent(Event);
+}
+
+void TListBox::SetRowHeight(int Height) {
+    if (Height != RowPixels) {
+        RowPixels = Height;
+        // Uniform rows are measured once a layout: the next one measures anew.
+        scheduleDelayedItemsLayout();
+    }
 }
 
 int TListBox::Count() const {

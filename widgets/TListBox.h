@@ -39,6 +39,7 @@ class TListBox : public QListView, private TPacedView {
     Q_OBJECT
 
 public:
+    // The rows' height as designed.
     static constexpr int ItemHeight = 13;
 
     // Its view is paced by Pacer (see TPacedView).
@@ -46,6 +47,11 @@ public:
 
     // Replaces all lines by the given values, one line each.
     void SetValues(std::span<const std::int32_t> Values);
+
+    // Every row Height pixels high (ItemHeight until set), for a window
+    // scaled to the user's text size or zoom.
+    void SetRowHeight(int Height);
+    int RowHeight() const { return RowPixels; }
 
     int Count() const;
     QString Line(int Row) const;
@@ -77,6 +83,7 @@ private:
     void ShowState() override;
 
     std::vector<std::int32_t> Values;
+    int RowPixels = ItemHeight;
     TValueListModel* LineModel; // what the view shows; owned through the Qt parent
     QAction* CopyEntry;         // the menu's entries, owned by the list
     QAction* CopyAllEntry;

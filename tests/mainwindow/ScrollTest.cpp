@@ -150,6 +150,50 @@ private slots:
         const QList<QWidget*> Focusable(Designed.begin(), Designed.end() - 1);
         QCOMPARE(TabTo(*Form, nullptr), Focusable);
     }
+
+    // Zoomed by Ctrl++, the controls no longer fit the desk's screen (800
+    // high at 125 %) and scroll, Tab bringing each into view; Ctrl+0 gives
+    // them back to the window. On the projector's screen they scroll at
+    // every size, over all of their scaled extent.
+    void zoomScrollsWhereTheControlsNoLongerFit() {
+        const auto Extent = [this] {
+            QRect Union;
+            for (const QWidget* Control : Form->Controls()) {
+                Union |= Control->geometry();
+            }
+            return QSize(Union.right() + 1, Union.bottom() + 1);
+        };
+        QVERIFY(MoveTo(QStringLiteral("desk")));
+        QTRY_VERIFY(Form->ScrollBox1() == nullptr);
+        Form->Button1->setFocus();
+        QTest::keyClick(Form->Button1, Qt::Key_Plus, Qt::ControlModifier);
+        QVERIFY(Form->ScrollBox1() != nullptr);
+        QCOMPARE(Extent(), QSize(1151, 841));
+        QCOMPARE(Form->ScrollBox1()->widget()->size(), Extent());
+        QTRY_COMPARE(Form->ScrollBox1()->geometry(), Form->rect());
+        QCOMPARE(QApplication::focusWidget(), Form->Button1);
+        TabTo(*Form, Form->Button3);
+        QCOMPARE(QApplication::focusWidget(), Form->Button3);
+        QCOMPARE(InView(*Form, Form->Button3).size(), Form->Button3->size());
+
+        QTest::keyClick(Form->Button3, Qt::Key_0, Qt::ControlModifier);
+        QVERIFY(Form->ScrollBox1() == nullptr);
+        QCOMPARE(QApplication::focusWidget(), Form->Button3);
+        for (QWidget* Control : Form->Controls()) {
+            QCOMPARE(Control->parentWidget(), Form.get());
+        }
+
+        QVERIFY(MoveTo(QStringLiteral("projector")));
+        QTRY_VERIFY(Form->ScrollBox1() != nullptr);
+        QTest::keyClick(Form->Button3, Qt::Key_Plus, Qt::ControlModifier);
+        QTest::keyClick(Form->Button3, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(Extent(), QSize(1382, 1010));
+        QCOMPARE(Form->ScrollBox1()->widget()->size(), Extent());
+        QScrollBar* Down = Form->ScrollBox1()->verticalScrollBar();
+        Down->setValue(Down->maximum());
+        QCOMPARE(InView(*Form, Form->Chart2).bottom(),
+                 Form->Chart2->mapTo(Form.get(), QPoint(0, Form->Chart2->height() - 1)).y());
+    }
 };
 
 QTEST_MAIN(TScrollTest)

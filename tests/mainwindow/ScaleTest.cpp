@@ -1,0 +1,262 @@
+// SPDX-FileCopyrightText: 2026 sortgrowth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// The window at the user's text size and at the zoom of Ctrl++, Ctrl+- and
+// Ctrl+0: the design grows as one, no text is cut or set too small, and a
+// screen reader hears the new size.
+#include "FormDriver.h"
+#include "GrowthTexts.h"
+#include "Readability.h"
+
+#include <QLegend>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QToolTip>
+
+#include <cmath>
+#include <map>
+
+using namespace FormDriver;
+
+namespace {
+
+// The controls' places at 96 dpi, as designed.
+const std::map<QString, QRect>& DesignedBounds() {
+    static const std::map<QString, QRect> Bounds{{QStringLiteral("Button1"), {48, 72, 81, 97}},
+                                                 {QStringLiteral("Button2"), {232, 72, 81, 97}},
+                                                 {QStringLiteral("ListBox1"), {24, 208, 129, 417}},
+                                                 {QStringLiteral("ListBox2"), {216, 208, 113, 417}},
+                                                 {QStringLiteral("seElCount"), {149, 108, 68, 22}},
+                                                 {QStringLiteral("Chart1"), {392, 56, 457, 313}},
+                                                 {QStringLiteral("Button3"), {880, 312, 41, 121}},
+                                                 {QStringLiteral("Chart2"), {392, 384, 457, 289}}};
+    return Bounds;
+}
+
+// Whether Actual is Designed times Factor, each edge and extent to the
+// nearest pixel.
+bool ScaledToAPixel(const QRect& Actual, const QRect& Designed, double Factor) {
+    const auto Near = [Factor](int Got, int Design) {
+        return std::abs(Got - Design * Factor) <= 0.5 + 1e-9;
+    };
+    return Near(Actual.x(), Designed.x()) && Near(Actual.y(), Designed.y()) &&
+           Near(Actual.width(), Designed.width()) && Near(Actual.height(), Designed.height());
+}
+
+// How the user got to a size: a desktop font (in points, none for the
+// platform's own) given before the window opens or while it is open, then keys.
+struct TSizeCase {
+    double DesktopPoints = 0.0;
+    bool WhileOpen = false;
+    QList<QKeyCombination> Keys;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(TSizeCase)
+
+class TScaleTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> Form;
+    QFont PlatformFont;
+
+    static void SetDesktopPoints(double Points) {
+        QFont Desktop = QApplication::font();
+        Desktop.setPointSizeF(Points);
+        QApplication::setFont(Desktop);
+    }
+
+    // Opens the window at Case's size, as the user brings it there.
+    bool OpenAt(const TSizeCase& Case) {
+        if (Case.DesktopPoints > 0 && !Case.WhileOpen) {
+            SetDesktopPoints(Case.DesktopPoints);
+        }
+        Form = OpenForm();
+        if (!Form ||
+            !QTest::qWaitFor([this] { return Form->frameGeometry().size() != Form->size(); })) {
+            return false; // not framed
+        }
+        if (Case.DesktopPoints > 0 && Case.WhileOpen) {
+            SetDesktopPoints(Case.DesktopPoints);
+        }
+        Form->Button1->setFocus();
+        for (const QKeyCombination Key : Case.Keys) {
+            QTest::keyClick(QApplication::focusWidget(), Key.key(), Key.keyboardModifiers());
+        }
+        return true;
+    }
+
+private slots:
+    void initTestCase() { PlatformFont = QApplication::font(); }
+    void cleanup() {
+        Form.reset();
+        QApplication::setFont(PlatformFont);
+    }
+
+    void sizes_data() {
+        QTest::addColumn<TSizeCase>("Case");
+        QTest::addColumn<double>("Factor");
+        QTest::addColumn<int>("Zoom");
+        const QKeyCombination Plus(Qt::ControlModifier, Qt::Key_Plus);
+        const QKeyCombination Reset(Qt::ControlModifier, Qt::Key_0);
+        QTest::newRow("the platform's font: as designed") << TSizeCase{} << 1.0 << 100;
+        QTest::newRow("a desktop's 11 pt: as designed") << TSizeCase{11.0, false, {}} << 1.0 << 100;
+        QTest::newRow("a desktop's 7 pt: as designed, tooltips at 8 pt")
+            << TSizeCase{7.0, false, {}} << 1.0 << 100;
+        QTest::newRow("a desktop's 16 pt at start")
+            << TSizeCase{16.0, false, {}} << 16.0 / 11.0 << 100;
+        QTest::newRow("a desktop's 16 pt, set while open")
+            << TSizeCase{16.0, true, {}} << 16.0 / 11.0 << 100;
+        QTest::newRow("Ctrl++ twice") << TSizeCase{0.0, false, {Plus, Plus}} << 1.5 << 150;
+        QTest::newRow("Ctrl+= and Ctrl++, then Ctrl+-")
+            << TSizeCase{0.0,
+                         false,
+                         {QKeyCombination(Qt::ControlModifier, Qt::Key_Equal), Plus,
+                          QKeyCombination(Qt::ControlModifier, Qt::Key_Minus)}}
+            << 1.25 << 125;
+        QTest::newRow("Ctrl++ then Ctrl+0") << TSizeCase{0.0, false, {Plus, Reset}} << 1.0 << 100;
+        QTest::newRow("a desktop's 16 pt, Ctrl++")
+            << TSizeCase{16.0, false, {Plus}} << 16.0 / 11.0 * 1.25 << 125;
+    }
+
+    // The controls, the outer size, the pens and the rows grow together;
+    // every caption, the largest count and the lines show whole, and from a
+    // quarter larger on no text is below 8 pt (the chart's, the lists' and
+    // the tooltips' never are).
+    void sizes() {
+        QFETCH(TSizeCase, Case);
+        QFETCH(double, Factor);
+        QFETCH(int, Zoom);
+        QVERIFY(OpenAt(Case));
+        QCOMPARE(Form->DesignScale()->ZoomPercent(), Zoom);
+        // A new desktop font is told to the window in an event of its own.
+        QTRY_VERIFY(qFuzzyCompare(Form->DesignScale()->Factor(), Factor));
+
+        for (const auto& [Name, Designed] : DesignedBounds()) {
+            const auto* Control = Form->findChild<QWidget*>(Name);
+            QVERIFY2(Control != nullptr, qPrintable(Name));
+            QVERIFY2(ScaledToAPixel(Control->geometry(), Designed, Factor),
+                     qPrintable(QStringLiteral("%1 at %2, %3, %4 x %5")
+                                    .arg(Name)
+                                    .arg(Control->x())
+                                    .arg(Control->y())
+                                    .arg(Control->width())
+                                    .arg(Control->height())));
+        }
+        // Kept on the screen (1400 x 800).
+        const QSize Outer = QSize(qRound(696 * Factor), qRound(480 * Factor))
+                                .boundedTo(Form->screen()->availableGeometry().size());
+        QTRY_COMPARE(Form->frameGeometry().size(), Outer);
+        if (Factor == 1.0) {
+            QCOMPARE(Form->frameGeometry().topLeft(), TForm1::DesignPosition);
+            QCOMPARE(Form->Button1->geometry(), QRect(48, 72, 81, 97));
+            QCOMPARE(Form->font().pointSizeF(), 8.0);
+        }
+        QVERIFY(qFuzzyCompare(Form->font().pointSizeF(), 8.0 * Factor));
+        QVERIFY(qFuzzyCompare(Form->Series1->View()->pen().widthF(), 6.0 * Factor));
+        QVERIFY(qFuzzyCompare(Form->Series2->View()->pen().widthF(), 2.0 * Factor));
+        QVERIFY(qFuzzyCompare(Form->Chart1->PenScale(), Factor));
+
+        // Every caption inside the style's frame and margins.
+        std::vector<QFont> Texts;
+        for (QPushButton* Button : {Form->Button1, Form->Button2, Form->Button3}) {
+            const QStyle* Style = Button->style();
+            const int Inset = Style->pixelMetric(QStyle::PM_DefaultFrameWidth) +
+                              Style->pixelMetric(QStyle::PM_ButtonMargin) / 2;
+            QVERIFY2(Button->fontMetrics().horizontalAdvance(Button->text()) <=
+                         Button->width() - 2 * Inset,
+                     qPrintable(Button->text()));
+            Texts.push_back(Button->font());
+        }
+        // The largest count in the field.
+        TypeCount(*Form, QStringLiteral("1000000"));
+        auto* Edit = Form->seElCount->findChild<QLineEdit*>();
+        QVERIFY(Edit != nullptr);
+        QTRY_COMPARE(Edit->text(), QStringLiteral("1000000"));
+        QVERIFY(Edit->fontMetrics().horizontalAdvance(Edit->text()) <= Edit->width() - 4);
+        Texts.push_back(Edit->font());
+
+        // The lines, each in a row that holds it.
+        TypeCount(*Form, QStringLiteral("12"));
+        Click(Form->Button1);
+        Click(Form->Button2);
+        std::vector<QFont> NeverSmall;
+        for (TListBox* List : {Form->ListBox1, Form->ListBox2}) {
+            QTRY_COMPARE(List->model()->rowCount(), 12);
+            // As designed at scale 1; scaled, and never lower than a line.
+            QCOMPARE(List->RowHeight(),
+                     Factor == 1.0 ? 13
+                                   : std::max(qRound(13 * Factor), List->fontMetrics().height()));
+            for (int Row = 0; Row < 12; ++Row) {
+                const QRect Line = List->visualRect(List->model()->index(Row, 0));
+                QCOMPARE(Line.height(), List->RowHeight());
+                QVERIFY(List->fontMetrics().height() <= Line.height());
+                QVERIFY(List->fontMetrics().horizontalAdvance(List->Line(Row)) <= Line.width());
+            }
+            NeverSmall.push_back(List->font());
+        }
+        QChart* Chart = Form->Chart1->chart();
+        NeverSmall.insert(NeverSmall.end(),
+                          {Chart->titleFont(), Chart->legend()->font(),
+                           Form->Chart1->AxisX()->labelsFont(), Form->Chart1->AxisX()->titleFont(),
+                           Form->Chart1->AxisY()->labelsFont(), QToolTip::font()});
+        for (const QFont& Font : NeverSmall) {
+            QVERIFY2(Font.pointSizeF() >= 8.0, qPrintable(Font.toString()));
+        }
+        if (Factor >= 1.25) {
+            for (const QFont& Font : Texts) {
+                QVERIFY2(Font.pointSizeF() >= 8.0, qPrintable(Font.toString()));
+            }
+        } else if (Factor == 1.0) {
+            // As designed: Button3 and the field are too narrow for 8 pt.
+            QVERIFY(Form->Button3->font().pointSizeF() < 8.0);
+            QVERIFY(Edit->font().pointSizeF() < 8.0);
+        }
+    }
+
+    // The new size is told to a screen reader in a few words.
+    void zoomIsHeard() {
+        QVERIFY(OpenAt({}));
+        auto* Announcer = Form->findChild<TAnnouncer*>();
+        QVERIFY(Announcer != nullptr);
+        QStringList Heard;
+        connect(Announcer, &TAnnouncer::Announced, this,
+                [&Heard](const QString& Text) { Heard.append(Text); });
+        QTest::keyClick(Form->Button1, Qt::Key_Plus, Qt::ControlModifier);
+        QTRY_COMPARE(Heard, QStringList{QStringLiteral("Size 125 percent")});
+        QVERIFY(SpeakableText(Heard.first()));
+        QVERIFY(TReadability(Heard.first()).LongestSentence <= 15);
+        QTest::keyClick(Form->Button1, Qt::Key_0, Qt::ControlModifier);
+        QTRY_COMPARE(Heard.size(), 2);
+        QCOMPARE(Heard.last(), QStringLiteral("Size 100 percent"));
+        // Nothing beyond the steps, and nothing told for it.
+        QTest::keyClick(Form->Button1, Qt::Key_Minus, Qt::ControlModifier);
+        for (int K = 0; K < 8; ++K) {
+            QTest::keyClick(Form->Button1, Qt::Key_Plus, Qt::ControlModifier);
+        }
+        QCOMPARE(Form->DesignScale()->ZoomPercent(), 300);
+        QTRY_COMPARE(Heard.last(), QStringLiteral("Size 300 percent"));
+    }
+
+    // On the focused chart, Ctrl++ zooms the window and + the chart.
+    void ctrlPlusOnTheChartZoomsTheWindow() {
+        QVERIFY(OpenAt({}));
+        QVERIFY(SweepTo(*Form, QStringLiteral("20")));
+        QVERIFY(TabToChart(*Form));
+        QTest::keyClick(Form->Chart1, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(Form->DesignScale()->ZoomPercent(), 125);
+        QVERIFY(!Form->Chart1->Zoomed());
+        QCOMPARE(QApplication::focusWidget(), Form->Chart1);
+        QTest::keyClick(Form->Chart1, Qt::Key_Plus);
+        QVERIFY(Form->Chart1->Zoomed());
+        QCOMPARE(Form->DesignScale()->ZoomPercent(), 125);
+        QTest::keyClick(Form->Chart1, Qt::Key_0);
+        QVERIFY(!Form->Chart1->Zoomed());
+        QCOMPARE(Form->DesignScale()->ZoomPercent(), 125);
+    }
+};
+
+QTEST_MAIN(TScaleTest)
+#include "ScaleTest.moc"
