@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QScopeGuard>
 #include <QStyle>
+#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -182,6 +183,17 @@ TForm1::TForm1(QWidget* Parent)
                 [this] { return tr("%n values sorted", nullptr, ListBox2->Count()); });
     WireHandler(Button3, &TForm1::Button3Click,
                 [this] { return SweepDoneText(Chart1Growth->Data()->AllRows()); });
+    // Where the controls scroll, the chart comes whole into view as it takes
+    // the focus (after the scroll area has brought in what it brings), and
+    // its marker, which a replay moves with its playhead, stays in view.
+    connect(Chart1, &TChart::FocusEntered, this,
+            [this] { QTimer::singleShot(0, Chart1, [this] { Placement.BringIntoView(Chart1); }); });
+    connect(Chart1, &TChart::MarkerChanged, this, [this] {
+        if (Chart1->MarkedPoint()) {
+            Placement.BringIntoView(
+                Chart1, Chart1->viewport()->mapTo(Chart1, Chart1->MarkerPos().toPoint()));
+        }
+    });
     connect(Chart1Growth->Actions(), &TChartActions::RatioViewChanged, Announcer, [this](bool On) {
         Announcer->Announce(On ? tr("Ratio view on, moves divided by n log2 n")
                                : tr("Ratio view off, moves and n log2 n"));

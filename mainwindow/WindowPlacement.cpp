@@ -148,6 +148,26 @@ void TWindowPlacement::ScrollWhereCut(const QScreen* Screen, QSize Frame) {
     }
 }
 
+void TWindowPlacement::BringIntoView(const QWidget* Control, std::optional<QPoint> At) const {
+    if (ScrollBox1 == nullptr || ScrollBox1->widget() == nullptr ||
+        !ScrollBox1->widget()->isAncestorOf(Control)) {
+        return;
+    }
+    const QPoint Corner = Control->mapTo(ScrollBox1->widget(), QPoint(0, 0));
+    if (At) {
+        constexpr int Margin = 50; // as QScrollArea keeps round what it shows
+        const QPoint Point = Corner + *At;
+        ScrollBox1->ensureVisible(Point.x(), Point.y(), Margin, Margin);
+        return;
+    }
+    // Its far corner first, then its near one, which wins where the two
+    // cannot both show. (A margin of one pixel keeps the far corner's own
+    // pixel in the view, not just past its edge.)
+    ScrollBox1->ensureVisible(Corner.x() + Control->width() - 1, Corner.y() + Control->height() - 1,
+                              1, 1);
+    ScrollBox1->ensureVisible(Corner.x(), Corner.y(), 0, 0);
+}
+
 QRect KeepOnScreen(const QRect& Outer, const QRect& Available) {
     if (Available.isEmpty()) {
         return Outer;

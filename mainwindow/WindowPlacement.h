@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QScreen;
 
@@ -46,6 +47,11 @@ public:
     // where it can, and the controls are then the window's own, as designed.
     // Owned by the window.
     QScrollArea* ScrollBox() const { return ScrollBox1; }
+    // Where the controls scroll, scrolls them so that Control shows whole
+    // where the scroll area has room for it (from its top left where it has
+    // not), or with At, a point of Control's, only so that the point shows,
+    // with a margin. Where they do not scroll, does nothing.
+    void BringIntoView(const QWidget* Control, std::optional<QPoint> At = std::nullopt) const;
     // The client area all of the controls together take: from the corner to
     // the right edge and bottom of the farthest.
     QSize ControlsExtent() const;

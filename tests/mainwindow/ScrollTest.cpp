@@ -122,6 +122,55 @@ private slots:
         QCOMPARE(Form->Series2->Count(), 20);
     }
 
+    // Tab to the chart brings all of it into view, where the scroll area has
+    // room for it, from either side.
+    void tabBringsTheWholeChartIntoView() {
+        QVERIFY(Form->ScrollBox1() != nullptr);
+        TabTo(*Form, Form->Chart1);
+        QCOMPARE(QApplication::focusWidget(), Form->Chart1);
+        QTRY_COMPARE(InView(*Form, Form->Chart1).size(), Form->Chart1->size());
+        QTest::keyClick(Form->Chart1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Form->Button3);
+        QTRY_COMPARE(InView(*Form, Form->Button3).size(), Form->Button3->size());
+        QTest::keyClick(Form->Button3, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), Form->Chart1);
+        QTRY_COMPARE(InView(*Form, Form->Chart1).size(), Form->Chart1->size());
+    }
+
+    // During a replay the marker, which goes with the playhead, never leaves
+    // the view, though the play began with the chart scrolled half away.
+    void theMarkerStaysInViewDuringAReplay() {
+        TypeCount(*Form, QStringLiteral("100"));
+        Click(Form->Button3);
+        QCOMPARE(Form->Series2->Count(), 100);
+        TabTo(*Form, Form->Chart1);
+        QTest::keyClick(Form->Chart1, Qt::Key_Period); // 4 s
+        QTest::keyClick(Form->Chart1, Qt::Key_Period); // 2 s
+        QTRY_COMPARE(InView(*Form, Form->Chart1).size(), Form->Chart1->size());
+        QScrollBar* Across = Form->ScrollBox1()->horizontalScrollBar();
+        Across->setValue(Across->minimum());
+        QVERIFY(InView(*Form, Form->Chart1).width() < Form->Chart1->width() * 2 / 3);
+        int Steps = 0;
+        int Out = 0;
+        const QMetaObject::Connection Watch =
+            connect(Form->Chart1, &TChart::MarkerChanged, this, [this, &Steps, &Out] {
+                const QPoint At = Form->Chart1->viewport()->mapTo(
+                    Form.get(), Form->Chart1->MarkerPos().toPoint());
+                const QWidget* Viewport = Form->ScrollBox1()->viewport();
+                const QRect Visible(Viewport->mapTo(Form.get(), QPoint(0, 0)), Viewport->size());
+                ++Steps;
+                Out += Visible.contains(At) ? 0 : 1;
+            });
+        QTest::keyClick(Form->Chart1, Qt::Key_Space);
+        QTRY_COMPARE_WITH_TIMEOUT(Form->Chart1Growth->Player()->State(),
+                                  TChartPlayer::TState::Playing, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(Form->Chart1Growth->Player()->State(),
+                                  TChartPlayer::TState::Stopped, 30000);
+        disconnect(Watch);
+        QVERIFY(Steps > 10);
+        QCOMPARE(Out, 0);
+    }
+
     // Where the controls fit there is no scroll area, and Tab to Button3
     // shifts nothing: Button3 stays beyond the designed client area. The
     // focus, the tab order and the controls stay as they were across the
