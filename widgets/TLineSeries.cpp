@@ -12,9 +12,10 @@ namespace {
 // Half a pixel, in pixels.
 constexpr double HalfPixel = 0.5;
 // The wide dashes' width: even, so that the legend's key, which Qt Charts
-// centres on a pixel's edge, covers whole pixels; and three times the solid
-// line's, so that the two keys tell the lines apart by more than colour.
-constexpr double ReferenceWidth = 6.0;
+// centres on a pixel's edge, covers whole pixels; and twice the solid line's,
+// so that the two keys tell the lines apart by more than colour, while the
+// solid line over the dashes still shows.
+constexpr double ReferenceWidth = 4.0;
 // The solid line's width: two pixels, so that its anti-aliased edges leave
 // pixels in full colour at its core.
 constexpr double MovesWidth = 2.0;

@@ -155,7 +155,7 @@ private slots:
             QCOMPARE(Form->font().pointSizeF(), 8.0);
         }
         QVERIFY(qFuzzyCompare(Form->font().pointSizeF(), 8.0 * Factor));
-        QVERIFY(qFuzzyCompare(Form->Series1->View()->pen().widthF(), 6.0 * Factor));
+        QVERIFY(qFuzzyCompare(Form->Series1->View()->pen().widthF(), 4.0 * Factor));
         QVERIFY(qFuzzyCompare(Form->Series2->View()->pen().widthF(), 2.0 * Factor));
         QVERIFY(qFuzzyCompare(Form->Chart1->PenScale(), Factor));
 

@@ -140,7 +140,8 @@ private slots:
               Share(WithReference), Share(WithMoves));
         QVERIFY2(Share(WithMoves) >= 0.6, qPrintable(QString::number(Share(WithMoves))));
 
-        // The legend's lines: the reference's is at least twice as thick.
+        // The legend's lines: the reference's is half as thick again at the
+        // least (twice the width, whose anti-aliased rows count for both).
         const QRect Legend = Bare->Chart
                                  ->mapFromScene(Bare->Chart->chart()->mapToScene(
                                      Bare->Chart->chart()->legend()->geometry()))
@@ -158,7 +159,7 @@ private slots:
         };
         const int ReferenceRows = RowsOf(Bare->Reference->Shade());
         const int MovesRows = RowsOf(Bare->Moves->Shade());
-        QVERIFY2(MovesRows >= 1 && ReferenceRows >= 2 * MovesRows,
+        QVERIFY2(MovesRows >= 1 && 2 * ReferenceRows >= 3 * MovesRows,
                  qPrintable(QStringLiteral("%1 against %2").arg(ReferenceRows).arg(MovesRows)));
     }
 };
