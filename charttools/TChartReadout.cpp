@@ -200,16 +200,23 @@ int TChartReadout::JumpTo(TMarkerStep Step, int From, const std::vector<int>& Sh
     return Previous != Targets.rend() ? *Previous : From;
 }
 
-void TChartReadout::StepMarker(TMarkerStep Step) {
+TChartReadout::TMarkerRows TChartReadout::KeyPressed() {
     emit MarkerKeyPressed();
     // The sizes drawn on the marker's curve only: a view may leave some out,
     // and a play draw n·log2 n's curve alone.
     const TGrowthColumn On = Model->ColumnOf(Chart->MarkedSeries()).value_or(TGrowthColumn::Moves);
-    const std::vector<int> Rows = DrawnRows(On);
+    TMarkerRows Drawn{On, DrawnRows(On)};
+    if (Drawn.Rows.empty() && Model->Count() == 0) {
+        Teller->Announce(GrowthSummary({}));
+    }
+    return Drawn;
+}
+
+void TChartReadout::StepMarker(TMarkerStep Step) {
+    const TMarkerRows Drawn = KeyPressed();
+    const TGrowthColumn On = Drawn.On;
+    const std::vector<int>& Rows = Drawn.Rows;
     if (Rows.empty()) {
-        if (Model->Count() == 0) {
-            Teller->Announce(GrowthSummary({}));
-        }
         return;
     }
     const int First = Rows.front();
@@ -254,13 +261,10 @@ void TChartReadout::StepMarker(TMarkerStep Step) {
 }
 
 void TChartReadout::GoTo() {
-    emit MarkerKeyPressed();
-    const TGrowthColumn On = Model->ColumnOf(Chart->MarkedSeries()).value_or(TGrowthColumn::Moves);
-    const std::vector<int> Rows = DrawnRows(On);
+    const TMarkerRows Drawn = KeyPressed();
+    const TGrowthColumn On = Drawn.On;
+    const std::vector<int>& Rows = Drawn.Rows;
     if (Rows.empty()) {
-        if (Model->Count() == 0) {
-            Teller->Announce(GrowthSummary({}));
-        }
         return;
     }
     const auto RowOf = [this](const std::vector<int>& Among, int N) -> std::optional<int> {

@@ -78,6 +78,14 @@ private:
 
     void ShowToolTip(const QPoint& Pos, const QPoint& GlobalPos) const;
     void StepMarker(TMarkerStep Step);
+    // The curve a marker key acts on, and the rows drawn there.
+    struct TMarkerRows {
+        TGrowthColumn On;
+        std::vector<int> Rows;
+    };
+    // What a marker key acts on, once it has been told (MarkerKeyPressed);
+    // on an empty chart, none, and a screen reader is told so.
+    TMarkerRows KeyPressed();
     // The rows drawn on the curve of On, in order; and those of them in view.
     std::vector<int> DrawnRows(TGrowthColumn On) const;
     std::vector<int> InView(const std::vector<int>& Rows) const;
