@@ -28,10 +28,9 @@ TChartReadout::TChartReadout(TChart* OnChart, const TGrowthModel* Growth, const 
     const QString Steps = tr("Left and Right step from one n to the next.");
     const QString Ends = tr("Home and End go to the first and last n in view.");
     const QString Pages = tr("Page Up and Page Down jump by a tenth of the points in view.");
-    const QString Powers =
-        tr("Control Left and Control Right go to the previous or next power of two.");
+    const QString Powers = tr("Ctrl Left and Ctrl Right go to the previous or next power of two.");
     const QString Peaks =
-        tr("Square brackets, or Control Up and Down, go to the previous or next peak.");
+        tr("Square brackets, or Ctrl Up and Down, go to the previous or next peak.");
     // [ and ] need AltGr on some layouts (German): Ctrl+Up and Ctrl+Down do
     // the same without it.
     Keys = {{{QKeySequence(Qt::Key_Left)}, Steps, Step(TMarkerStep::Previous)},
@@ -48,7 +47,7 @@ TChartReadout::TChartReadout(TChart* OnChart, const TGrowthModel* Growth, const 
             {{QKeySequence(Qt::Key_BracketRight), QKeySequence(Qt::CTRL | Qt::Key_Down)},
              Peaks,
              Step(TMarkerStep::NextPeak)},
-            {{QKeySequence(Qt::CTRL | Qt::Key_G)}, tr("Control G asks for an n to go to."), [this] {
+            {{QKeySequence(Qt::CTRL | Qt::Key_G)}, tr("Ctrl G asks for an n to go to."), [this] {
                  GoTo();
              }}};
     AddKeyActions(Chart, this, Keys);

@@ -359,15 +359,15 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Bild auf und Bild ab springen um ein Zehntel der Punkte in der Ansicht.</translation>
     </message>
     <message>
-        <source>Control Left and Control Right go to the previous or next power of two.</source>
+        <source>Ctrl Left and Ctrl Right go to the previous or next power of two.</source>
         <translation>Strg Links und Strg Rechts gehen zur vorigen oder nächsten Zweierpotenz.</translation>
     </message>
     <message>
-        <source>Square brackets, or Control Up and Down, go to the previous or next peak.</source>
+        <source>Square brackets, or Ctrl Up and Down, go to the previous or next peak.</source>
         <translation>Eckige Klammern, oder Strg Hoch und Runter, gehen zur vorigen oder nächsten Spitze.</translation>
     </message>
     <message>
-        <source>Control G asks for an n to go to.</source>
+        <source>Ctrl G asks for an n to go to.</source>
         <translation>Strg G fragt nach einem n, zu dem es geht.</translation>
     </message>
 </context>

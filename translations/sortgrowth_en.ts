@@ -352,15 +352,15 @@ Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Control Left and Control Right go to the previous or next power of two.</source>
+        <source>Ctrl Left and Ctrl Right go to the previous or next power of two.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Square brackets, or Control Up and Down, go to the previous or next peak.</source>
+        <source>Square brackets, or Ctrl Up and Down, go to the previous or next peak.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Control G asks for an n to go to.</source>
+        <source>Ctrl G asks for an n to go to.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

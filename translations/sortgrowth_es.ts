@@ -359,16 +359,16 @@ Do you want to replace it?</source>
         <translation>Re Pág y Av Pág saltan una décima parte de los puntos de la vista.</translation>
     </message>
     <message>
-        <source>Control Left and Control Right go to the previous or next power of two.</source>
-        <translation>Control Izquierda y Control Derecha van a la potencia de dos anterior o siguiente.</translation>
+        <source>Ctrl Left and Ctrl Right go to the previous or next power of two.</source>
+        <translation>Ctrl Izquierda y Ctrl Derecha van a la potencia de dos anterior o siguiente.</translation>
     </message>
     <message>
-        <source>Square brackets, or Control Up and Down, go to the previous or next peak.</source>
-        <translation>Los corchetes, o Control Arriba y Abajo, van al pico anterior o siguiente.</translation>
+        <source>Square brackets, or Ctrl Up and Down, go to the previous or next peak.</source>
+        <translation>Los corchetes, o Ctrl Arriba y Abajo, van al pico anterior o siguiente.</translation>
     </message>
     <message>
-        <source>Control G asks for an n to go to.</source>
-        <translation>Control G pide un n al que ir.</translation>
+        <source>Ctrl G asks for an n to go to.</source>
+        <translation>Ctrl G pide un n al que ir.</translation>
     </message>
 </context>
 <context>

@@ -359,15 +359,15 @@ Voulez-vous le remplacer ?</translation>
         <translation>Page précédente et Page suivante sautent d’un dixième des points de la vue.</translation>
     </message>
     <message>
-        <source>Control Left and Control Right go to the previous or next power of two.</source>
+        <source>Ctrl Left and Ctrl Right go to the previous or next power of two.</source>
         <translation>Ctrl Gauche et Ctrl Droite vont à la puissance de deux précédente ou suivante.</translation>
     </message>
     <message>
-        <source>Square brackets, or Control Up and Down, go to the previous or next peak.</source>
+        <source>Square brackets, or Ctrl Up and Down, go to the previous or next peak.</source>
         <translation>Les crochets, ou Ctrl Haut et Bas, vont au pic précédent ou suivant.</translation>
     </message>
     <message>
-        <source>Control G asks for an n to go to.</source>
+        <source>Ctrl G asks for an n to go to.</source>
         <translation>Ctrl G demande un n où aller.</translation>
     </message>
 </context>

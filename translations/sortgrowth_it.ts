@@ -359,15 +359,15 @@ Vuoi sostituirlo?</translation>
         <translation>Pagina su e Pagina giù saltano di un decimo dei punti nella vista.</translation>
     </message>
     <message>
-        <source>Control Left and Control Right go to the previous or next power of two.</source>
+        <source>Ctrl Left and Ctrl Right go to the previous or next power of two.</source>
         <translation>Ctrl Sinistra e Ctrl Destra vanno alla potenza di due precedente o successiva.</translation>
     </message>
     <message>
-        <source>Square brackets, or Control Up and Down, go to the previous or next peak.</source>
+        <source>Square brackets, or Ctrl Up and Down, go to the previous or next peak.</source>
         <translation>Le parentesi quadre, o Ctrl Su e Giù, vanno al picco precedente o successivo.</translation>
     </message>
     <message>
-        <source>Control G asks for an n to go to.</source>
+        <source>Ctrl G asks for an n to go to.</source>
         <translation>Ctrl G chiede un n a cui andare.</translation>
     </message>
 </context>

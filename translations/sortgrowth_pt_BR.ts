@@ -359,15 +359,15 @@ Deseja substituí-lo?</translation>
         <translation>Page Up e Page Down saltam um décimo dos pontos da vista.</translation>
     </message>
     <message>
-        <source>Control Left and Control Right go to the previous or next power of two.</source>
+        <source>Ctrl Left and Ctrl Right go to the previous or next power of two.</source>
         <translation>Ctrl Esquerda e Ctrl Direita vão à potência de dois anterior ou seguinte.</translation>
     </message>
     <message>
-        <source>Square brackets, or Control Up and Down, go to the previous or next peak.</source>
+        <source>Square brackets, or Ctrl Up and Down, go to the previous or next peak.</source>
         <translation>Os colchetes, ou Ctrl Cima e Baixo, vão ao pico anterior ou seguinte.</translation>
     </message>
     <message>
-        <source>Control G asks for an n to go to.</source>
+        <source>Ctrl G asks for an n to go to.</source>
         <translation>Ctrl G pede um n para onde ir.</translation>
     </message>
 </context>

@@ -353,15 +353,15 @@ Do you want to replace it?</source>
         <translation>Page Up 和 Page Down 按视图中点数的十分之一跳转。</translation>
     </message>
     <message>
-        <source>Control Left and Control Right go to the previous or next power of two.</source>
+        <source>Ctrl Left and Ctrl Right go to the previous or next power of two.</source>
         <translation>Ctrl 加左右方向键跳到上一个或下一个 2 的幂。</translation>
     </message>
     <message>
-        <source>Square brackets, or Control Up and Down, go to the previous or next peak.</source>
+        <source>Square brackets, or Ctrl Up and Down, go to the previous or next peak.</source>
         <translation>方括号，或 Ctrl 加上下方向键，跳到上一个或下一个峰值。</translation>
     </message>
     <message>
-        <source>Control G asks for an n to go to.</source>
+        <source>Ctrl G asks for an n to go to.</source>
         <translation>Ctrl G 询问要跳到的 n。</translation>
     </message>
 </context>
