@@ -101,7 +101,10 @@ void TDataTableWindow::ShowSummary() {
     const QString Text =
         GrowthSummary(Model.isNull() ? std::vector<TGrowthRow>{} : Model->AllRows());
     SummaryLabel->setText(Text);
-    View->setAccessibleDescription(Text);
+    // The size first: not every screen reader says a table's size as it
+    // comes to one (Orca 48 does not).
+    View->setAccessibleDescription(tr("%n rows.", nullptr, Proxy->rowCount()) + QLatin1Char(' ') +
+                                   Text);
 }
 
 void TDataTableWindow::FollowMarker() {

@@ -400,6 +400,13 @@ Soll die Datei ersetzt werden?</translation>
         <source>Data table</source>
         <translation>Datentabelle</translation>
     </message>
+    <message numerus="yes">
+        <source>%n rows.</source>
+        <translation>
+            <numerusform>%n Zeile.</numerusform>
+            <numerusform>%n Zeilen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

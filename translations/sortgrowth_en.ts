@@ -393,6 +393,13 @@ Do you want to replace it?</source>
         <source>Data table</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%n rows.</source>
+        <translation>
+            <numerusform>%n row.</numerusform>
+            <numerusform>%n rows.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -400,6 +400,13 @@ Do you want to replace it?</source>
         <source>Data table</source>
         <translation>Tabla de datos</translation>
     </message>
+    <message numerus="yes">
+        <source>%n rows.</source>
+        <translation>
+            <numerusform>%n fila.</numerusform>
+            <numerusform>%n filas.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

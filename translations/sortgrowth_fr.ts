@@ -400,6 +400,13 @@ Voulez-vous le remplacer ?</translation>
         <source>Data table</source>
         <translation>Tableau de données</translation>
     </message>
+    <message numerus="yes">
+        <source>%n rows.</source>
+        <translation>
+            <numerusform>%n ligne.</numerusform>
+            <numerusform>%n lignes.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

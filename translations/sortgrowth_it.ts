@@ -400,6 +400,13 @@ Vuoi sostituirlo?</translation>
         <source>Data table</source>
         <translation>Tabella dei dati</translation>
     </message>
+    <message numerus="yes">
+        <source>%n rows.</source>
+        <translation>
+            <numerusform>%n riga.</numerusform>
+            <numerusform>%n righe.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

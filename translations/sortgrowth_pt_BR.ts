@@ -400,6 +400,13 @@ Deseja substituí-lo?</translation>
         <source>Data table</source>
         <translation>Tabela de dados</translation>
     </message>
+    <message numerus="yes">
+        <source>%n rows.</source>
+        <translation>
+            <numerusform>%n linha.</numerusform>
+            <numerusform>%n linhas.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -394,6 +394,12 @@ Do you want to replace it?</source>
         <source>Data table</source>
         <translation>数据表格</translation>
     </message>
+    <message numerus="yes">
+        <source>%n rows.</source>
+        <translation>
+            <numerusform>%n 行。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -139,7 +139,7 @@ private slots:
         QAccessibleInterface* Read = QAccessible::queryAccessibleInterface(Table->Table());
         QCOMPARE(Read->role(), QAccessible::Table);
         QCOMPARE(Read->text(QAccessible::Name), QStringLiteral("Data table"));
-        QCOMPARE(Read->text(QAccessible::Description), Summary);
+        QCOMPARE(Read->text(QAccessible::Description), QStringLiteral("20 rows. ") + Summary);
         QCOMPARE(Read->tableInterface()->columnCount(), 5);
         QCOMPARE(Read->tableInterface()->rowCount(), 20);
         QCOMPARE(Read->tableInterface()->cellAt(2, 4)->text(QAccessible::Name),
@@ -378,7 +378,7 @@ private slots:
         QVERIFY(Table->Summary()->text().contains(QStringLiteral(" 10")));
         QCOMPARE(
             QAccessible::queryAccessibleInterface(Table->Table())->text(QAccessible::Description),
-            Table->Summary()->text());
+            QStringLiteral("10 rows. ") + Table->Summary()->text());
         QVERIFY(!MarkerRow()); // the rows went, and the marker with them
     }
 

@@ -283,7 +283,10 @@ for _ in 1 2 3 4 5 6 7 8 9 10; do
 done
 expect "Show data table"
 xdotool key Return
-expect "table with 100 rows 5 columns"
+# Orca 43 says the table's size itself ("table with 100 rows 5 columns"),
+# Orca 48 only from the table's description, which begins with it.
+expect "100 rows"
+expect "n from 1 to 100."
 step "Escape from the data table"
 xdotool key Escape
 expect_alone 664.39
