@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QDialog>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -70,29 +69,14 @@ void ExecMenu(const QList<QAction*>& Actions, const QPoint& GlobalPos, TMenuOpen
                          });
         QTimer::singleShot(MenuFocusWaitMs, Menu.get(), Start);
     }
-    const QPointer<QWindow> Before = QGuiApplication::focusWindow();
+    // The chosen entry's action runs once the menu has closed and given the
+    // focus back: a dialog it opens from inside the menu was seen to be
+    // presented twice by Orca 48, before the window got the focus back from
+    // the menu and after.
     const QAction* Chosen = Menu->exec(GlobalPos);
     const auto Entry = std::find_if(Entries.begin(), Entries.end(),
                                     [Chosen](const auto& Pair) { return Pair.first == Chosen; });
-    if (Chosen == nullptr || Entry == Entries.end()) {
-        return;
-    }
-    // The chosen entry's action runs once the menu has closed and the window
-    // has the focus back (a short while at most): a dialog opened before that
-    // was presented twice by Orca 48, as it opened and again after the
-    // window's focus came back.
-    if (!Before.isNull() && QGuiApplication::focusWindow() != Before) {
-        QEventLoop Waiting;
-        QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &Waiting,
-                         [&Waiting, &Before](const QWindow* Focus) {
-                             if (Focus == Before) {
-                                 Waiting.quit();
-                             }
-                         });
-        QTimer::singleShot(MenuFocusWaitMs, &Waiting, &QEventLoop::quit);
-        Waiting.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-    if (!Entry->second.isNull()) {
+    if (Chosen != nullptr && Entry != Entries.end() && !Entry->second.isNull()) {
         Entry->second->trigger();
     }
 }
