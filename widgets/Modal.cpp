@@ -11,10 +11,7 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <algorithm>
 #include <memory>
-#include <utility>
-#include <vector>
 
 int ExecAndDelete(QDialog* Dialog) {
     const QPointer<QDialog> Alive(Dialog);
@@ -36,7 +33,6 @@ void ExecMenu(const QList<QAction*>& Actions, const QPoint& GlobalPos, TMenuOpen
     // QMenu is still inside the key or mouse handler that triggered the entry.
     const auto Menu = std::make_unique<QMenu>();
     QAction* First = nullptr;
-    std::vector<std::pair<QAction*, QPointer<QAction>>> Entries; // the menu's, and whose
     for (QAction* Action : Actions) {
         if (Action->isSeparator()) {
             Menu->addSeparator();
@@ -48,7 +44,7 @@ void ExecMenu(const QList<QAction*>& Actions, const QPoint& GlobalPos, TMenuOpen
         Entry->setEnabled(Action->isEnabled());
         Entry->setCheckable(Action->isCheckable());
         Entry->setChecked(Action->isChecked());
-        Entries.emplace_back(Entry, Action);
+        QObject::connect(Entry, &QAction::triggered, Action, &QAction::trigger);
         if (First == nullptr && Entry->isEnabled()) {
             First = Entry;
         }
@@ -69,16 +65,7 @@ void ExecMenu(const QList<QAction*>& Actions, const QPoint& GlobalPos, TMenuOpen
                          });
         QTimer::singleShot(MenuFocusWaitMs, Menu.get(), Start);
     }
-    // The chosen entry's action runs once the menu has closed and given the
-    // focus back: a dialog it opens from inside the menu was seen to be
-    // presented twice by Orca 48, before the window got the focus back from
-    // the menu and after.
-    const QAction* Chosen = Menu->exec(GlobalPos);
-    const auto Entry = std::find_if(Entries.begin(), Entries.end(),
-                                    [Chosen](const auto& Pair) { return Pair.first == Chosen; });
-    if (Chosen != nullptr && Entry != Entries.end() && !Entry->second.isNull()) {
-        Entry->second->trigger();
-    }
+    Menu->exec(GlobalPos);
 }
 
 bool IsMenuKey(const QKeyEvent& Event) {

@@ -25,11 +25,11 @@ enum class TMenuOpening { ByMouse, ByKey };
 // have deleted.
 //
 // The menu shows an entry of its own for each action, as the action stands
-// (text, shortcut, enabled, checked), whose choice triggers the action once
-// the menu has closed: Qt keeps a screen reader's item for an action bound to
-// the first menu that showed it, so an action shown in a menu made for one
-// opening would be silent in every later one. Opened by key, the menu starts on its first entry, so
-// that a screen reader says that it opened, and where.
+// (text, shortcut, enabled, checked), which triggers the action: Qt keeps a
+// screen reader's item for an action bound to the first menu that showed it,
+// so an action shown in a menu made for one opening would be silent in every
+// later one. Opened by key, the menu starts on its first entry, so that a
+// screen reader says that it opened, and where.
 void ExecMenu(const QList<QAction*>& Actions, const QPoint& GlobalPos, TMenuOpening Opening);
 
 // Whether Event is a key that opens a context menu: the Menu key, or
