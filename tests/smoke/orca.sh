@@ -322,8 +322,17 @@ xdotool key Tab
 expect "About Qt"
 xdotool key Tab
 expect "Close"
-read_once=$(spoken | grep -cF "Watch how much work a merge sort does" || true)
-[ "$read_once" -eq 1 ] || { say "the About box's text was read $read_once times"; exit 1; }
+# Tab round the buttons reads none of the text again. As it opens it is read
+# once; Orca 48 with Qt 6.8 (Debian 13) reads it twice, for a dialog opened
+# from a context menu: as it opens, and again after the main window's focus
+# has come back from the closed menu (Orca reads the chart in between).
+not_since "Watch how much work" "the About box's text again on Tab"
+ORCA_MAJOR=$(orca --version 2>/dev/null | grep -oE '^[0-9]+' || echo 0)
+most=1
+[ "$ORCA_MAJOR" -ge 48 ] && most=2
+read_times=$(spoken | grep -cF "Watch how much work a merge sort does" || true)
+[ "$read_times" -ge 1 ] && [ "$read_times" -le "$most" ] ||
+    { say "the About box's text was read $read_times times (at most $most)"; exit 1; }
 step "Escape from the About box"
 xdotool key Escape
 expect_alone 664.39
