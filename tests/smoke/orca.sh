@@ -327,9 +327,9 @@ expect "Close"
 # from a context menu: as it opens, and again after the main window's focus
 # has come back from the closed menu (Orca reads the chart in between).
 not_since "Watch how much work" "the About box's text again on Tab"
-ORCA_MAJOR=$(orca --version 2>/dev/null | grep -oE '^[0-9]+' || echo 0)
+ORCA_MAJOR=$(orca --version 2>/dev/null | grep -oE '[0-9]+' | head -n 1 || true)
 most=1
-[ "$ORCA_MAJOR" -ge 48 ] && most=2
+[ "${ORCA_MAJOR:-0}" -ge 48 ] && most=2
 read_times=$(spoken | grep -cF "Watch how much work a merge sort does" || true)
 [ "$read_times" -ge 1 ] && [ "$read_times" -le "$most" ] ||
     { say "the About box's text was read $read_times times (at most $most)"; exit 1; }
