@@ -375,9 +375,10 @@ not_since "664.39" "a row read during the replay"
 # Every line heard is words only: no symbol that a speech engine would spell
 # out, in what the program gave Orca (names, descriptions, cells, the help,
 # the About box, announcements). Orca's own words for a shortcut ("Ctrl+1"
-# before a description) are its own, and so is an entry's closing "…", the
+# before a description, or Orca 48's echo of a key as its sign, "+" or "]",
+# on a line of its own) are its own, and so is an entry's closing "…", the
 # desktop's sign that a dialog follows, which Orca gives the engine as dots.
-symbols=$(spoken | sed -e 's/^Ctrl+[0-9A-Z] //' -e 's/…\.\?$//' |
+symbols=$(spoken | sed -e 's/^Ctrl+[0-9A-Z] //' -e 's/…\.\?$//' -e '/^[^A-Za-z0-9 ] *$/d' |
     LC_ALL=C grep -E '[^A-Za-z0-9 ,.]' || true)
 if [ -n "$symbols" ]; then
     say "spoken with symbols:"
