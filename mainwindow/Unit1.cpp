@@ -284,14 +284,10 @@ void TForm1::AddZoomKeys() {
          tr("Ctrl 0 sets the window back to its normal size."),
          [this] { Scale->ResetZoom(); },
          nullptr}};
-    // On the whole window, not only where the focus is (AddKeyActions); the
-    // help tells them with the window's other keys.
+    // On the whole window, not only where the focus is; the help tells them
+    // with the window's other keys.
+    AddKeyActions(this, Scale, Zooms, Qt::WindowShortcut);
     for (const TKeyRow& Row : Zooms) {
-        auto* Action = new QAction(this);
-        Action->setShortcuts(Row.Keys);
-        Action->setShortcutContext(Qt::WindowShortcut);
-        connect(Action, &QAction::triggered, Scale, Row.Slot);
-        addAction(Action);
         Keys.push_back({Row.Keys, Row.Text, {}, nullptr});
     }
     connect(Scale, &TDesignScale::ZoomChanged, Announcer,

@@ -2,14 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KeyTable.h"
 
-void AddKeyActions(QWidget* Widget, QObject* Owner, const TKeyTable& Table) {
+void AddKeyActions(QWidget* Widget, QObject* Owner, const TKeyTable& Table,
+                   Qt::ShortcutContext Context) {
     for (const TKeyRow& Row : Table) {
         if (Row.Keys.isEmpty() || (!Row.Slot && Row.Entry == nullptr)) {
             continue;
         }
         QAction* Action = Row.Entry != nullptr ? Row.Entry : new QAction(Owner);
         Action->setShortcuts(Row.Keys);
-        Action->setShortcutContext(Qt::WidgetShortcut);
+        Action->setShortcutContext(Context);
         if (Row.Slot) {
             QObject::connect(Action, &QAction::triggered, Owner, Row.Slot);
         }

@@ -26,9 +26,11 @@ struct TKeyRow {
 };
 using TKeyTable = std::vector<TKeyRow>;
 
-// Puts Table's keys on Widget, for while it has the focus: an action of
-// Owner's for each row with a slot, and its entry's keys for a row with one.
-void AddKeyActions(QWidget* Widget, QObject* Owner, const TKeyTable& Table);
+// Puts Table's keys on Widget, for while it has the focus (or, with
+// Qt::WindowShortcut, anywhere in its window): an action of Owner's for each
+// row with a slot, and its entry's keys for a row with one.
+void AddKeyActions(QWidget* Widget, QObject* Owner, const TKeyTable& Table,
+                   Qt::ShortcutContext Context = Qt::WidgetShortcut);
 
 // The texts of Tables' rows, in their order: each text once.
 QStringList KeyTexts(const std::vector<const TKeyTable*>& Tables);
