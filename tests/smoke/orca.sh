@@ -85,11 +85,18 @@ ctl.!default { type hw card 0 }
 CONF
 export ALSA_CONFIG_PATH="$WORK/asound.conf"
 : >"$WORK/spoken.txt"
+# A pid file of its own: the default one is shared by every run of this user,
+# and a second speech-dispatcher that finds it says "already running" and ends.
 speech-dispatcher -s -t 0 -C "$WORK/speechd" -m "$MODULES" -S "$WORK/speechd.sock" \
-    -L "$WORK" >"$WORK/speechd.log" 2>&1 &
+    -P "$WORK/speechd.pid" -L "$WORK" >"$WORK/speechd.log" 2>&1 &
 SPEECHD_PID=$!
 export SPEECHD_ADDRESS="unix_socket:$WORK/speechd.sock"
-within 20 test -S "$WORK/speechd.sock" || { say "speech-dispatcher did not start"; exit 1; }
+speechd_up() { test -S "$WORK/speechd.sock" || ! kill -0 "$SPEECHD_PID" 2>/dev/null; }
+if ! within 60 speechd_up || ! kill -0 "$SPEECHD_PID" 2>/dev/null; then
+    say "speech-dispatcher did not start:"
+    tail -n 5 "$WORK/speechd.log" >&2
+    exit 1
+fi
 
 start_xvfb "$SIZE"
 cat >"$WORK/rc.xml" <<'CONF'
