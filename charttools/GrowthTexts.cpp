@@ -48,9 +48,9 @@ QString ReadoutText(const TGrowthRow& Row) {
     const QString Agreement =
         static_cast<double>(Expected) == Row.Moves
             ? QCoreApplication::translate("GrowthTable",
-                                          "moves = closed form n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n")
+                                          "moves = closed form\nn·⌈log2 n⌉ − 2^⌈log2 n⌉ + n")
             : QCoreApplication::translate("GrowthTable",
-                                          "moves ≠ closed form n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1")
+                                          "moves ≠ closed form\nn·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1")
                   .arg(Expected);
     return QCoreApplication::translate(
                "GrowthTable", "n = %1\nmoves: %2\nn·log2 n: %3\ndifference: %4\nratio: %5\n%6")

@@ -49,7 +49,8 @@ QString SweepDoneText(const std::vector<TGrowthRow>& Rows);
 // digits, spaces, commas and full stops.
 bool SpeakableText(const QString& Text);
 
-// The hover read-out of one size: the figures, their difference and ratio (to
+// The read-out of one size: the figures, their difference and ratio (to
 // four decimals), and whether the count equals the merge sort's closed form
-// n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n.
+// n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n, the formula on a line of its own, which keeps
+// the read-out narrow enough to find room in the plot.
 QString ReadoutText(const TGrowthRow& Row);

@@ -316,9 +316,7 @@ void TChartReadout::MoveMarker(int Index, TMarkerMove Move, TGrowthColumn On) {
     if (Move == TMarkerMove::Told) {
         AnnounceMarker(Chart);
     }
-    QWidget* Viewport = Chart->viewport();
-    QToolTip::showText(Viewport->mapToGlobal(Chart->MarkerPos().toPoint()),
-                       ReadoutText(Model->Row(Index)), Viewport);
+    Chart->ShowReadout(ReadoutText(Model->Row(Index)));
 }
 
 void TChartReadout::MarkMoves() {

@@ -50,6 +50,8 @@ public:
     // play draws only n·log2 n's), and shows its read-out there. The marker's
     // keys then step along the curve it is on, over the rows drawn there.
     void MoveMarker(int Index, TMarkerMove Move, TGrowthColumn On = TGrowthColumn::Moves);
+    // Puts the read-out of the marker away; the marker stays.
+    void HideReadout() { Chart->HideReadout(); }
     // Puts the marker, if any, back on the moves' curve, on its row.
     void MarkMoves();
 

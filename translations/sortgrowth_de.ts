@@ -61,14 +61,6 @@ Verhältnis: %5
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>moves = closed form n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n</source>
-        <translation>Schreibzugriffe = geschlossene Form n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n</translation>
-    </message>
-    <message>
-        <source>moves ≠ closed form n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</source>
-        <translation>Schreibzugriffe ≠ geschlossene Form n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</translation>
-    </message>
-    <message>
         <source>No data yet. A sweep draws moves and n log2 n here.</source>
         <translation>Noch keine Daten. Ein Durchlauf zeichnet hier die Schreibzugriffe und n log2 n.</translation>
     </message>
@@ -105,6 +97,18 @@ Verhältnis: %5
     <message>
         <source>At most %1 percent above, at n %2.</source>
         <translation>Höchstens %1 Prozent darüber, bei n %2.</translation>
+    </message>
+    <message>
+        <source>moves = closed form
+n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n</source>
+        <translation>Schreibzugriffe = geschlossene Form
+n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n</translation>
+    </message>
+    <message>
+        <source>moves ≠ closed form
+n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</source>
+        <translation>Schreibzugriffe ≠ geschlossene Form
+n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</translation>
     </message>
 </context>
 <context>

@@ -23,14 +23,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>moves = closed form n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>moves ≠ closed form n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>n = %1
 moves: %2
 n·log2 n: %3
@@ -99,6 +91,16 @@ ratio: %5
     </message>
     <message>
         <source>At most %1 percent above, at n %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>moves = closed form
+n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>moves ≠ closed form
+n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

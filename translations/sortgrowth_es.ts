@@ -23,14 +23,6 @@
         <translation>ninguno (n·log2 n es 0)</translation>
     </message>
     <message>
-        <source>moves = closed form n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n</source>
-        <translation>movimientos = forma cerrada n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n</translation>
-    </message>
-    <message>
-        <source>moves ≠ closed form n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</source>
-        <translation>movimientos ≠ forma cerrada n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</translation>
-    </message>
-    <message>
         <source>n = %1
 moves: %2
 n·log2 n: %3
@@ -105,6 +97,18 @@ cociente: %5
     <message>
         <source>At most %1 percent above, at n %2.</source>
         <translation>Como mucho un %1 por ciento por encima, en n %2.</translation>
+    </message>
+    <message>
+        <source>moves = closed form
+n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n</source>
+        <translation>movimientos = forma cerrada
+n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n</translation>
+    </message>
+    <message>
+        <source>moves ≠ closed form
+n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</source>
+        <translation>movimientos ≠ forma cerrada
+n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</translation>
     </message>
 </context>
 <context>

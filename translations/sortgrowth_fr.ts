@@ -23,14 +23,6 @@
         <translation>aucun (n·log2 n vaut 0)</translation>
     </message>
     <message>
-        <source>moves = closed form n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n</source>
-        <translation>déplacements = forme close n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n</translation>
-    </message>
-    <message>
-        <source>moves ≠ closed form n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</source>
-        <translation>déplacements ≠ forme close n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</translation>
-    </message>
-    <message>
         <source>n = %1
 moves: %2
 n·log2 n: %3
@@ -105,6 +97,18 @@ rapport : %5
     <message>
         <source>At most %1 percent above, at n %2.</source>
         <translation>Au plus %1 pour cent au-dessus, à n %2.</translation>
+    </message>
+    <message>
+        <source>moves = closed form
+n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n</source>
+        <translation>déplacements = forme close
+n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n</translation>
+    </message>
+    <message>
+        <source>moves ≠ closed form
+n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</source>
+        <translation>déplacements ≠ forme close
+n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</translation>
     </message>
 </context>
 <context>

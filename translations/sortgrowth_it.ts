@@ -23,14 +23,6 @@
         <translation>nessuno (n·log2 n vale 0)</translation>
     </message>
     <message>
-        <source>moves = closed form n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n</source>
-        <translation>spostamenti = forma chiusa n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n</translation>
-    </message>
-    <message>
-        <source>moves ≠ closed form n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</source>
-        <translation>spostamenti ≠ forma chiusa n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</translation>
-    </message>
-    <message>
         <source>n = %1
 moves: %2
 n·log2 n: %3
@@ -105,6 +97,18 @@ rapporto: %5
     <message>
         <source>At most %1 percent above, at n %2.</source>
         <translation>Al massimo il %1 per cento sopra, a n %2.</translation>
+    </message>
+    <message>
+        <source>moves = closed form
+n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n</source>
+        <translation>spostamenti = forma chiusa
+n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n</translation>
+    </message>
+    <message>
+        <source>moves ≠ closed form
+n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</source>
+        <translation>spostamenti ≠ forma chiusa
+n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</translation>
     </message>
 </context>
 <context>

@@ -23,14 +23,6 @@
         <translation>nenhuma (n·log2 n é 0)</translation>
     </message>
     <message>
-        <source>moves = closed form n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n</source>
-        <translation>movimentações = forma fechada n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n</translation>
-    </message>
-    <message>
-        <source>moves ≠ closed form n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</source>
-        <translation>movimentações ≠ forma fechada n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</translation>
-    </message>
-    <message>
         <source>n = %1
 moves: %2
 n·log2 n: %3
@@ -105,6 +97,18 @@ razão: %5
     <message>
         <source>At most %1 percent above, at n %2.</source>
         <translation>No máximo %1 por cento acima, em n %2.</translation>
+    </message>
+    <message>
+        <source>moves = closed form
+n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n</source>
+        <translation>movimentações = forma fechada
+n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n</translation>
+    </message>
+    <message>
+        <source>moves ≠ closed form
+n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</source>
+        <translation>movimentações ≠ forma fechada
+n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</translation>
     </message>
 </context>
 <context>

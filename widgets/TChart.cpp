@@ -3,6 +3,7 @@
 #include "TChart.h"
 
 #include "NumberLocale.h"
+#include "ReadoutPlace.h"
 
 #include <QContextMenuEvent>
 #include <QFontMetricsF>
@@ -13,6 +14,7 @@
 #include <QLegend>
 #include <QMouseEvent>
 #include <QStyleHints>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -141,6 +143,9 @@ void TChart::changeEvent(QEvent* Event) {
     if (Event->type() == QEvent::PaletteChange) {
         ApplyPalette();
     }
+    if (Event->type() == QEvent::ActivationChange && !isActiveWindow()) {
+        HideReadout();
+    }
     // The chart's texts are scene items, which do not inherit the widget's font.
     if (Event->type() == QEvent::FontChange) {
         QChart* Chart = chart();
@@ -173,11 +178,18 @@ void TChart::ApplyPalette() {
     viewport()->update();
 }
 
+TChart::~TChart() {
+    delete Tip; // its window's child, which may outlive the chart
+}
+
 void TChart::SetMarker(const TLineSeries* Series, std::optional<int> Index) {
     const bool Changed = Series != MarkedLine || Index != MarkedIndex;
     MarkedLine = Series;
     MarkedIndex = Index;
     viewport()->update();
+    if (Series == nullptr || !Index) {
+        HideReadout();
+    }
     if (Changed) {
         emit MarkerChanged();
     }
@@ -187,7 +199,112 @@ void TChart::SetMarker(const TLineSeries* Series, std::optional<int> Index) {
 void TChart::MarkerMoved() {
     if (MarkedIndex) {
         viewport()->update();
+        PlaceTipSoon();
     }
+}
+
+void TChart::ShowReadout(const QString& Text) {
+    QWidget* Window = window();
+    if (Tip.isNull()) {
+        Tip = new TReadoutTip(Window);
+    } else if (Tip->parentWidget() != Window) {
+        Tip->setParent(Window);
+    }
+    WatchAncestors();
+    Tip->ShowText(Text);
+    PlaceTip();
+}
+
+void TChart::HideReadout() {
+    if (!Tip.isNull()) {
+        Tip->hide();
+    }
+}
+
+void TChart::PlaceTipSoon() {
+    if (Tip.isNull() || Tip->isHidden() || TipPlacing) {
+        return;
+    }
+    TipPlacing = true;
+    QTimer::singleShot(0, this, [this] {
+        TipPlacing = false;
+        PlaceTip();
+    });
+}
+
+void TChart::PlaceTip() {
+    if (Tip.isNull() || Tip->isHidden()) {
+        return;
+    }
+    QWidget* Window = Tip->parentWidget();
+    QChart* Chart = chart();
+    // From the chart's coordinates to the window's: the view shows the scene
+    // unscaled, so this is a shift.
+    const QPointF Shift = viewport()->mapTo(Window, mapFromScene(Chart->mapToScene(QPointF(0, 0))));
+    TReadoutScene Scene;
+    Scene.Plot = Chart->plotArea().translated(Shift);
+    Scene.Chart = QRectF(mapTo(Window, QPoint(0, 0)), size());
+    QRect Room = Window->rect();
+    for (QWidget* Holder = parentWidget(); Holder != nullptr && Holder != Window;
+         Holder = Holder->parentWidget()) {
+        Room &= QRect(Holder->mapTo(Window, QPoint(0, 0)), Holder->size());
+    }
+    Scene.Room = Room;
+    double WidestPen = 0.0;
+    for (const TLineSeries* Series : SeriesList) {
+        QLineSeries* Drawn = Series->View();
+        if (Drawn == nullptr || !Drawn->isVisible()) {
+            continue;
+        }
+        // Value axes are linear: three points give the whole mapping.
+        const QPointF Origin = Chart->mapToPosition(QPointF(0, 0), Drawn);
+        const QPointF OneX = Chart->mapToPosition(QPointF(1, 0), Drawn);
+        const QPointF OneY = Chart->mapToPosition(QPointF(0, 1), Drawn);
+        const QTransform ToPixels(OneX.x() - Origin.x(), OneX.y() - Origin.y(),
+                                  OneY.x() - Origin.x(), OneY.y() - Origin.y(),
+                                  Origin.x() + Shift.x(), Origin.y() + Shift.y());
+        Scene.Lines.push_back({Drawn->points(), ToPixels});
+        WidestPen = std::max(WidestPen, Drawn->pen().widthF());
+    }
+    constexpr double RingRadius = 4.0 + 1.5 / 2; // as drawForeground draws it
+    if (const auto Marked = MarkerInChart()) {
+        Scene.Marks.push_back(*Marked + Shift);
+    }
+    Scene.Gap = 2.0 * PenWidthScale;
+    Scene.Clearance = std::max(WidestPen / 2, RingRadius * PenWidthScale) + Scene.Gap;
+    Tip->move(PlaceReadout(Scene, Tip->size()).topLeft().toPoint());
+}
+
+void TChart::WatchAncestors() {
+    std::vector<QPointer<QWidget>> Now;
+    for (QWidget* Holder = parentWidget(); Holder != nullptr && !Holder->isWindow();
+         Holder = Holder->parentWidget()) {
+        Now.emplace_back(Holder);
+    }
+    if (Now == Ancestors) {
+        return;
+    }
+    for (const QPointer<QWidget>& Was : Ancestors) {
+        if (!Was.isNull()) {
+            Was->removeEventFilter(this);
+        }
+    }
+    Ancestors = Now;
+    for (const QPointer<QWidget>& Holder : Ancestors) {
+        Holder->installEventFilter(this);
+    }
+}
+
+bool TChart::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Event->type() == QEvent::Move || Event->type() == QEvent::Resize) {
+        PlaceTipSoon();
+    }
+    return QChartView::eventFilter(Watched, Event);
+}
+
+void TChart::hideEvent(QHideEvent* Event) {
+    QChartView::hideEvent(Event);
+    HideReadout();
 }
 
 void TChart::drawForeground(QPainter* Painter, const QRectF& Rect) {
@@ -252,6 +369,7 @@ void TChart::focusInEvent(QFocusEvent* Event) {
 
 void TChart::focusOutEvent(QFocusEvent* Event) {
     QChartView::focusOutEvent(Event);
+    HideReadout();
     SinceFocusBack.invalidate();
     viewport()->update();
 }
@@ -279,6 +397,7 @@ void TChart::ShowState() {
         Series->ShowPoints();
     }
     DrawnChanged();
+    PlaceTipSoon();
     // A drag in progress keeps the axes still, so that it lands where it was drawn.
     if (!UserView && !AxesHeld && !Navigator.Dragging()) {
         Fit();
@@ -496,6 +615,7 @@ bool LeftToMenu(QMouseEvent* Event) {
 
 // The navigator takes the left and middle buttons' gestures and the wheel.
 void TChart::mousePressEvent(QMouseEvent* Event) {
+    HideReadout();
     if (!Navigator.MousePress(Event) && !LeftToMenu(Event)) {
         QChartView::mousePressEvent(Event);
     }
@@ -520,6 +640,7 @@ void TChart::mouseDoubleClickEvent(QMouseEvent* Event) {
 }
 
 void TChart::wheelEvent(QWheelEvent* Event) {
+    HideReadout();
     Navigator.Wheel(Event);
 }
 

@@ -9,6 +9,7 @@
 #include "TChartNavigator.h"
 #include "TLineSeries.h"
 #include "TPacer.h"
+#include "TReadoutTip.h"
 
 #include <QAction>
 #include <QCategoryAxis>
@@ -16,6 +17,7 @@
 #include <QColor>
 #include <QElapsedTimer>
 #include <QPalette>
+#include <QPointer>
 #include <QValueAxis>
 
 #include <optional>
@@ -44,6 +46,7 @@ public:
 
     // Its drawing is paced by Pacer (see TPacedView).
     TChart(QWidget* Parent, TPacer* Pacer);
+    ~TChart() override;
 
     // A new series named Name in SeriesColor (see SeriesShade in ChartColours.h),
     // drawn in this chart against its axes, over the series added before it;
@@ -111,6 +114,16 @@ public:
     // Where the marker's point, or else the plot's centre, is in the viewport.
     QPointF MarkerPos() const;
 
+    // The marker's read-out: Text in a tooltip's looks, put where it hides no
+    // line drawn, no mark, no axis label and no legend (see PlaceReadout),
+    // and put there again as the drawing, the view or the window's scroll
+    // changes. It goes with the marker, the focus, a click or the wheel,
+    // the window's activation, or HideReadout.
+    void ShowReadout(const QString& Text);
+    void HideReadout();
+    // The read-out, shown or not; none before the first.
+    const TReadoutTip* Readout() const { return Tip; }
+
     // The series' lines, the marker's ring and the focus outline drawn Scale
     // times as wide (and the ring as large) as designed, for a window scaled
     // to the user's text size or zoom; the texts follow the widget's font.
@@ -165,6 +178,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
     void wheelEvent(QWheelEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
+    void hideEvent(QHideEvent* Event) override;
+    // Moves and resizes of the widgets the chart lies in (a scroll).
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
     void contextMenuEvent(QContextMenuEvent* Event) override;
     bool viewportEvent(QEvent* Event) override;
 
@@ -194,6 +210,13 @@ private:
     // Whether anything is drawn has changed, maybe: the cue comes or goes.
     void DrawnChanged();
     void MarkerMoved();
+    // Puts the read-out where it hides nothing (now, or once the events
+    // in hand are done: the axes' new range drawn, a layout settled).
+    void PlaceTip();
+    void PlaceTipSoon();
+    // Watches the widgets between the chart and its window, which hold the
+    // read-out, for moves.
+    void WatchAncestors();
     void SetUserView(bool On);
     // Opens the context menu at Pos in the viewport.
     void ShowMenu(const QPoint& Pos, TMenuOpening Opening);
@@ -215,6 +238,11 @@ private:
     QString Cue;
     bool NothingDrawn = true;
     double PenWidthScale = 1.0;
+    // The read-out, a child of the chart's window (which owns it) so that it
+    // can lie beside the chart; the chart removes it as it goes.
+    QPointer<TReadoutTip> Tip;
+    std::vector<QPointer<QWidget>> Ancestors;
+    bool TipPlacing = false;
 
     QAction* ResetZoomEntry; // owned by the chart, as the two below
     QAction* ZoomInKeys;     // + and =, zoom in about the marker

@@ -100,7 +100,7 @@ private slots:
         const QString Text = QToolTip::text();
         for (const char* Line :
              {"n = 37", "moves: 195", "n·log2 n: 192.75", "difference: 2.25", "ratio: 1.0117",
-              "moves = closed form n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n"}) {
+              "moves = closed form\nn·⌈log2 n⌉ − 2^⌈log2 n⌉ + n"}) {
             QVERIFY2(Text.contains(QString::fromUtf8(Line)), qPrintable(Text));
         }
 
@@ -124,21 +124,21 @@ private slots:
         QTest::newRow("1") << 1
                            << QStringLiteral("n = 1\nmoves: 0\nn·log2 n: 0.00\ndifference: 0.00\n"
                                              "ratio: none (n·log2 n is 0)\n"
-                                             "moves = closed form n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n");
+                                             "moves = closed form\nn·⌈log2 n⌉ − 2^⌈log2 n⌉ + n");
         // The highest ratio there is, which the README quotes.
         QTest::newRow("3") << 3
                            << QStringLiteral("n = 3\nmoves: 5\nn·log2 n: 4.75\ndifference: 0.25\n"
                                              "ratio: 1.0515\n"
-                                             "moves = closed form n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n");
+                                             "moves = closed form\nn·⌈log2 n⌉ − 2^⌈log2 n⌉ + n");
         QTest::newRow("8") << 8
                            << QStringLiteral("n = 8\nmoves: 24\nn·log2 n: 24.00\ndifference: 0.00\n"
                                              "ratio: 1.0000\n"
-                                             "moves = closed form n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n");
+                                             "moves = closed form\nn·⌈log2 n⌉ − 2^⌈log2 n⌉ + n");
         QTest::newRow("1000") << 1000
                               << QStringLiteral(
                                      "n = 1000\nmoves: 9976\nn·log2 n: 9965.78\ndifference: 10.22\n"
                                      "ratio: 1.0010\n"
-                                     "moves = closed form n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n");
+                                     "moves = closed form\nn·⌈log2 n⌉ − 2^⌈log2 n⌉ + n");
     }
     void readoutText() {
         QFETCH(int, N);
@@ -146,9 +146,10 @@ private slots:
         const double Reference = N * LogToBase(N, 2.0);
         const auto Moves = static_cast<double>(ClosedFormMoveCount(N));
         QCOMPARE(ReadoutText({static_cast<double>(N), Reference, Moves}), Expected);
-        QVERIFY(ReadoutText({static_cast<double>(N), Reference, Moves + 1})
-                    .endsWith(QStringLiteral("moves ≠ closed form n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1")
-                                  .arg(Moves)));
+        QVERIFY(
+            ReadoutText({static_cast<double>(N), Reference, Moves + 1})
+                .endsWith(QStringLiteral("moves ≠ closed form\nn·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1")
+                              .arg(Moves)));
     }
 
     // The chart's summary for a screen reader: short sentences from the data,
@@ -545,7 +546,9 @@ private slots:
         QCOMPARE(Frame(), Highlight); // focused, the chart shows a focus frame
         QWidget* Chart = Form->Chart1;
 
-        const auto ReadOut = [] { return QToolTip::text().section(QLatin1Char('\n'), 0, 0); };
+        const auto ReadOut = [this] {
+            return ChartDriver::ShownReadout(Form->Chart1).section(QLatin1Char('\n'), 0, 0);
+        };
         QTest::keyClick(Chart, Qt::Key_End);
         QCOMPARE(Form->Chart1Growth->Readout()->Marker(), 299);
         QTRY_COMPARE(ReadOut(), QStringLiteral("n = 300"));

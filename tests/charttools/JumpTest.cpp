@@ -19,7 +19,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-#include <QToolTip>
 
 #include <cmath>
 #include <functional>
@@ -534,7 +533,7 @@ private slots:
         // The row's read-out beside the marker, and its cell the one a screen
         // reader is on; nothing told through the announcer besides.
         const int Row = *Growth.Readout()->Marker();
-        QCOMPARE(QToolTip::text(), ReadoutText(Growth.Data()->Row(Row)));
+        QCOMPARE(ChartDriver::ShownReadout(Growth.Chart), ReadoutText(Growth.Data()->Row(Row)));
         auto* Table =
             dynamic_cast<TChartAccessible*>(QAccessible::queryAccessibleInterface(Growth.Chart));
         QVERIFY(Table != nullptr);

@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTest>
-#include <QToolTip>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -75,11 +74,12 @@ class TLanguagesTest : public QObject {
     QTranslator English;
     QTranslator Own;
 
-    // Saves a picture where the test environment keeps them.
-    static void Keep(QWidget* Shown, const QString& Name) {
+    // Saves a picture of Shown (of its Part) where the test environment keeps them.
+    static void Keep(QWidget* Shown, const QString& Name,
+                     const QRect& Part = QRect(QPoint(0, 0), QSize(-1, -1))) {
         const QString Folder = qEnvironmentVariable("SORTGROWTH_ARTIFACTS");
         if (!Folder.isEmpty() && QDir().mkpath(Folder)) {
-            Shown->grab().save(QDir(Folder).filePath(Name));
+            Shown->grab(Part).save(QDir(Folder).filePath(Name));
         }
     }
 
@@ -177,13 +177,10 @@ private slots:
             QTest::keyClick(Form->Chart1, Key);
         }
         Keep(Form->Chart1, QStringLiteral("language-%1-chart.png").arg(Language));
-        QTRY_VERIFY(QToolTip::isVisible());
-        for (QWidget* Shown : QApplication::topLevelWidgets()) {
-            if (Shown->isVisible() && Shown->windowType() == Qt::ToolTip) {
-                Keep(Shown, QStringLiteral("language-%1-readout.png").arg(Language));
-            }
-        }
-        QCOMPARE(QToolTip::text(), *Readout);
+        QCOMPARE(ChartDriver::ShownReadout(Form->Chart1), *Readout);
+        // As the window shows it, over what lies below.
+        Keep(Form.get(), QStringLiteral("language-%1-readout.png").arg(Language),
+             Form->Chart1->Readout()->geometry());
     }
 
     // Every text of the sources is in every catalogue (English's: every

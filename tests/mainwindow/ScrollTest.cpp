@@ -15,15 +15,6 @@ using namespace FormDriver;
 
 namespace {
 
-QScreen* ScreenNamed(const QString& Name) {
-    for (QScreen* Screen : QGuiApplication::screens()) {
-        if (Screen->name() == Name) {
-            return Screen;
-        }
-    }
-    return nullptr;
-}
-
 // Where Control shows in the window's client area; empty where it is scrolled
 // out of view.
 QRect InView(const TForm1& Form, const QWidget* Control) {
@@ -60,18 +51,6 @@ class TScrollTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TForm1> Form;
-
-    // Moves the window onto the named screen, as a window manager does when
-    // the user drags it there, and waits until it has followed.
-    bool MoveTo(const QString& Name) {
-        QScreen* Screen = ScreenNamed(Name);
-        if (Screen == nullptr) {
-            return false;
-        }
-        Form->windowHandle()->setScreen(Screen);
-        Form->move(Screen->availableGeometry().topLeft());
-        return QTest::qWaitFor([&] { return Form->screen() == Screen; });
-    }
 
 private slots:
     void initTestCase() {
@@ -177,7 +156,7 @@ private slots:
     // moves between the screens.
     void desksScreenHasNoScrollArea() {
         TabTo(*Form, Form->ListBox2);
-        QVERIFY(MoveTo(QStringLiteral("desk")));
+        QVERIFY(MoveToScreen(*Form, QStringLiteral("desk")));
         QTRY_VERIFY(Form->ScrollBox1() == nullptr);
         QVERIFY(Form->findChildren<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
         QCOMPARE(QApplication::focusWidget(), Form->ListBox2);
@@ -191,7 +170,7 @@ private slots:
         QCOMPARE(Form->Button1->mapTo(Form.get(), QPoint(0, 0)), QPoint(48, 72));
         QVERIFY(InView(*Form, Form->Button3).isEmpty());
 
-        QVERIFY(MoveTo(QStringLiteral("projector")));
+        QVERIFY(MoveToScreen(*Form, QStringLiteral("projector")));
         QTRY_VERIFY(Form->ScrollBox1() != nullptr);
         QCOMPARE(QApplication::focusWidget(), Form->Button3);
         // Chart2, which stays empty, takes no focus.
@@ -212,7 +191,7 @@ private slots:
             }
             return QSize(Union.right() + 1, Union.bottom() + 1);
         };
-        QVERIFY(MoveTo(QStringLiteral("desk")));
+        QVERIFY(MoveToScreen(*Form, QStringLiteral("desk")));
         QTRY_VERIFY(Form->ScrollBox1() == nullptr);
         Form->Button1->setFocus();
         QTest::keyClick(Form->Button1, Qt::Key_Plus, Qt::ControlModifier);
@@ -232,7 +211,7 @@ private slots:
             QCOMPARE(Control->parentWidget(), Form.get());
         }
 
-        QVERIFY(MoveTo(QStringLiteral("projector")));
+        QVERIFY(MoveToScreen(*Form, QStringLiteral("projector")));
         QTRY_VERIFY(Form->ScrollBox1() != nullptr);
         QTest::keyClick(Form->Button3, Qt::Key_Plus, Qt::ControlModifier);
         QTest::keyClick(Form->Button3, Qt::Key_Plus, Qt::ControlModifier);

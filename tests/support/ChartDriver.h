@@ -30,6 +30,12 @@ inline QRectF Shown(const TChart* Chart) {
             QPointF(Chart->AxisX()->max(), Chart->AxisY()->max())};
 }
 
+// What the marker's read-out of Chart shows; empty while none shows.
+inline QString ShownReadout(const TChart* Chart) {
+    const TReadoutTip* Tip = Chart->Readout();
+    return Tip != nullptr && Tip->isVisible() ? Tip->text() : QString();
+}
+
 // Runs Open, which opens a menu (and returns once it has closed), notes which
 // entries of the menu are enabled, shows the open menu to Seen where given,
 // and chooses Entry (or closes the menu when Entry is empty).

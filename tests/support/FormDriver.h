@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -151,6 +152,29 @@ inline std::unique_ptr<QTimer> AnswerSaveDialog(const QString& Path) {
         Name->setText(Path);
         QTest::keyClick(Name, Qt::Key_Return);
     });
+}
+
+// The screen of the offscreen platform named Name (see tests/CMakeLists.txt),
+// if there is one.
+inline QScreen* ScreenNamed(const QString& Name) {
+    for (QScreen* Screen : QGuiApplication::screens()) {
+        if (Screen->name() == Name) {
+            return Screen;
+        }
+    }
+    return nullptr;
+}
+
+// Moves the window onto the named screen, as a window manager does when the
+// user drags it there, and waits until it has followed.
+inline bool MoveToScreen(TForm1& Form, const QString& Name) {
+    QScreen* Screen = ScreenNamed(Name);
+    if (Screen == nullptr) {
+        return false;
+    }
+    Form.windowHandle()->setScreen(Screen);
+    Form.move(Screen->availableGeometry().topLeft());
+    return QTest::qWaitFor([&Form, Screen] { return Form.screen() == Screen; });
 }
 
 // Chooses Entry from Chart1's menu, then comes back to the chart as a person
