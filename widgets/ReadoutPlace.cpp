@@ -87,22 +87,67 @@ public:
     }
 
 private:
+    // A line of a million points is read once, a point at a time: points in
+    // the same column of cells are joined by segments that cover no more than
+    // the column between the lowest and the highest of them, which is marked
+    // once the line leaves the column; only the segments from one column to
+    // another are followed cell by cell.
     void Trace(const TReadoutScene::TLine& Line) {
         if (Line.Points.isEmpty()) {
             return;
         }
         QPointF From = Line.ToPixels.map(Line.Points.front());
-        MarkAt(From);
+        int Column = ColumnOf(From.x());
+        double Low = From.y();
+        double High = From.y();
         for (qsizetype I = 1; I < Line.Points.size(); ++I) {
             const QPointF To = Line.ToPixels.map(Line.Points.at(I));
-            if (const auto Part = Clipped(QLineF(From, To), Plot)) {
-                // Steps of half a cell, so that no cell the segment crosses is missed.
-                const int Steps = static_cast<int>(std::ceil(Part->length() / (CellPixels / 2)));
-                for (int Step = 0; Step <= Steps; ++Step) {
-                    MarkAt(Part->pointAt(Steps == 0 ? 0.0 : static_cast<double>(Step) / Steps));
-                }
+            const int ToColumn = ColumnOf(To.x());
+            if (ToColumn == Column && Column >= 0) {
+                Low = std::min(Low, To.y());
+                High = std::max(High, To.y());
+            } else {
+                MarkRun(Column, Low, High);
+                MarkSegment(From, To);
+                Column = ToColumn;
+                Low = To.y();
+                High = To.y();
             }
             From = To;
+        }
+        MarkRun(Column, Low, High);
+    }
+    // The cell column at X, or -1 outside the plot.
+    int ColumnOf(double X) const {
+        const double Column = std::floor((X - Plot.left()) / CellPixels);
+        return Column >= 0 && Column < Columns ? static_cast<int>(Column) : -1;
+    }
+    // The cells of Column from pixel row Low to High, within the plot.
+    void MarkRun(int Column, double Low, double High) {
+        if (Column < 0 || High < Plot.top() || Low > Plot.bottom()) {
+            return;
+        }
+        const auto RowOf = [this](double Y) {
+            return std::clamp(static_cast<int>((Y - Plot.top()) / CellPixels), 0, Rows - 1);
+        };
+        for (int Row = RowOf(Low); Row <= RowOf(High); ++Row) {
+            Mark(Row * Columns + Column);
+        }
+    }
+    void MarkSegment(const QPointF& From, const QPointF& To) {
+        // Most segments off the plot (a zoomed view) lie beyond one of its edges.
+        if ((From.x() < Plot.left() && To.x() < Plot.left()) ||
+            (From.x() > Plot.right() && To.x() > Plot.right()) ||
+            (From.y() < Plot.top() && To.y() < Plot.top()) ||
+            (From.y() > Plot.bottom() && To.y() > Plot.bottom())) {
+            return;
+        }
+        if (const auto Part = Clipped(QLineF(From, To), Plot)) {
+            // Steps of half a cell, so that no cell the segment crosses is missed.
+            const int Steps = static_cast<int>(std::ceil(Part->length() / (CellPixels / 2)));
+            for (int Step = 0; Step <= Steps; ++Step) {
+                MarkAt(Part->pointAt(Steps == 0 ? 0.0 : static_cast<double>(Step) / Steps));
+            }
         }
     }
     void MarkAt(const QPointF& At) {
@@ -113,7 +158,9 @@ private:
             std::clamp(static_cast<int>((At.x() - Plot.left()) / CellPixels), 0, Columns - 1);
         const int Row =
             std::clamp(static_cast<int>((At.y() - Plot.top()) / CellPixels), 0, Rows - 1);
-        const int Cell = Row * Columns + Column;
+        Mark(Row * Columns + Column);
+    }
+    void Mark(int Cell) {
         if (!Marked[static_cast<std::size_t>(Cell)]) {
             Marked[static_cast<std::size_t>(Cell)] = true;
             Covered.push_back(Cell);
