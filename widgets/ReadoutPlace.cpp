@@ -119,7 +119,7 @@ private:
     }
     // The cell column at X, or -1 outside the plot.
     int ColumnOf(double X) const {
-        const double Column = std::floor((X - Plot.left()) / CellPixels);
+        const double Column = (X - Plot.left()) / CellPixels;
         return Column >= 0 && Column < Columns ? static_cast<int>(Column) : -1;
     }
     // The cells of Column from pixel row Low to High, within the plot.
