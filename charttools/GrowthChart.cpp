@@ -26,6 +26,8 @@ TGrowthChart::TGrowthChart(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSe
         Announcer->Announce(On ? tr("Log scale for n, the powers of two evenly spaced")
                                : tr("Linear scale for n"));
     });
+    // With no play to stop, Escape puts the read-out away, as it would a tooltip.
+    connect(Replay, &TChartPlayer::IdleEscape, Marker, &TChartReadout::HideReadout);
     TChartLookup<const TGrowthChart>::Enter(View, this);
 }
 

@@ -50,12 +50,11 @@ TChartPlayer::TChartPlayer(TChart* OnChart, TCurveView* Curves, const TGrowthMod
         tr("Shift End plays from the marker to the end, Shift Home back to the start.");
     const QString Pace = tr("Comma and full stop make the play slower and faster.");
     Keys = {{{QKeySequence(Qt::Key_Space)}, Plays, [this] { TogglePlay(); }},
-            // With no play to stop, Escape puts the read-out away, as it would a tooltip.
             {{QKeySequence(Qt::Key_Escape)},
              Plays,
              [this] {
                  if (Now == TState::Stopped) {
-                     Readout->HideReadout();
+                     emit IdleEscape();
                  } else {
                      Stop();
                  }

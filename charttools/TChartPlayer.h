@@ -99,6 +99,9 @@ signals:
     void HeadStarted(const TPlayhead& From);
     // The playhead stopped: a pause, a stop, or (Reached) the play's last n.
     void HeadStopped(bool Reached);
+    // Escape was pressed with no play to stop: for what else it ends (the
+    // read-out, a presentation).
+    void IdleEscape();
     // The duration changed, also while playing.
     void DurationChanged(int Ms);
 

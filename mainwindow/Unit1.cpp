@@ -134,8 +134,10 @@ TForm1::TForm1(QWidget* Parent)
       Chart2(new TChart(this, Pacer)), Series3(AddReferenceSeries(Chart2)),
       Series4(AddMovesSeries(Chart2)), HelpEntry(MakeHelpAction(this, [this] { return Help(); })),
       AboutEntry(MakeAboutAction(this)),
-      Chart1Growth(new TGrowthChart(Chart1, Series1, Series2, Announcer,
-                                    {NewSeparator(this), HelpEntry, AboutEntry})),
+      Presentation(new TPresentation(this, Chart1, Chart2, Announcer)),
+      Chart1Growth(new TGrowthChart(
+          Chart1, Series1, Series2, Announcer,
+          {Presentation->PresentAction(), NewSeparator(this), HelpEntry, AboutEntry})),
       Chart2Data(new TGrowthModel(Series3, Series4, Chart2)),
       Placement(this, DesignPosition, DesignOuterSize, Controls()) {
     if (Form1 == nullptr) {
@@ -204,6 +206,15 @@ TForm1::TForm1(QWidget* Parent)
         List->AddMenuActions({AboutSeparator, HelpEntry, AboutEntry});
     }
 
+    // Presented, the chart is drawn for the screen; back, as designed. Escape
+    // with no play to stop goes back too.
+    connect(Presentation, &TPresentation::Entered, this, &TForm1::ShowChartLarger);
+    connect(Presentation, &TPresentation::Left, this, [this] {
+        Placement.TakeBack(Chart1);
+        ApplyScale();
+    });
+    connect(Chart1Growth->Player(), &TChartPlayer::IdleEscape, Presentation, &TPresentation::Leave);
+
     DescribeControls();
     ApplyScale();
     connect(Scale, &TDesignScale::Changed, this, &TForm1::ApplyScale);
@@ -211,14 +222,22 @@ TForm1::TForm1(QWidget* Parent)
     Placement.Place();
 }
 
-void TForm1::ApplyScale() {
-    const double Factor = Scale->Factor();
+QFont TForm1::DesignFont(double Factor) {
     QFont Font;
     Font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
                       QStringLiteral("DejaVu Sans")});
     Font.setStyleHint(QFont::SansSerif);
     Font.setPointSizeF(DesignPoints * Factor);
+    return Font;
+}
+
+void TForm1::ApplyScale() {
+    // The layout is the window's: a presentation ends first.
+    Presentation->Leave();
+    const double Factor = Scale->Factor();
+    const QFont Font = DesignFont(Factor);
     setFont(Font);
+    Chart1->setFont(Font);
     // The controls' places at 96 dpi, as designed.
     const std::array<std::pair<QWidget*, QRect>, 8> Designed{{{Button1, {48, 72, 81, 97}},
                                                               {Button2, {232, 72, 81, 97}},
@@ -252,15 +271,23 @@ void TForm1::ApplyScale() {
 // Tooltips are the application's, not the window's: they take the user's
 // text size from the desktop already, and the zoom from here, never below
 // MinTextPoints.
-void TForm1::ApplyTipFont() {
+void TForm1::ApplyTipFont(double Larger) {
     QFont Tip = QApplication::font();
     if (Tip.pointSizeF() <= 0) {
         return;
     }
-    Tip.setPointSizeF(std::max(MinTextPoints, Tip.pointSizeF()) * Scale->ZoomPercent() / 100.0);
+    Tip.setPointSizeF(std::max(MinTextPoints, Tip.pointSizeF()) * Scale->ZoomPercent() / 100.0 *
+                      Larger);
     if (QToolTip::font() != Tip) {
         QToolTip::setFont(Tip);
     }
+}
+
+void TForm1::ShowChartLarger(double Larger) {
+    const double Factor = Scale->Factor() * Larger;
+    Chart1->setFont(DesignFont(Factor));
+    Chart1->SetPenScale(Factor);
+    ApplyTipFont(Larger);
 }
 
 void TForm1::AddZoomKeys() {
@@ -293,19 +320,19 @@ void TForm1::AddZoomKeys() {
     connect(Scale, &TDesignScale::ZoomChanged, Announcer,
             [this](int Percent) { Announcer->Announce(tr("Size %1 percent").arg(Percent)); });
     // A new application font clears the tooltips' own (QApplication::setFont).
-    connect(Scale, &TDesignScale::ApplicationFontChanged, this, &TForm1::ApplyTipFont);
+    connect(Scale, &TDesignScale::ApplicationFontChanged, this, [this] { ApplyTipFont(); });
 }
 
 THelpWindow* TForm1::Help() {
     if (HelpWindow == nullptr) {
         // The tables as they stand once the window is made: every row of
         // each, so that the help leaves no key out.
-        HelpWindow =
-            new THelpWindow(this, {{tr("Keys on the chart"),
-                                    {&Chart1Growth->Readout()->KeyTable(),
-                                     &Chart1Growth->Player()->KeyTable(), &Chart1->KeyTable()}},
-                                   {tr("Keys in the lists"), {&ListBox1->KeyTable()}},
-                                   {tr("Keys in the window"), {&Keys, &seElCount->KeyTable()}}});
+        HelpWindow = new THelpWindow(
+            this, {{tr("Keys on the chart"),
+                    {&Chart1Growth->Readout()->KeyTable(), &Chart1Growth->Player()->KeyTable(),
+                     &Chart1->KeyTable(), &Presentation->KeyTable()}},
+                   {tr("Keys in the lists"), {&ListBox1->KeyTable()}},
+                   {tr("Keys in the window"), {&Keys, &seElCount->KeyTable()}}});
     }
     return HelpWindow;
 }
@@ -354,6 +381,11 @@ void TForm1::DescribeControls() {
     Button1->setShortcut(GenerateKey);
     Button2->setShortcut(SortKey);
     Button3->setShortcut(SweepKey);
+    // And where the chart is presented, away from the buttons: a sweep run
+    // there draws there.
+    Presentation->AddKeys({{{GenerateKey}, {}, [this] { Button1->animateClick(); }},
+                           {{SortKey}, {}, [this] { Button2->animateClick(); }},
+                           {{SweepKey}, {}, [this] { Button3->animateClick(); }}});
     Keys = {
         {{GenerateKey}, tr("Ctrl 1 makes n random values."), {}, nullptr},
         {{SortKey}, tr("Ctrl 2 sorts them and counts the moves."), {}, nullptr},
@@ -465,6 +497,7 @@ void TForm1::resizeEvent(QResizeEvent* Event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* Event) {
+    Presentation->Leave(); // its window would keep the program running
     QWidget::closeEvent(Event);
     Closed = Event->isAccepted();
     if (Closed) {

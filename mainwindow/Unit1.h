@@ -7,6 +7,7 @@
 #include "GrowthModel.h"
 #include "HelpWindow.h"
 #include "KeyTable.h"
+#include "Presentation.h"
 #include "TAnnouncer.h"
 #include "TChart.h"
 #include "TListBox.h"
@@ -62,6 +63,9 @@ public:
     // the window.
     QAction* HelpEntry;
     QAction* AboutEntry;
+    // Chart1 alone on the whole screen, by F11 and "Present" in its menu;
+    // owned by the window.
+    TPresentation* Presentation;
     // Chart1 with its rows, read-out, menu, replay and sound; owned by the chart.
     TGrowthChart* Chart1Growth;
     // The rows of Chart2, which stays empty; owned by the chart.
@@ -116,7 +120,13 @@ private:
     // size; where it grew by at least ScaleWithTextFloor, no text is set
     // below MinTextPoints.
     void ApplyScale();
-    void ApplyTipFont();
+    // The window's font at Factor times the designed size.
+    static QFont DesignFont(double Factor);
+    // The tooltips' font, Larger times the zoom's size (a presentation's).
+    void ApplyTipFont(double Larger = 1.0);
+    // Chart1, presented, draws its text, pens and read-out Larger times as
+    // large as in the window.
+    void ShowChartLarger(double Larger);
     // The zoom's keys, on the whole window and in its key table; the new
     // size is told to a screen reader.
     void AddZoomKeys();

@@ -148,6 +148,12 @@ void TWindowPlacement::ScrollWhereCut(const QScreen* Screen, QSize Frame) {
     }
 }
 
+void TWindowPlacement::TakeBack(QWidget* Control) const {
+    Control->setParent(ScrollBox1 != nullptr ? ScrollBox1->widget() : Window);
+    Control->show(); // a new parent hides a widget
+    KeepTabOrder();
+}
+
 void TWindowPlacement::BringIntoView(const QWidget* Control, std::optional<QPoint> At) const {
     if (ScrollBox1 == nullptr || ScrollBox1->widget() == nullptr ||
         !ScrollBox1->widget()->isAncestorOf(Control)) {

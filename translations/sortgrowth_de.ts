@@ -767,6 +767,29 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>TPresentation</name>
+    <message>
+        <source>Present</source>
+        <translation>Präsentieren</translation>
+    </message>
+    <message>
+        <source>F11 shows the chart alone on the whole screen, for a class, and back.</source>
+        <translation>F11 zeigt das Diagramm allein auf dem ganzen Bildschirm, für eine Klasse, und wieder zurück.</translation>
+    </message>
+    <message>
+        <source>sortgrowth presentation</source>
+        <translation>sortgrowth-Präsentation</translation>
+    </message>
+    <message>
+        <source>Presentation, the chart alone. F11 goes back.</source>
+        <translation>Präsentation, das Diagramm allein. F11 geht zurück.</translation>
+    </message>
+    <message>
+        <source>Back to the window.</source>
+        <translation>Zurück im Fenster.</translation>
+    </message>
+</context>
+<context>
     <name>TSoundOutput</name>
     <message>
         <source>No sound output was found: no sound server is running.</source>

@@ -758,6 +758,29 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>TPresentation</name>
+    <message>
+        <source>Present</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F11 shows the chart alone on the whole screen, for a class, and back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sortgrowth presentation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presentation, the chart alone. F11 goes back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TSoundOutput</name>
     <message>
         <source>No sound output was found: no sound server is running.</source>

@@ -767,6 +767,29 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>TPresentation</name>
+    <message>
+        <source>Present</source>
+        <translation>Presentar</translation>
+    </message>
+    <message>
+        <source>F11 shows the chart alone on the whole screen, for a class, and back.</source>
+        <translation>F11 muestra el gráfico solo en toda la pantalla, para una clase, y vuelve.</translation>
+    </message>
+    <message>
+        <source>sortgrowth presentation</source>
+        <translation>Presentación de sortgrowth</translation>
+    </message>
+    <message>
+        <source>Presentation, the chart alone. F11 goes back.</source>
+        <translation>Presentación, el gráfico solo. F11 vuelve.</translation>
+    </message>
+    <message>
+        <source>Back to the window.</source>
+        <translation>De vuelta a la ventana.</translation>
+    </message>
+</context>
+<context>
     <name>TSoundOutput</name>
     <message>
         <source>No sound output was found: no sound server is running.</source>

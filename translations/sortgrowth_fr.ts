@@ -767,6 +767,29 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>TPresentation</name>
+    <message>
+        <source>Present</source>
+        <translation>Présenter</translation>
+    </message>
+    <message>
+        <source>F11 shows the chart alone on the whole screen, for a class, and back.</source>
+        <translation>F11 montre le graphique seul sur tout l’écran, pour une classe, et revient.</translation>
+    </message>
+    <message>
+        <source>sortgrowth presentation</source>
+        <translation>Présentation de sortgrowth</translation>
+    </message>
+    <message>
+        <source>Presentation, the chart alone. F11 goes back.</source>
+        <translation>Présentation, le graphique seul. F11 revient.</translation>
+    </message>
+    <message>
+        <source>Back to the window.</source>
+        <translation>Retour à la fenêtre.</translation>
+    </message>
+</context>
+<context>
     <name>TSoundOutput</name>
     <message>
         <source>No sound output was found: no sound server is running.</source>

@@ -767,6 +767,29 @@ Vuoi sostituirlo?</translation>
     </message>
 </context>
 <context>
+    <name>TPresentation</name>
+    <message>
+        <source>Present</source>
+        <translation>Presenta</translation>
+    </message>
+    <message>
+        <source>F11 shows the chart alone on the whole screen, for a class, and back.</source>
+        <translation>F11 mostra il grafico da solo su tutto lo schermo, per una classe, e torna indietro.</translation>
+    </message>
+    <message>
+        <source>sortgrowth presentation</source>
+        <translation>Presentazione di sortgrowth</translation>
+    </message>
+    <message>
+        <source>Presentation, the chart alone. F11 goes back.</source>
+        <translation>Presentazione, il grafico da solo. F11 torna indietro.</translation>
+    </message>
+    <message>
+        <source>Back to the window.</source>
+        <translation>Di nuovo nella finestra.</translation>
+    </message>
+</context>
+<context>
     <name>TSoundOutput</name>
     <message>
         <source>No sound output was found: no sound server is running.</source>

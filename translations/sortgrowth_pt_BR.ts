@@ -767,6 +767,29 @@ Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>
+    <name>TPresentation</name>
+    <message>
+        <source>Present</source>
+        <translation>Apresentar</translation>
+    </message>
+    <message>
+        <source>F11 shows the chart alone on the whole screen, for a class, and back.</source>
+        <translation>F11 mostra o gráfico sozinho na tela inteira, para uma turma, e volta.</translation>
+    </message>
+    <message>
+        <source>sortgrowth presentation</source>
+        <translation>Apresentação do sortgrowth</translation>
+    </message>
+    <message>
+        <source>Presentation, the chart alone. F11 goes back.</source>
+        <translation>Apresentação, o gráfico sozinho. F11 volta.</translation>
+    </message>
+    <message>
+        <source>Back to the window.</source>
+        <translation>De volta à janela.</translation>
+    </message>
+</context>
+<context>
     <name>TSoundOutput</name>
     <message>
         <source>No sound output was found: no sound server is running.</source>

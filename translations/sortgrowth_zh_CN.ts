@@ -758,6 +758,29 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>TPresentation</name>
+    <message>
+        <source>Present</source>
+        <translation>演示</translation>
+    </message>
+    <message>
+        <source>F11 shows the chart alone on the whole screen, for a class, and back.</source>
+        <translation>F11 在整个屏幕上单独显示图表，供课堂使用，再按一次返回。</translation>
+    </message>
+    <message>
+        <source>sortgrowth presentation</source>
+        <translation>sortgrowth 演示</translation>
+    </message>
+    <message>
+        <source>Presentation, the chart alone. F11 goes back.</source>
+        <translation>演示，仅显示图表。按 F11 返回。</translation>
+    </message>
+    <message>
+        <source>Back to the window.</source>
+        <translation>已返回窗口。</translation>
+    </message>
+</context>
+<context>
     <name>TSoundOutput</name>
     <message>
         <source>No sound output was found: no sound server is running.</source>

@@ -346,6 +346,9 @@ void TChart::drawForeground(QPainter* Painter, const QRectF& Rect) {
 
 void TChart::SetPenScale(double Scale) {
     PenWidthScale = Scale;
+    // The axes' outer labels reach into the margin, which grows with them.
+    const int Margin = qRound(ChartMargins.left() * Scale);
+    chart()->setMargins(QMargins(Margin, Margin, Margin, Margin));
     for (TLineSeries* Series : SeriesList) {
         Series->SetPenScale(Scale);
     }

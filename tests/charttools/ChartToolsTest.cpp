@@ -210,7 +210,7 @@ private slots:
         SweepTo(QStringLiteral("37"));
         const auto Enabled = ChooseFromContextMenu(Form->Chart1->viewport(), PlotCenter(),
                                                    QStringLiteral("Copy data"));
-        QCOMPARE(Enabled.size(), 15U);
+        QCOMPARE(Enabled.size(), 16U);
         CheckTable(QGuiApplication::clipboard()->text(), QLatin1Char('\t'), *Form);
     }
 
@@ -577,7 +577,7 @@ private slots:
         QVERIFY(QFileInfo::exists(Path));
         const auto ByMenuKey =
             ChooseFromMenu([Chart] { QTest::keyClick(Chart, Qt::Key_Menu); }, {});
-        QCOMPARE(ByMenuKey.size(), 15U);
+        QCOMPARE(ByMenuKey.size(), 16U);
 
         // The lists' menus open by keyboard too.
         const auto List = ChooseFromMenu(
@@ -638,6 +638,7 @@ private slots:
                                 QStringLiteral("Save data as CSV…"),
                                 QStringLiteral("Save image as PNG…"),
                                 QStringLiteral("Save image as SVG…"),
+                                QStringLiteral("Present"),
                                 QStringLiteral("Keys and how to read this chart"),
                                 QStringLiteral("About sortgrowth")};
         const QStringList List{
@@ -753,6 +754,7 @@ private slots:
             {QStringLiteral("Save data as CSV…"), false},
             {QStringLiteral("Save image as PNG…"), false},
             {QStringLiteral("Save image as SVG…"), false},
+            {QStringLiteral("Present"), true},
             {QStringLiteral("Keys and how to read this chart"), true},
             {QStringLiteral("About sortgrowth"), true}};
         QCOMPARE(Chart, AllOff);

@@ -1,0 +1,110 @@
+// SPDX-FileCopyrightText: 2026 sortgrowth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// The presentation: the chart alone on the whole screen, as large as the
+// screen allows, with every key of the chart, and back into the window as
+// designed, with what the presentation left.
+#include "FormDriver.h"
+
+#include <QFontInfo>
+#include <QTest>
+
+using namespace FormDriver;
+
+class TPresentationTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> Form;
+    QStringList Heard;
+
+    bool Presented() const {
+        const QWidget* Stage = Form->Presentation->Stage();
+        return Stage->isVisible() && Form->Chart1->window() == Stage;
+    }
+
+private slots:
+    void init() {
+        Form = OpenForm();
+        QVERIFY(Form);
+        Heard.clear();
+        connect(Form->findChild<TAnnouncer*>(), &TAnnouncer::Announced, this,
+                [this](const QString& Text) { Heard << Text; });
+        QVERIFY(SweepTo(*Form, QStringLiteral("300")));
+        QVERIFY(TabToChart(*Form));
+    }
+    void cleanup() { Form.reset(); }
+
+    // F11 fills the screen with the chart, its text and lines large; a zoom
+    // and the marker made there stay once F11 has brought it back, where
+    // it was, in its place in the Tab order.
+    void showsTheChartAloneAndBack() {
+        const QRect Designed = Form->Chart1->geometry();
+        QTest::keyClick(Form->Chart1, Qt::Key_End);
+        QTest::keyClick(Form->Chart1, Qt::Key_F11);
+        QVERIFY(Presented());
+        QTRY_COMPARE(Form->Chart1->window()->geometry(), Form->screen()->geometry());
+        QCOMPARE(Form->Chart1->size(), Form->screen()->geometry().size());
+        QTRY_COMPARE(QApplication::focusWidget(), Form->Chart1);
+        QCOMPARE_GE(QFontInfo(Form->Chart1->font()).pixelSize(), 24);
+        QCOMPARE_GE(Form->Series2->View()->pen().widthF(), 3.0);
+        QCOMPARE(Form->Series2->View()->points().size(), 300);
+        QCOMPARE(Form->Chart1Growth->Readout()->Marker(), 299);
+        QTRY_VERIFY(Heard.contains(QStringLiteral("Presentation, the chart alone. F11 goes back.")));
+
+        // The chart's keys there: a step, a zoom.
+        QTest::keyClick(Form->Chart1, Qt::Key_Left);
+        QTest::keyClick(Form->Chart1, Qt::Key_Plus);
+        QVERIFY(Form->Chart1->Zoomed());
+        const QRectF Zoom = Shown(Form->Chart1);
+
+        QTest::keyClick(Form->Chart1, Qt::Key_F11);
+        QVERIFY(!Form->Presentation->Stage()->isVisible());
+        QCOMPARE(Form->Chart1->window(), Form.get());
+        QCOMPARE(Form->Chart1->geometry(), Designed);
+        QCOMPARE(Form->Chart1->font(), Form->font());
+        QCOMPARE(Form->Series2->View()->pen().widthF(), 2.0);
+        QCOMPARE(Form->Chart1Growth->Readout()->Marker(), 298);
+        QCOMPARE(Shown(Form->Chart1), Zoom);
+        QTRY_VERIFY(Heard.contains(QStringLiteral("Back to the window.")));
+        QTRY_COMPARE(QApplication::focusWidget(), Form->Chart1);
+        QTest::keyClick(Form->Chart1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Form->Button3);
+        QTest::keyClick(Form->Button3, Qt::Key_Tab, Qt::ShiftModifier);
+        QTest::keyClick(Form->Chart1, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), Form->seElCount);
+    }
+
+    // Escape stops a play there, a second Escape goes back; "Present" in the
+    // menu goes in too, and Ctrl+3 there sweeps into the presented chart.
+    void escapeStopsAPlayThenLeaves() {
+        ChooseFromContextMenu(Form->Chart1->viewport(), Form->Chart1->viewport()->rect().center(),
+                              QStringLiteral("Present"));
+        QVERIFY(Presented());
+        QTRY_COMPARE(QApplication::focusWidget(), Form->Chart1);
+        const TChartPlayer* Player = Form->Chart1Growth->Player();
+        QTest::keyClick(Form->Chart1, Qt::Key_Space);
+        QCOMPARE(Player->State(), TChartPlayer::TState::Playing);
+        QTest::keyClick(Form->Chart1, Qt::Key_Escape);
+        QCOMPARE(Player->State(), TChartPlayer::TState::Stopped);
+        QVERIFY(Presented());
+        QTest::keyClick(Form->Chart1, Qt::Key_3, Qt::ControlModifier);
+        QTRY_COMPARE(Form->Series2->View()->points().size(), 300);
+        QVERIFY(Presented());
+        QTest::keyClick(Form->Chart1, Qt::Key_Escape);
+        QVERIFY(!Presented());
+        QCOMPARE(Form->Chart1->window(), Form.get());
+    }
+
+    // Closing the window ends the presentation with it: no window stays.
+    void closingTheWindowEndsBoth() {
+        QTest::keyClick(Form->Chart1, Qt::Key_F11);
+        QVERIFY(Presented());
+        QVERIFY(Form->close());
+        for (const QWidget* Window : QApplication::topLevelWidgets()) {
+            QVERIFY2(!Window->isVisible(), qPrintable(Window->objectName()));
+        }
+    }
+};
+
+QTEST_MAIN(TPresentationTest)
+#include "PresentationTest.moc"
