@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLabel>
 
 #include <algorithm>
 #include <utility>
@@ -26,6 +27,10 @@ TAnnouncer::TAnnouncer(QWidget* Window) : QWidget(Window) {
     Turn.setSingleShot(true);
     Turn.setTimerType(Qt::PreciseTimer); // never early: at most one text a second
     connect(&Turn, &QTimer::timeout, this, &TAnnouncer::TellWaiting);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    Line = new QLabel(this);
+    Line->setGeometry(0, 0, 0, 0);
+#endif
 }
 
 void TAnnouncer::InstallAccessibility() {
@@ -85,7 +90,7 @@ void TAnnouncer::Tell(const QString& Text) {
         QAccessibleAnnouncementEvent Event(parentWidget() != nullptr ? parentWidget() : this, Text);
         QAccessible::updateAccessibility(&Event);
 #else
-        setAccessibleName(Text);
+        Line->setText(Text);
         hide();
         show();
 #endif

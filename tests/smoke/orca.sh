@@ -221,11 +221,13 @@ step "End on the chart"
 xdotool key End
 expect_alone 664.39
 not_since "moves" "a row's words besides its cells"
+# The reader's focus is on the row's first cell, the n (so that a braille
+# display shows the whole row): reading the cell alone reads the n.
 step "Orca+F11, Left, Orca+F11"
 xdotool key Insert+F11
 expect "Speak cell"
 xdotool key Left
-expect_alone 664
+expect_alone 99
 xdotool key Insert+F11
 expect "Speak row"
 
