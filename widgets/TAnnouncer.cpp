@@ -85,15 +85,19 @@ void TAnnouncer::TellWaiting() {
 }
 
 void TAnnouncer::Tell(const QString& Text) {
-    if (QAccessible::isActive()) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (QAccessible::isActive()) {
         QAccessibleAnnouncementEvent Event(parentWidget() != nullptr ? parentWidget() : this, Text);
         QAccessible::updateAccessibility(&Event);
+    }
 #else
-        Line->setText(Text);
+    // The label holds the last text whether a reader listens or not, as a
+    // reader that comes later finds it.
+    Line->setText(Text);
+    if (QAccessible::isActive()) {
         hide();
         show();
-#endif
     }
+#endif
     emit Announced(Text);
 }
