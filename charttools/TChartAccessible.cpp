@@ -343,8 +343,10 @@ void AnnounceMarker(TChart* Chart) {
     if (!Focused) {
         return;
     }
-    // The selection first, then the focus (see TellSelectionMoved).
+    // The selection and the row's names first, then the focus (see
+    // TellSelectionMoved and TellRowRenamed).
     TellSelectionMoved(*Table, Table->SelectionTold(Focused->first), Focused->first);
+    TellRowRenamed(*Table, Focused->first);
     if (Chart->hasFocus()) {
         QAccessibleEvent Focus(Table->cellAt(Focused->first, Focused->second), QAccessible::Focus);
         QAccessible::updateAccessibility(&Focus);
