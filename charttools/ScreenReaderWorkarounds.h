@@ -13,7 +13,7 @@ class TChartAccessible;
 // Tells a reader that the selected row of Table went from Before (if any, and
 // if Table still has it) to Now: every cell whose selection changed says so.
 // A reader that keeps the cells' states (Orca 48) reads the row with them, so
-// this comes before the focus moves to the marker's cell.
+// this comes before the focus moves to the marker's row.
 void TellSelectionMoved(TChartAccessible& Table, std::optional<int> Before, int Now);
 
 // Tells a reader the names of Row's cells but its first, which the focus is

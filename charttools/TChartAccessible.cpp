@@ -356,7 +356,7 @@ void AnnounceMarker(TChart* Chart) {
 TChartAnnouncer::TChartAnnouncer(TChart* OnChart, const TGrowthModel* Growth, TAnnouncer* Announcer)
     : QObject(OnChart), Chart(OnChart), Teller(Announcer) {
     // Qt tells the reader of the chart's focus once the focus has come;
-    // the marker's cell follows.
+    // the marker's row follows.
     connect(Chart, &TChart::FocusEntered, this, [this] {
         if (QAccessible::isActive()) {
             QMetaObject::invokeMethod(
