@@ -24,6 +24,13 @@ void TellSelectionMoved(TChartAccessible& Table, std::optional<int> Before, int 
     TellSelection(Table, Now, QAccessible::SelectionAdd);
 }
 
+void TellRowRenamed(TChartAccessible& Table, int Row) {
+    for (int Column = 1; Column < Table.columnCount(); ++Column) {
+        QAccessibleEvent Event(Table.cellAt(Row, Column), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&Event);
+    }
+}
+
 void TellRowsChanged(TChartAccessible& Table) {
     if (const int Rows = Table.rowCount(); Rows > 0) {
         QAccessibleEvent Added(Table.cellAt(Rows - 1, 0), QAccessible::ObjectCreated);

@@ -13,8 +13,15 @@ class TChartAccessible;
 // Tells a reader that the selected row of Table went from Before (if any, and
 // if Table still has it) to Now: every cell whose selection changed says so.
 // A reader that keeps the cells' states (Orca 48) reads the row with them, so
-// this comes before the focus moves to the marker's cell.
+// this comes before the focus moves to the marker's row.
 void TellSelectionMoved(TChartAccessible& Table, std::optional<int> Before, int Now);
+
+// Tells a reader the names of Row's cells but its first, which the focus is
+// on: a reader that keeps what it was told of a cell (Orca 48) asks the
+// focused cell anew, but reads the row's other cells as it knew them, and the
+// moves' cell says the ratio in the ratio view only. So each is told renamed,
+// before the focus moves to the row.
+void TellRowRenamed(TChartAccessible& Table, int Row);
 
 // Tells a reader that Table's rows changed, after its summary has. A reader
 // that keeps a table's size (Orca 48) keeps it until it hears of a change of

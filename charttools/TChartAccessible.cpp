@@ -94,7 +94,7 @@ public:
             State.focusable = true;
             State.selected = isSelected();
             State.focused =
-                Table->Chart()->hasFocus() && Table->CurrentCell() == std::pair(Row, Column);
+                Table->Chart()->hasFocus() && Table->FocusCell() == std::pair(Row, Column);
         }
         return State;
     }
@@ -224,9 +224,9 @@ QAccessibleInterface* TChartAccessible::childAt(int /*X*/, int /*Y*/) const {
 }
 
 QAccessibleInterface* TChartAccessible::focusChild() const {
-    const auto Current = CurrentCell();
-    if (Chart()->hasFocus() && Current) {
-        return Cell(Current->first, Current->second);
+    const auto Focused = FocusCell();
+    if (Chart()->hasFocus() && Focused) {
+        return Cell(Focused->first, Focused->second);
     }
     return nullptr;
 }
@@ -263,6 +263,13 @@ std::optional<std::pair<int, int>> TChartAccessible::CurrentCell() const {
         return std::nullopt;
     }
     return std::pair(*Row, static_cast<int>(*Column));
+}
+
+std::optional<std::pair<int, int>> TChartAccessible::FocusCell() const {
+    if (const auto Current = CurrentCell()) {
+        return std::pair(Current->first, static_cast<int>(TGrowthColumn::N));
+    }
+    return std::nullopt;
 }
 
 int TChartAccessible::selectedCellCount() const {
@@ -332,14 +339,16 @@ void AnnounceMarker(TChart* Chart) {
     if (Table == nullptr) {
         return;
     }
-    const auto Current = Table->CurrentCell();
-    if (!Current) {
+    const auto Focused = Table->FocusCell();
+    if (!Focused) {
         return;
     }
-    // The selection first, then the focus (see TellSelectionMoved).
-    TellSelectionMoved(*Table, Table->SelectionTold(Current->first), Current->first);
+    // The selection and the row's names first, then the focus (see
+    // TellSelectionMoved and TellRowRenamed).
+    TellSelectionMoved(*Table, Table->SelectionTold(Focused->first), Focused->first);
+    TellRowRenamed(*Table, Focused->first);
     if (Chart->hasFocus()) {
-        QAccessibleEvent Focus(Table->cellAt(Current->first, Current->second), QAccessible::Focus);
+        QAccessibleEvent Focus(Table->cellAt(Focused->first, Focused->second), QAccessible::Focus);
         QAccessible::updateAccessibility(&Focus);
     }
 }
@@ -347,7 +356,7 @@ void AnnounceMarker(TChart* Chart) {
 TChartAnnouncer::TChartAnnouncer(TChart* OnChart, const TGrowthModel* Growth, TAnnouncer* Announcer)
     : QObject(OnChart), Chart(OnChart), Teller(Announcer) {
     // Qt tells the reader of the chart's focus once the focus has come;
-    // the marker's cell follows.
+    // the marker's row follows.
     connect(Chart, &TChart::FocusEntered, this, [this] {
         if (QAccessible::isActive()) {
             QMetaObject::invokeMethod(

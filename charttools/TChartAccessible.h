@@ -22,9 +22,12 @@ class TGrowthModel;
 // one-sentence summary of the data (see GrowthSummary) and that F1 tells the
 // keys, or, for a chart given a description of its own (one kept empty),
 // that one; its help the keys.
-// The keyboard marker is the table's current cell, and its row the selected
-// one. The cells follow the column headers among its children, which is how
-// a reader without the table cell interface finds a cell's row.
+// The keyboard marker's row is the selected one, and the reader's focus is on
+// its first cell, the n: a reader reads the focused cell's row, and a braille
+// display shows the row from the focused cell on (Orca puts the focused cell
+// at the display's first cell), so from there the whole row, n to the moves,
+// is on the display. The cells follow the column headers among its children,
+// which is how a reader without the table cell interface finds a cell's row.
 class TChartAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit TChartAccessible(TChart* Chart);
@@ -72,6 +75,9 @@ public:
     bool RatioShown() const;
     // The marker's cell (row, column), if it is on a size.
     std::optional<std::pair<int, int>> CurrentCell() const;
+    // The cell a reader is told has the focus, if the marker is on a size:
+    // the first of the marker's row.
+    std::optional<std::pair<int, int>> FocusCell() const;
     // Notes that a reader was told that Row is the selected one, and returns
     // the row it was told before, if any.
     std::optional<int> SelectionTold(int Row);

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLabel>
 
 #include <algorithm>
 #include <utility>
@@ -26,6 +27,10 @@ TAnnouncer::TAnnouncer(QWidget* Window) : QWidget(Window) {
     Turn.setSingleShot(true);
     Turn.setTimerType(Qt::PreciseTimer); // never early: at most one text a second
     connect(&Turn, &QTimer::timeout, this, &TAnnouncer::TellWaiting);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    Line = new QLabel(this);
+    Line->setGeometry(0, 0, 0, 0);
+#endif
 }
 
 void TAnnouncer::InstallAccessibility() {
@@ -80,15 +85,19 @@ void TAnnouncer::TellWaiting() {
 }
 
 void TAnnouncer::Tell(const QString& Text) {
-    if (QAccessible::isActive()) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (QAccessible::isActive()) {
         QAccessibleAnnouncementEvent Event(parentWidget() != nullptr ? parentWidget() : this, Text);
         QAccessible::updateAccessibility(&Event);
+    }
 #else
-        setAccessibleName(Text);
+    // The label holds the last text whether a reader listens or not, as a
+    // reader that comes later finds it.
+    Line->setText(Text);
+    if (QAccessible::isActive()) {
         hide();
         show();
-#endif
     }
+#endif
     emit Announced(Text);
 }

@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+class QLabel;
+
 // Tells a screen reader something that takes no focus: a command's result,
 // the end of a sweep, a new range after a zoom, and that a chart's summary
 // changed. It is the one way the window and its charts tell a reader of their
@@ -24,10 +26,14 @@
 // How it reaches the reader depends on Qt. From Qt 6.8 on, as an
 // announcement event, which Orca presents as it comes. Before that, the
 // announcer is a child of the window of its own with the notification role,
-// sized 0 × 0, whose name becomes the text and which is shown anew: Orca 43
-// speaks a notification that becomes showing, focused or not (and it reads
-// name and description changes of the focused object only, which Qt 6.4's
-// bridge sends without their texts anyway).
+// sized 0 × 0, whose label (a child of its own) becomes the text and which is
+// shown anew: Orca 43 speaks a notification that becomes showing, focused or
+// not (and it reads name and description changes of the focused object only,
+// which Qt 6.4's bridge sends without their texts anyway), its role and its
+// name, then its labels, and flashes its labels alone on a braille display.
+// So the text is the label's only, not the name's too: a label whose text
+// the notification's name holds is taken for the name's and left out, which
+// would leave the display empty.
 class TAnnouncer : public QWidget {
     Q_OBJECT
 
@@ -68,4 +74,7 @@ private:
     std::optional<QString> Waiting;
     std::vector<TChange> WaitingChanges;
     QTimer Turn; // runs while something waits
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    QLabel* Line = nullptr; // what the notification says
+#endif
 };

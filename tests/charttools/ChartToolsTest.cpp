@@ -852,9 +852,15 @@ private slots:
         QVERIFY(TabToChart(*Form));
         QTest::keyClick(Form->Chart1, Qt::Key_End);
         QCOMPARE(Table->selectedRows(), QList<int>{19});
-        QAccessibleInterface* Current = Chart->focusChild();
-        QVERIFY(Current != nullptr);
-        QVERIFY(Current->state().focused && Current->state().selected);
+        // The focus is on the row's first cell, so that a braille display,
+        // which shows the row from the focused cell on, shows all of it.
+        QAccessibleInterface* Focused = Chart->focusChild();
+        QVERIFY(Focused != nullptr);
+        QCOMPARE(Focused, Table->cellAt(19, 0));
+        QVERIFY(Focused->state().focused && Focused->state().selected);
+        QCOMPARE(Focused->text(QAccessible::Name), QStringLiteral("20"));
+        QAccessibleInterface* Current = Table->cellAt(19, 2);
+        QVERIFY(!Current->state().focused && Current->state().selected);
         // A reader reads the row's cells: nothing more to say of the cell.
         QCOMPARE(Current->text(QAccessible::Name), QStringLiteral("88"));
         QCOMPARE(Current->text(QAccessible::Description), QString());

@@ -109,6 +109,31 @@ private slots:
         QCOMPARE(Form->ListBox1->Count(), Button == 2 ? 0 : 1000);
     }
 
+    // Before Qt 6.8, what a reader finds of a text told: a notification whose
+    // one label, showing, holds the text, and whose name is empty, as Orca 43
+    // flashes on a braille display the labels that the name does not hold.
+    void theTextIsTheNotificationsLabel() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QSKIP("Qt 6.8 and later tell a text as an announcement event");
+#else
+        const TTold Told(AnnouncerOf(*Form));
+        QTest::keyClick(Form->Button1, Qt::Key_1, Qt::ControlModifier);
+        QTRY_COMPARE(Told.Texts, QStringList{QStringLiteral("10 random values")});
+        QAccessibleInterface* Notification =
+            QAccessible::queryAccessibleInterface(AnnouncerOf(*Form));
+        QVERIFY(Notification != nullptr);
+        QCOMPARE(Notification->role(), QAccessible::Notification);
+        QCOMPARE(Notification->text(QAccessible::Name), QString());
+        QCOMPARE(Notification->childCount(), 1);
+        QAccessibleInterface* Label = Notification->child(0);
+        QCOMPARE(Label->role(), QAccessible::StaticText);
+        QCOMPARE(Label->text(QAccessible::Name), QStringLiteral("10 random values"));
+        QVERIFY(!Label->state().invisible);
+        QTest::keyClick(Form->Button1, Qt::Key_2, Qt::ControlModifier);
+        QTRY_COMPARE(Label->text(QAccessible::Name), QStringLiteral("10 values sorted"));
+#endif
+    }
+
     // A sweep, nested or not, is told once, at the end of the outermost one;
     // the clicks it raises itself are not told.
     void aSweepIsToldOnceAtItsEnd() {

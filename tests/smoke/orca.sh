@@ -130,10 +130,47 @@ for said in re.finditer(r"SPEECH OUTPUT: '(.*?)' *(?:\{[^\n]*)?\n", text, re.S):
     print(" ".join(said.group(1).split("\n")))
 PY
 }
-# step SAYS: the checks that follow look at what is spoken from now on.
+# What Orca shows on a braille display: for each line it sends, the cells in
+# view ("VISIBLE: 'cells', cursor=N" in its debug file, after the whole line;
+# headless, 32 cells) and the cursor's cell (1 the first, 0 none), as
+# "cells|N" on a line of its own. Orca writes them with or without a display.
+shown() {
+    python3 - "$WORK/orca-debug.txt" <<'PY'
+import re, sys
+with open(sys.argv[1], encoding="utf-8", errors="replace") as debug:
+    text = debug.read().replace("\r", "")
+for line in re.finditer(r"VISIBLE:  '(.*?)', cursor=(\d+)\n", text, re.S):
+    print(" ".join(line.group(1).split("\n")) + "|" + line.group(2))
+PY
+}
+# step SAYS: the checks that follow look at what is spoken, and shown, from now on.
 MARK=0
-step() { MARK=$(spoken | wc -l); say "step: $*"; }
+SHOWN_MARK=0
+step() { MARK=$(spoken | wc -l); SHOWN_MARK=$(shown | wc -l); say "step: $*"; }
 spoken_since() { spoken | tail -n +"$((MARK + 1))"; }
+shown_since() { shown | tail -n +"$((SHOWN_MARK + 1))"; }
+# expect_shown CELLS [CURSOR]: the display shows CELLS (a fixed string) from
+# its first cell on, with its cursor on the CURSOR'th cell if that is given.
+shown_at_start() {
+    shown_since | awk -v cells="$1" -v cursor="${2:-}" '
+        { at = match($0, /[|][0-9]+$/)
+          if (index(substr($0, 1, at - 1), cells) == 1 &&
+              (cursor == "" || substr($0, at + 1) == cursor)) found = 1 }
+        END { exit !found }'
+}
+expect_shown() {
+    within 10 shown_at_start "$1" "${2:-}" ||
+        { say "not shown: '$1'${2:+ with the cursor on cell $2}; shown:"; shown_since | sed 's/^/    /'; exit 1; }
+    say "shown '$1'${2:+ with the cursor on cell $2}"
+}
+# not_shown_empty WHY: the display showed no empty line since the step.
+not_shown_empty() {
+    if shown_since | grep -qE '^\|[0-9]+$'; then
+        say "an empty line on the display, $1; shown:"
+        shown_since | sed 's/^/    /'
+        exit 1
+    fi
+}
 heard_since() { spoken_since | grep -qF -- "$1"; }
 # expect TEXT [SECONDS]: Orca speaks TEXT (a fixed string) within SECONDS.
 expect() {
@@ -184,6 +221,9 @@ xdotool key ctrl+a
 xdotool type 100
 xdotool key ctrl+3
 expect "Sweep done, n from 1 to 100, 672 moves, n log2 n 664.4." 60
+# An announcement is flashed on the braille display, not an empty line.
+expect_shown "Sweep done, n from 1 to 100, 672"
+not_shown_empty "for the end of the sweep"
 
 step "Ctrl+1"
 xdotool key ctrl+1
@@ -205,11 +245,14 @@ expect "n 0 to"
 
 # The marker is the table's current cell: each step reads its row, the
 # cells in turn, once.
+# The display shows the row from its n on, n, n log2 n and the moves, the
+# cursor on its first cell: the reader's focus is on the row's first cell.
 step "Home, Right, Right on the chart"
 xdotool key Home
 expect_alone 0
 xdotool key Right Right
 expect_alone 4.75
+expect_shown "3 4.75 5" 1
 # The jumps read their row as a step does: Ctrl+Right to the next power of
 # two, where the curves meet (n 4, "4. 8. 8."), ] to the next peak (n 5).
 step "Ctrl+Right, ] on the chart"
@@ -221,11 +264,14 @@ step "End on the chart"
 xdotool key End
 expect_alone 664.39
 not_since "moves" "a row's words besides its cells"
+expect_shown "100 664.39 672" 1
+# The reader's focus is on the row's first cell, the n (so that a braille
+# display shows the whole row): reading the cell alone reads the n.
 step "Orca+F11, Left, Orca+F11"
 xdotool key Insert+F11
 expect "Speak cell"
 xdotool key Left
-expect_alone 664
+expect_alone 99
 xdotool key Insert+F11
 expect "Speak row"
 
@@ -238,6 +284,8 @@ expect "Show the ratio of moves to n log2 n"
 xdotool key Return
 expect "Ratio view on, moves divided by n log2 n"
 expect "ratio 1.0117"
+expect_shown "Ratio view on, moves divided by"
+expect_shown "99 656.31 664, ratio 1.0117" 1
 not_since "$SUMMARY" "the summary again"
 step "Right in the ratio view"
 xdotool key Right
@@ -307,6 +355,7 @@ xdotool key Down
 expect "The chart shows how much work a merge sort does as n grows."
 xdotool key Down
 expect "n is how many values are sorted."
+expect_shown "n is how many values are sorted."
 step "Escape from the help"
 xdotool key Escape
 expect_alone 664.39
@@ -361,9 +410,11 @@ done
 
 # A replay, the voices one after the other: its start with the ranges it
 # plays, the second pass and its end are heard, and nothing else on the way.
+# Back on the chart, the display shows the marker's row.
 step "Tab, Tab to the chart"
 xdotool key Tab Tab
 expect_alone 664.39
+expect_shown "100 664.39 672" 1
 # Each key once the last is heard, as a listener presses them: a busy
 # machine's Orca was seen to let two quick announcements go unsaid.
 step "full stop, full stop, Space"
@@ -374,10 +425,13 @@ expect "2 seconds"
 xdotool key space
 expect "Playing n 1 to 100, moves 0 to "
 expect "2 seconds each, n log2 n first"
+expect_shown "Playing n 1 to 100, moves 0 to"
 # Debian 12's Orca says a notification after its role, Debian 13's its text alone.
 expect_alone "(notification )?moves"
 expect "Play done" 15
 not_since "664.39" "a row read during the replay"
+expect_shown "Play done"
+not_shown_empty "during the replay"
 
 # Every line heard is words only: no symbol that a speech engine would spell
 # out, in what the program gave Orca (names, descriptions, cells, the help,
@@ -400,4 +454,20 @@ for word in "middle dot" "semi" "semicolon" "colon" "equals" "paren"; do
         exit 1
     fi
 done
+# The braille display never went blank: every message was flashed with its text.
+step "the whole run, on the braille display"
+SHOWN_MARK=0
+not_shown_empty "at some point"
+# No braille cell (U+2800 to U+28FF) ever reached speech, in what Orca spoke
+# or in what the speech engine was given.
+cells=$({ spoken; cat "$WORK/spoken.txt"; } | python3 -c '
+import sys
+for line in sys.stdin.buffer.read().decode("utf-8", "replace").splitlines():
+    if any("\u2800" <= c <= "\u28ff" for c in line):
+        print(line)')
+if [ -n "$cells" ]; then
+    say "braille cells reached speech:"
+    printf '%s\n' "$cells" | sed 's/^/    /'
+    exit 1
+fi
 say "passed; everything spoken is in $OUT/$NAME-spoken.txt"
