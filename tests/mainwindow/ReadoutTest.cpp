@@ -16,14 +16,16 @@ Q_DECLARE_METATYPE(TPlayhead::TPass)
 
 namespace {
 
-// Rect, of Widget's coordinates, in Form's.
-QRectF InForm(const TForm1& Form, const QWidget* Widget, const QRectF& Rect) {
-    return Rect.translated(Widget->mapTo(&Form, QPoint(0, 0)));
+// Rect, of Widget's coordinates, in those of Window, which holds it.
+QRectF InForm(const QWidget& Window, const QWidget* Widget, const QRectF& Rect) {
+    return Rect.translated(Widget->mapTo(&Window, QPoint(0, 0)));
 }
 
 // What the read-out of Chart1 hides, in words; nothing where it hides nothing.
-QStringList Hidden(const TForm1& Form) {
-    const TChart* Chart = Form.Chart1;
+QStringList Hidden(const TForm1& Window) {
+    const TChart* Chart = Window.Chart1;
+    // The window the chart is in: the form, or a presentation's.
+    const QWidget& Form = *Chart->window();
     const TReadoutTip* Tip = Chart->Readout();
     if (Tip == nullptr || !Tip->isVisible()) {
         return {QStringLiteral("no read-out")};
@@ -79,8 +81,9 @@ QStringList Hidden(const TForm1& Form) {
         Found << QStringLiteral("the marker");
     }
     // And a person sees it whole, in the window's part in view.
-    const QWidget* Seen = Form.ScrollBox1() != nullptr ? Form.ScrollBox1()->viewport()
-                                                       : static_cast<const QWidget*>(&Form);
+    const QWidget* Seen = Window.ScrollBox1() != nullptr && Window.ScrollBox1()->isAncestorOf(Chart)
+                              ? Window.ScrollBox1()->viewport()
+                              : &Form;
     if (!InForm(Form, Seen, Seen->rect()).contains(At)) {
         Found << QStringLiteral("itself, out of view");
     }
@@ -103,30 +106,39 @@ private slots:
 
     void hidesNothingItExplains_data() {
         QTest::addColumn<QString>("Screen");
+        QTest::addColumn<bool>("Present"); // F11
         QTest::addColumn<bool>("Ratio");
         QTest::addColumn<int>("Zooms"); // Ctrl++, 125 % each
         QTest::addColumn<TPlayhead::TPass>("Pass");
         QTest::addColumn<double>("Share"); // of the pass played; 1 for the end
         using enum TPlayhead::TPass;
         const QString Desk = QStringLiteral("desk");
-        QTest::newRow("n log2 n played a quarter") << Desk << false << 0 << Reference << 0.25;
-        QTest::newRow("n log2 n played half") << Desk << false << 0 << Reference << 0.5;
-        QTest::newRow("n log2 n played three quarters") << Desk << false << 0 << Reference << 0.75;
-        QTest::newRow("moves played a quarter") << Desk << false << 0 << Moves << 0.25;
-        QTest::newRow("moves played half") << Desk << false << 0 << Moves << 0.5;
-        QTest::newRow("moves played three quarters") << Desk << false << 0 << Moves << 0.75;
-        QTest::newRow("the end") << Desk << false << 0 << Moves << 1.0;
-        QTest::newRow("ratio view, half") << Desk << true << 0 << Both << 0.5;
-        QTest::newRow("zoomed to 200 %, the end") << Desk << false << 4 << Moves << 1.0;
+        QTest::newRow("n log2 n played a quarter")
+            << Desk << false << false << 0 << Reference << 0.25;
+        QTest::newRow("n log2 n played half") << Desk << false << false << 0 << Reference << 0.5;
+        QTest::newRow("n log2 n played three quarters")
+            << Desk << false << false << 0 << Reference << 0.75;
+        QTest::newRow("moves played a quarter") << Desk << false << false << 0 << Moves << 0.25;
+        QTest::newRow("moves played half") << Desk << false << false << 0 << Moves << 0.5;
+        QTest::newRow("moves played three quarters")
+            << Desk << false << false << 0 << Moves << 0.75;
+        QTest::newRow("the end") << Desk << false << false << 0 << Moves << 1.0;
+        QTest::newRow("ratio view, half") << Desk << false << true << 0 << Both << 0.5;
+        QTest::newRow("zoomed to 200 %, the end") << Desk << false << false << 4 << Moves << 1.0;
         QTest::newRow("projector, moves half")
-            << QStringLiteral("projector") << false << 0 << Moves << 0.5;
+            << QStringLiteral("projector") << false << false << 0 << Moves << 0.5;
+        QTest::newRow("presented on the projector, moves half")
+            << QStringLiteral("projector") << true << false << 0 << Moves << 0.5;
+        QTest::newRow("presented on the projector, the ratio view")
+            << QStringLiteral("projector") << true << true << 0 << Both << 0.5;
         QTest::newRow("projector, the end")
-            << QStringLiteral("projector") << false << 0 << Moves << 1.0;
+            << QStringLiteral("projector") << false << false << 0 << Moves << 1.0;
     }
     // The read-out of the playhead, paused part way (Space) or at the end,
     // as a class watches it.
     void hidesNothingItExplains() {
         QFETCH(QString, Screen);
+        QFETCH(bool, Present);
         QFETCH(bool, Ratio);
         QFETCH(int, Zooms);
         QFETCH(TPlayhead::TPass, Pass);
@@ -141,6 +153,10 @@ private slots:
         QVERIFY(TabToChart(*Form));
         if (Ratio) {
             QVERIFY(ChooseChartEntry(*Form, QStringLiteral("Show the ratio of moves to n log2 n")));
+        }
+        if (Present) {
+            QTest::keyClick(Form->Chart1, Qt::Key_F11);
+            QTRY_COMPARE(QApplication::focusWidget(), Form->Chart1);
         }
         QTest::keyClick(Form->Chart1, Qt::Key_Period); // 4 s a pass
         const TChartPlayer* Player = Form->Chart1Growth->Player();

@@ -10,8 +10,11 @@
 # chart's corner. With "scroll", on a screen too small for the controls, it
 # maximises the window, brings Button3 into view by Tab and then by the
 # scroll bars, and clicks it: the sweep must run; on one large enough, Tab to
-# Button3 must shift nothing.
-# Usage: screens.sh PROGRAM ARTIFACT_DIR PROBE WIDTHxHEIGHT SCALE [menu-key|scroll]
+# Button3 must shift nothing. With "present", it sweeps to 20, presents the
+# chart by F11: the presentation must fill the screen and show a replay's
+# end; Escape must stop a play, a second Escape go back, and the window's
+# frame then be as it was.
+# Usage: screens.sh PROGRAM ARTIFACT_DIR PROBE WIDTHxHEIGHT SCALE [menu-key|scroll|present]
 # Exits 77 when a tool it needs is missing.
 set -euo pipefail
 APP="$1"
@@ -124,6 +127,7 @@ within 60 swept || fail "the sweep to 20 did not end in Chart1"
 xdotool mousemove $((LEFT + SCALE * 180)) $((TOP + SCALE * 119)) click 1
 xdotool mousemove 1 1
 xdotool key Tab Home Right Right Right Right
+[ "$MODE" = present ] && { source "$(dirname "${BASH_SOURCE[0]}")/present.sh"; exit 0; }
 # menu_by_keys CONTROL: opens the menu with Shift+F10, then with the Menu key,
 # and checks both open at the same place; leaves it in MENU_Y.
 menu_by_keys() {
