@@ -3,49 +3,57 @@
 #include "Presentation.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QScreen>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
-TPresentation::TPresentation(QWidget* Owner, TChart* Shown, const QWidget* Sibling,
-                             TAnnouncer* Announcer)
-    : QObject(Owner), Window(Owner), Chart(Shown), Home(Sibling), Teller(Announcer),
-      Screen(new QWidget(Owner, Qt::Window)), PresentEntry(new QAction(tr("Present"), this)) {
-    Screen->setObjectName(QStringLiteral("Presentation"));
-    Screen->setWindowTitle(tr("sortgrowth presentation"));
-    Screen->setBackgroundRole(QPalette::Button);
-    Screen->setAutoFillBackground(true);
-    auto* Layout = new QVBoxLayout(Screen);
-    Layout->setContentsMargins(0, 0, 0, 0);
-    Screen->installEventFilter(this);
+TPresentation::TPresentation(QWidget* Window, TChart* Shown, TAnnouncer* Announcer)
+    : QObject(Window), Owner(Window), Chart(Shown), Teller(Announcer),
+      PresentEntry(new QAction(tr("Present"), this)) {
     PresentEntry->setCheckable(true);
     connect(PresentEntry, &QAction::triggered, this, &TPresentation::Toggle);
+    // F11 is taken as the chart's key press, not as a shortcut: Qt runs
+    // shortcuts before a screen reader sees the key, which would take
+    // Orca+F11 (Orca's switch between a table's row and cell) from Orca.
     Keys = {{{QKeySequence(Qt::Key_F11)},
              tr("F11 shows the chart alone on the whole screen, for a class, and back."),
              {},
-             PresentEntry}};
-    AddKeyActions(Chart, this, Keys);
+             nullptr}};
+    Chart->installEventFilter(this);
+    Owner->installEventFilter(this);
+}
+
+void TPresentation::AddKeys(const TKeyTable& Table) {
+    const QList<QAction*> Before = Owner->actions();
+    AddKeyActions(Owner, this, Table, Qt::WindowShortcut);
+    for (QAction* Action : Owner->actions()) {
+        if (!Before.contains(Action)) {
+            Action->setEnabled(On); // beside the controls' own, ambiguous
+            WhilePresenting << Action;
+        }
+    }
 }
 
 void TPresentation::Enter() {
     if (On) {
         return;
     }
-    QScreen* Shows = Window->screen();
-    const QRect Whole = Shows->geometry();
-    const QSize Was = Chart->size();
-    const double Factor = std::min(static_cast<double>(Whole.width()) / Was.width(),
-                                   static_cast<double>(Whole.height()) / Was.height());
+    const QRect Whole = Owner->screen()->geometry();
+    const QSize Now = Chart->size();
+    const double Factor = std::min(static_cast<double>(Whole.width()) / Now.width(),
+                                   static_cast<double>(Whole.height()) / Now.height());
     On = true;
     PresentEntry->setChecked(true);
-    Screen->layout()->addWidget(Chart); // takes it out of the window
-    Chart->show();
-    Screen->setScreen(Shows);
-    Screen->setGeometry(Whole);
-    emit Entered(Factor);
-    Screen->showFullScreen();
-    Screen->activateWindow();
+    Was = Owner->windowState();
+    emit Entering(Factor);
+    for (QAction* Action : WhilePresenting) {
+        Action->setEnabled(true);
+    }
+    Chart->raise();
+    Chart->setGeometry(Owner->rect());
+    Owner->setWindowState((Was & ~(Qt::WindowMinimized | Qt::WindowMaximized)) |
+                          Qt::WindowFullScreen);
     Chart->setFocus(Qt::OtherFocusReason);
     Teller->Announce(tr("Presentation, the chart alone. F11 goes back."));
 }
@@ -56,19 +64,25 @@ void TPresentation::Leave() {
     }
     On = false;
     PresentEntry->setChecked(false);
-    Screen->layout()->removeWidget(Chart);
-    Chart->setParent(Home->parentWidget());
-    Chart->show();
+    for (QAction* Action : WhilePresenting) {
+        Action->setEnabled(false);
+    }
+    Owner->setWindowState(Was);
     emit Left();
-    Screen->hide();
-    Window->activateWindow();
     Chart->setFocus(Qt::OtherFocusReason);
     Teller->Announce(tr("Back to the window."));
 }
 
 bool TPresentation::eventFilter(QObject* Watched, QEvent* Event) {
-    if (Watched == Screen && Event->type() == QEvent::Close && On) {
-        Leave();
+    if (Watched == Chart && Event->type() == QEvent::KeyPress) {
+        const auto* Key = static_cast<QKeyEvent*>(Event);
+        if (Key->key() == Qt::Key_F11 && Key->modifiers() == Qt::NoModifier) {
+            Toggle();
+            return true;
+        }
+    }
+    if (Watched == Owner && Event->type() == QEvent::Resize && On) {
+        Chart->setGeometry(Owner->rect());
     }
     return QObject::eventFilter(Watched, Event);
 }

@@ -10,19 +10,20 @@
 #include <QObject>
 #include <QWidget>
 
-// The presentation view, for a class at a projector: the chart alone, full
-// screen on its window's screen, and back. It is the same chart, moved into a
-// full-screen window of its own and back into its place, so that its data,
-// view, marker, read-out, replay, sound, menu, keys and accessible table are
-// the ones it had, and what the presentation leaves stays. F11 on the chart
-// and "Present" in its menu go in and out; a screen reader hears both.
+// The presentation view, for a class at a projector: the chart alone, its
+// window full screen, and back. It is the same chart in the same window,
+// laid over the window's whole client area while the window's other
+// controls are hidden, so that its data, view, marker, read-out, replay,
+// sound, menu, keys and accessible table are the ones it had, a screen
+// reader finds it where it was, and what the presentation leaves stays.
+// F11 on the chart and "Present" in its menu go in and out; a screen reader
+// hears both.
 class TPresentation : public QObject {
     Q_OBJECT
 
 public:
-    // Presents Shown, a control of Owner, the window, which owns the
-    // presentation; the chart goes back where Sibling, a control that stays, is.
-    TPresentation(QWidget* Owner, TChart* Shown, const QWidget* Sibling, TAnnouncer* Announcer);
+    // Presents Shown, a control of Window, which owns the presentation.
+    TPresentation(QWidget* Window, TChart* Shown, TAnnouncer* Announcer);
 
     bool Presenting() const { return On; }
     void Enter();
@@ -33,30 +34,30 @@ public:
     QAction* PresentAction() const { return PresentEntry; }
     // F11, as the help tells it.
     const TKeyTable& KeyTable() const { return Keys; }
-    // Puts Table's keys on the full-screen window as well (the window's
-    // keys that work on the chart there too).
-    void AddKeys(const TKeyTable& Table) { AddKeyActions(Screen, this, Table, Qt::WindowShortcut); }
-    // The full-screen window, shown while presenting; owned by the window.
-    const QWidget* Stage() const { return Screen; }
+    // Puts Table's keys on the window for while it presents (the keys of
+    // the controls it hides that work on the chart there too).
+    void AddKeys(const TKeyTable& Table);
 
 signals:
-    // The chart fills the screen, Factor times as large as it was in the
-    // window: its owner draws its text and pens larger by as much.
-    void Entered(double Factor);
-    // The chart is back in its place; its owner lays it out as designed.
+    // The chart is about to fill the screen, Factor times as large as it is:
+    // its owner hides the window's other controls, has the chart a direct
+    // child of the window, and draws its text and pens larger by as much.
+    void Entering(double Factor);
+    // The chart is back in the window as it was; its owner lays it out as
+    // designed and shows the other controls again.
     void Left();
 
 protected:
-    // The full-screen window closed by the desktop (Alt+F4) leaves.
+    // F11 on the chart goes in and out; the window's new size is the chart's.
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
-    QWidget* Window;
+    QWidget* Owner;
     TChart* Chart;
-    const QWidget* Home;
     TAnnouncer* Teller;
-    QWidget* Screen;       // owned by the window
     QAction* PresentEntry; // owned by this
     TKeyTable Keys;
+    QList<QAction*> WhilePresenting; // owned by this
+    Qt::WindowStates Was;
     bool On = false;
 };

@@ -57,6 +57,8 @@ TLineSeries* AddMovesSeries(TChart* Chart) {
 // is scaled by at least ScaleWithTextFloor (at scale 1 the design's Button3
 // and count field force smaller ones).
 constexpr double DesignPoints = 8.0;
+// Chart1's place at 96 dpi, as designed.
+constexpr QRect Chart1Designed(392, 56, 457, 313);
 constexpr double MinTextPoints = 8.0;
 constexpr double ScaleWithTextFloor = 1.25;
 
@@ -133,8 +135,7 @@ TForm1::TForm1(QWidget* Parent)
       Series2(AddMovesSeries(Chart1)), Button3(MakeButton(this, QStringLiteral("Button3"))),
       Chart2(new TChart(this, Pacer)), Series3(AddReferenceSeries(Chart2)),
       Series4(AddMovesSeries(Chart2)), HelpEntry(MakeHelpAction(this, [this] { return Help(); })),
-      AboutEntry(MakeAboutAction(this)),
-      Presentation(new TPresentation(this, Chart1, Chart2, Announcer)),
+      AboutEntry(MakeAboutAction(this)), Presentation(new TPresentation(this, Chart1, Announcer)),
       Chart1Growth(new TGrowthChart(
           Chart1, Series1, Series2, Announcer,
           {Presentation->PresentAction(), NewSeparator(this), HelpEntry, AboutEntry})),
@@ -206,12 +207,35 @@ TForm1::TForm1(QWidget* Parent)
         List->AddMenuActions({AboutSeparator, HelpEntry, AboutEntry});
     }
 
-    // Presented, the chart is drawn for the screen; back, as designed. Escape
-    // with no play to stop goes back too.
-    connect(Presentation, &TPresentation::Entered, this, &TForm1::ShowChartLarger);
+    // Presented, the chart is alone in the window, drawn for the screen;
+    // back, as designed. Escape with no play to stop goes back too.
+    connect(Presentation, &TPresentation::Entering, this, [this](double Larger) {
+        for (QWidget* Control : Controls()) {
+            if (Control != Chart1) {
+                Control->hide();
+            }
+        }
+        if (ScrollBox1() != nullptr) {
+            ScrollBox1()->hide();
+            const bool Focused = Chart1->hasFocus();
+            Chart1->setParent(this);
+            Chart1->show(); // a new parent hides a widget
+            if (Focused) {
+                Chart1->setFocus(Qt::OtherFocusReason);
+            }
+        }
+        ShowChartLarger(Larger);
+    });
     connect(Presentation, &TPresentation::Left, this, [this] {
         Placement.TakeBack(Chart1);
-        ApplyScale();
+        for (QWidget* Control : Controls()) {
+            Control->show();
+        }
+        if (ScrollBox1() != nullptr) {
+            ScrollBox1()->show();
+        }
+        ShowChartLarger(1.0);
+        Chart1->setGeometry(Scale->Scaled(Chart1Designed));
     });
     connect(Chart1Growth->Player(), &TChartPlayer::IdleEscape, Presentation, &TPresentation::Leave);
 
@@ -244,7 +268,7 @@ void TForm1::ApplyScale() {
                                                               {ListBox1, {24, 208, 129, 417}},
                                                               {ListBox2, {216, 208, 113, 417}},
                                                               {seElCount, {149, 108, 68, 22}},
-                                                              {Chart1, {392, 56, 457, 313}},
+                                                              {Chart1, Chart1Designed},
                                                               {Button3, {880, 312, 41, 121}},
                                                               {Chart2, {392, 384, 457, 289}}}};
     for (const auto& [Control, Bounds] : Designed) {

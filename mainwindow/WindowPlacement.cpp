@@ -149,8 +149,15 @@ void TWindowPlacement::ScrollWhereCut(const QScreen* Screen, QSize Frame) {
 }
 
 void TWindowPlacement::TakeBack(QWidget* Control) const {
-    Control->setParent(ScrollBox1 != nullptr ? ScrollBox1->widget() : Window);
-    Control->show(); // a new parent hides a widget
+    QWidget* Holder = ScrollBox1 != nullptr ? ScrollBox1->widget() : Window;
+    if (Control->parentWidget() != Holder) {
+        const bool Focused = Control->hasFocus();
+        Control->setParent(Holder);
+        Control->show(); // a new parent hides a widget
+        if (Focused) {
+            Control->setFocus(Qt::OtherFocusReason);
+        }
+    }
     KeepTabOrder();
 }
 

@@ -37,9 +37,9 @@ public:
     // scroll or not by ScrollWhereCut; one not shown yet takes it when placed.
     void Rescaled(QSize Outer);
 
-    // Control, one of the designed controls shown elsewhere for a while (a
-    // presentation), back among the others, in its tab order; the caller
-    // gives it its geometry.
+    // Control, one of the designed controls, held elsewhere in the window for
+    // a while (a presentation), back among the others, in its tab order; the
+    // caller gives it its geometry.
     void TakeBack(QWidget* Control) const;
 
     // From the window's showEvent, moveEvent and resizeEvent.

@@ -17,9 +17,11 @@ class TPresentationTest : public QObject {
     std::unique_ptr<TForm1> Form;
     QStringList Heard;
 
+    // The window full screen, the chart over all of it, nothing else shown.
     bool Presented() const {
-        const QWidget* Stage = Form->Presentation->Stage();
-        return Stage->isVisible() && Form->Chart1->window() == Stage;
+        return Form->isFullScreen() && Form->Chart1->geometry() == Form->rect() &&
+               Form->Chart1->isVisible() && !Form->Button1->isVisible() &&
+               !Form->ListBox1->isVisible() && !Form->Chart2->isVisible();
     }
 
 private slots:
@@ -39,17 +41,19 @@ private slots:
     // it was, in its place in the Tab order.
     void showsTheChartAloneAndBack() {
         const QRect Designed = Form->Chart1->geometry();
+        const QRect Window = Form->geometry();
         QTest::keyClick(Form->Chart1, Qt::Key_End);
         QTest::keyClick(Form->Chart1, Qt::Key_F11);
-        QVERIFY(Presented());
-        QTRY_COMPARE(Form->Chart1->window()->geometry(), Form->screen()->geometry());
-        QCOMPARE(Form->Chart1->size(), Form->screen()->geometry().size());
+        QTRY_VERIFY(Presented());
+        QTRY_COMPARE(Form->geometry(), Form->screen()->geometry());
+        QTRY_COMPARE(Form->Chart1->size(), Form->screen()->geometry().size());
         QTRY_COMPARE(QApplication::focusWidget(), Form->Chart1);
         QCOMPARE_GE(QFontInfo(Form->Chart1->font()).pixelSize(), 24);
         QCOMPARE_GE(Form->Series2->View()->pen().widthF(), 3.0);
         QCOMPARE(Form->Series2->View()->points().size(), 300);
         QCOMPARE(Form->Chart1Growth->Readout()->Marker(), 299);
-        QTRY_VERIFY(Heard.contains(QStringLiteral("Presentation, the chart alone. F11 goes back.")));
+        QTRY_VERIFY(
+            Heard.contains(QStringLiteral("Presentation, the chart alone. F11 goes back.")));
 
         // The chart's keys there: a step, a zoom.
         QTest::keyClick(Form->Chart1, Qt::Key_Left);
@@ -58,9 +62,11 @@ private slots:
         const QRectF Zoom = Shown(Form->Chart1);
 
         QTest::keyClick(Form->Chart1, Qt::Key_F11);
-        QVERIFY(!Form->Presentation->Stage()->isVisible());
-        QCOMPARE(Form->Chart1->window(), Form.get());
+        QVERIFY(!Form->isFullScreen());
+        QTRY_COMPARE(Form->geometry(), Window);
         QCOMPARE(Form->Chart1->geometry(), Designed);
+        QVERIFY(Form->Button1->isVisible() && Form->ListBox1->isVisible() &&
+                Form->Chart2->isVisible());
         QCOMPARE(Form->Chart1->font(), Form->font());
         QCOMPARE(Form->Series2->View()->pen().widthF(), 2.0);
         QCOMPARE(Form->Chart1Growth->Readout()->Marker(), 298);
@@ -79,7 +85,7 @@ private slots:
     void escapeStopsAPlayThenLeaves() {
         ChooseFromContextMenu(Form->Chart1->viewport(), Form->Chart1->viewport()->rect().center(),
                               QStringLiteral("Present"));
-        QVERIFY(Presented());
+        QTRY_VERIFY(Presented());
         QTRY_COMPARE(QApplication::focusWidget(), Form->Chart1);
         const TChartPlayer* Player = Form->Chart1Growth->Player();
         QTest::keyClick(Form->Chart1, Qt::Key_Space);
@@ -91,14 +97,14 @@ private slots:
         QTRY_COMPARE(Form->Series2->View()->points().size(), 300);
         QVERIFY(Presented());
         QTest::keyClick(Form->Chart1, Qt::Key_Escape);
-        QVERIFY(!Presented());
-        QCOMPARE(Form->Chart1->window(), Form.get());
+        QVERIFY(!Form->isFullScreen());
+        QVERIFY(Form->Button3->isVisible());
     }
 
     // Closing the window ends the presentation with it: no window stays.
     void closingTheWindowEndsBoth() {
         QTest::keyClick(Form->Chart1, Qt::Key_F11);
-        QVERIFY(Presented());
+        QTRY_VERIFY(Presented());
         QVERIFY(Form->close());
         for (const QWidget* Window : QApplication::topLevelWidgets()) {
             QVERIFY2(!Window->isVisible(), qPrintable(Window->objectName()));

@@ -275,6 +275,19 @@ expect_alone 99
 xdotool key Insert+F11
 expect "Speak row"
 
+# The presentation is heard opening and closing, and its chart is read as
+# the window's: a step reads the row, the display shows it.
+step "F11 on the chart, Right, Left, F11"
+xdotool key F11
+expect "Presentation, the chart alone. F11 goes back."
+xdotool key Right
+expect_alone 672
+expect_shown "100 664.39 672" 1
+xdotool key Left
+expect_alone 664
+xdotool key F11
+expect "Back to the window."
+
 # The menu opens on its first entry, which says what it does; choosing it is
 # confirmed, and the focus is back on the marker's row, now with its ratio,
 # without the summary.

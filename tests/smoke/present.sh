@@ -2,21 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Sourced by screens.sh in its present mode, with the window shown under
-# openbox, swept to 20 and the chart focused. F11 presents the chart: a
-# window of the whole screen, which shows the end of a replay; Escape stops
+# openbox, swept to 20 and the chart focused. F11 presents the chart: the
+# window full screen, which shows the end of a replay; Escape stops
 # a play there, a second Escape goes back, and the window's frame is then
 # where it was.
 probe() { ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" QT_QPA_PLATFORM=xcb "$PROBE" "$@"; }
-# The presentation's window, if shown, as "x y w h".
-presentation() {
-    local id
-    id="$(xdotool search --onlyvisible --name '^sortgrowth presentation$' 2>/dev/null | head -n 1)"
-    [ -n "$id" ] || return 1
-    xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-        /^ *Width/ {w=$NF} /^ *Height/ {h=$NF} END {print x, y, w, h}'
-}
-presented() { [ "$(presentation)" = "0 0 $SCREEN_W $SCREEN_H" ]; }
-gone() { ! presentation >/dev/null; }
+# The window full screen: its client area the whole screen, no frame.
+presented() { [ "$(client)" = "0 0 $SCREEN_W $SCREEN_H" ]; }
+gone() { ! presented; }
 # Two shots a moment apart the same: nothing plays, nothing is drawn.
 still() {
     probe shot "$OUT/$NAME-still-before.png" && sleep 0.3 && probe shot "$OUT/$NAME-$1.png" &&
@@ -30,16 +23,19 @@ changed() {
 
 BEFORE="$(outer)"
 xdotool key F11
-within 20 presented || fail "F11 showed no presentation of the whole screen: $(presentation || echo none)"
+within 20 presented || fail "F11 showed no presentation of the whole screen: client $(client)"
 within 20 still presented || fail "the presentation did not settle"
 # A replay at its fastest (2 s a pass), to its end: the curves' end, at the
 # right of the plot, shows.
+RIGHT=$((SCREEN_W * 7 / 8))
+# Still, and the moves' curve (which a replay draws last) reaches the right.
+ended() {
+    still played &&
+        more_than "$(probe share "$OUT/$NAME-played.png" "$RIGHT" 0 $((SCREEN_W - RIGHT)) "$SCREEN_H" green)" 0.001
+}
 xdotool key period period space
 within 10 changed presented || fail "Space played nothing"
-within 30 still played || fail "the replay did not end"
-RIGHT=$((SCREEN_W * 7 / 8))
-more_than "$(probe share "$OUT/$NAME-played.png" "$RIGHT" 0 $((SCREEN_W - RIGHT)) "$SCREEN_H" green)" 0.001 ||
-    fail "the replay's end is not on the screen"
+within 30 ended || fail "the replay's end did not show on the screen"
 # Escape stops a play and stays; a second Escape goes back.
 xdotool key space
 within 10 changed played || fail "Space played nothing the second time"
