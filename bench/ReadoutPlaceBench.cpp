@@ -28,7 +28,7 @@ void PlaceOverASweep(benchmark::State& State) {
     Scene.Room = QRectF(0, 0, 960, 700);
     Scene.Lines = {{Reference, ToPixels}, {Moves, ToPixels}};
     Scene.Clearance = 6.75;
-    for (auto Run : State) {
+    for (auto _ : State) { // NOLINT(clang-analyzer-deadcode.DeadStores): the library's loop idiom
         benchmark::DoNotOptimize(PlaceReadout(Scene, QSizeF(185, 100)));
     }
     State.SetItemsProcessed(State.iterations() * 2 * Count);
