@@ -86,6 +86,10 @@ private slots:
         ChooseFromContextMenu(Form->Chart1->viewport(), Form->Chart1->viewport()->rect().center(),
                               QStringLiteral("Present"));
         QTRY_VERIFY(Presented());
+        // The offscreen platform may leave no window active once a menu
+        // closes, where a person would click the window.
+        Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
         QTRY_COMPARE(QApplication::focusWidget(), Form->Chart1);
         const TChartPlayer* Player = Form->Chart1Growth->Player();
         QTest::keyClick(Form->Chart1, Qt::Key_Space);
