@@ -48,6 +48,9 @@ public:
     // when its turn comes, unless Source has gone by then.
     void AnnounceChange(QObject* Source, std::function<void()> Tell);
 
+    // Whether nothing waits for its turn to be told.
+    bool Idle() const { return !Waiting && WaitingChanges.empty(); }
+
     // Has screen readers find announcers as notifications from now on; once a run.
     static void InstallAccessibility();
 

@@ -148,9 +148,8 @@ private slots:
             });
         Click(Form->Button3);
         QTRY_VERIFY(!Told.Texts.isEmpty());
-        // A while in which nothing more may be told: anything waiting would
-        // have had its turn by then.
-        QTest::qWait(2 * TAnnouncer::IntervalMs);
+        // Once nothing waits for its turn, nothing more will be told.
+        QTRY_VERIFY(AnnouncerOf(*Form)->Idle());
         QCOMPARE(Told.Texts, QStringList{QStringLiteral(
                                  "Sweep done, n from 1 to 20, 88 moves, n log2 n 86.4.")});
     }
