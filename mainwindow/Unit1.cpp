@@ -217,13 +217,8 @@ TForm1::TForm1(QWidget* Parent)
         }
         if (ScrollBox1() != nullptr) {
             ScrollBox1()->hide();
-            const bool Focused = Chart1->hasFocus();
-            Chart1->setParent(this);
-            Chart1->show(); // a new parent hides a widget
-            if (Focused) {
-                Chart1->setFocus(Qt::OtherFocusReason);
-            }
         }
+        Placement.HoldInWindow(Chart1);
         ShowChartLarger(Larger);
     });
     connect(Presentation, &TPresentation::Left, this, [this] {
@@ -521,7 +516,7 @@ void TForm1::resizeEvent(QResizeEvent* Event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* Event) {
-    Presentation->Leave(); // its window would keep the program running
+    Presentation->Leave(); // a window closed while presenting opens again as designed
     QWidget::closeEvent(Event);
     Closed = Event->isAccepted();
     if (Closed) {

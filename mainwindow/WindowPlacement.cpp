@@ -148,16 +148,24 @@ void TWindowPlacement::ScrollWhereCut(const QScreen* Screen, QSize Frame) {
     }
 }
 
-void TWindowPlacement::TakeBack(QWidget* Control) const {
-    QWidget* Holder = ScrollBox1 != nullptr ? ScrollBox1->widget() : Window;
-    if (Control->parentWidget() != Holder) {
-        const bool Focused = Control->hasFocus();
-        Control->setParent(Holder);
-        Control->show(); // a new parent hides a widget
-        if (Focused) {
-            Control->setFocus(Qt::OtherFocusReason);
-        }
+void TWindowPlacement::MoveTo(QWidget* Control, QWidget* Holder) {
+    if (Control->parentWidget() == Holder) {
+        return;
     }
+    const bool Focused = Control->hasFocus();
+    Control->setParent(Holder);
+    Control->show(); // a new parent hides a widget
+    if (Focused) {
+        Control->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TWindowPlacement::HoldInWindow(QWidget* Control) const {
+    MoveTo(Control, Window);
+}
+
+void TWindowPlacement::TakeBack(QWidget* Control) const {
+    MoveTo(Control, ScrollBox1 != nullptr ? ScrollBox1->widget() : Window);
     KeepTabOrder();
 }
 

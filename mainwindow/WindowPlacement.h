@@ -37,9 +37,11 @@ public:
     // scroll or not by ScrollWhereCut; one not shown yet takes it when placed.
     void Rescaled(QSize Outer);
 
-    // Control, one of the designed controls, held elsewhere in the window for
-    // a while (a presentation), back among the others, in its tab order; the
+    // Control, one of the designed controls, held by the window itself for a
+    // while, outside the scroll area if there is one (a presentation); and
+    // back among the others, in its tab order. The focus stays on it; the
     // caller gives it its geometry.
+    void HoldInWindow(QWidget* Control) const;
     void TakeBack(QWidget* Control) const;
 
     // From the window's showEvent, moveEvent and resizeEvent.
@@ -71,6 +73,9 @@ private:
     // window where it is not. The focus stays where it was.
     void ScrollWhereCut(const QScreen* Screen, QSize Frame);
     void KeepTabOrder() const;
+    // Gives Control to Holder, where it is not there already, shown and
+    // focused if it was.
+    static void MoveTo(QWidget* Control, QWidget* Holder);
 
     QWidget* Window;
     QPoint DesignPosition;

@@ -26,6 +26,9 @@ namespace {
 
 // Round the chart, within the view.
 constexpr QMargins ChartMargins(2, 2, 2, 2);
+// The marker's ring, at scale 1: its radius and its pen's width.
+constexpr double RingRadius = 4.0;
+constexpr double RingPen = 1.5;
 
 // The shade Series is drawn in on Colours' panel: a solid line's with the
 // margin its thin anti-aliased pixels need.
@@ -266,12 +269,12 @@ void TChart::PlaceTip() {
         Scene.Lines.push_back({Drawn->points(), ToPixels});
         WidestPen = std::max(WidestPen, Drawn->pen().widthF());
     }
-    constexpr double RingRadius = 4.0 + 1.5 / 2; // as drawForeground draws it
     if (const auto Marked = MarkerInChart()) {
         Scene.Marks.push_back(*Marked + Shift);
     }
     Scene.Gap = 2.0 * PenWidthScale;
-    Scene.Clearance = std::max(WidestPen / 2, RingRadius * PenWidthScale) + Scene.Gap;
+    Scene.Clearance =
+        std::max(WidestPen / 2, (RingRadius + RingPen / 2) * PenWidthScale) + Scene.Gap;
     Tip->move(PlaceReadout(Scene, Tip->size()).topLeft().toPoint());
 }
 
@@ -314,9 +317,11 @@ void TChart::drawForeground(QPainter* Painter, const QRectF& Rect) {
         const QPointF At = *Marked;
         if (Chart->plotArea().adjusted(-1, -1, 1, 1).contains(At)) {
             Painter->save();
-            Painter->setPen(QPen(MarkColour(palette(), QPalette::WindowText), 1.5 * PenWidthScale));
+            Painter->setPen(
+                QPen(MarkColour(palette(), QPalette::WindowText), RingPen * PenWidthScale));
             Painter->setBrush(Qt::NoBrush);
-            Painter->drawEllipse(Chart->mapToScene(At), 4.0 * PenWidthScale, 4.0 * PenWidthScale);
+            Painter->drawEllipse(Chart->mapToScene(At), RingRadius * PenWidthScale,
+                                 RingRadius * PenWidthScale);
             Painter->restore();
         }
     }

@@ -125,8 +125,9 @@ public:
     const TReadoutTip* Readout() const { return Tip; }
 
     // The series' lines, the marker's ring, the focus outline and the margin
-    // round the chart drawn Scale times as wide (and the ring as large) as designed, for a window
-    // scaled to the user's text size or zoom; the texts follow the widget's font.
+    // round the chart drawn Scale times as wide (and the ring as large) as
+    // designed, for a window scaled to the user's text size or zoom, or a
+    // presentation; the texts follow the widget's font.
     void SetPenScale(double Scale);
     double PenScale() const { return PenWidthScale; }
 
