@@ -9,12 +9,15 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace ChartDriver {
 
@@ -28,6 +31,26 @@ inline QPoint ViewportPos(const TChart* Chart, const QPointF& Value, const TLine
 inline QRectF Shown(const TChart* Chart) {
     return {QPointF(Chart->AxisX()->min(), Chart->AxisY()->min()),
             QPointF(Chart->AxisX()->max(), Chart->AxisY()->max())};
+}
+
+// The box, in Chart's scene, of the text item a person reads as Text in
+// Chart's picture (an axis' label, a legend's entry, the title), laid out as
+// it is now (with any space about the text); none where no shown item
+// reads so.
+inline std::optional<QRectF> TextBox(const TChart* Chart, const QString& Text) {
+    for (const QGraphicsItem* Item : Chart->scene()->items()) {
+        const auto* Label = qgraphicsitem_cast<const QGraphicsTextItem*>(Item);
+        if (Label != nullptr && Label->isVisible() && Label->toPlainText().trimmed() == Text) {
+            return Label->sceneBoundingRect();
+        }
+    }
+    return std::nullopt;
+}
+
+// The same box in Chart's viewport, where the view shows it.
+inline std::optional<QRectF> ShownTextBox(const TChart* Chart, const QString& Text) {
+    const auto Box = TextBox(Chart, Text);
+    return Box ? std::optional(Chart->viewportTransform().mapRect(*Box)) : std::nullopt;
 }
 
 // What the marker's read-out of Chart shows; empty while none shows.
