@@ -560,13 +560,15 @@ void TChart::ShowLog2Labels() {
 
 void TChart::SpaceLegend() {
     // Qt sets the legend's entries a few pixels apart, however large their
-    // text: a space of the legend's font after each entry's name but the
-    // last keeps the next entry's line clear of it at every size. The
-    // entries follow their series' names here, not by themselves.
+    // text: two spaces of the legend's font (no-break ones, which the
+    // label's rich text keeps) after each entry's name but the last keep the
+    // next entry's line clear of it at every size. The entries follow their
+    // series' names here, not by themselves.
+    const QString Apart(2, QChar(QChar::Nbsp));
     const QList<QLegendMarker*> Markers = chart()->legend()->markers();
     for (qsizetype K = 0; K < Markers.size(); ++K) {
         const QString Name = Markers[K]->series()->name();
-        Markers[K]->setLabel(K + 1 < Markers.size() ? Name + QChar(QChar::Nbsp) : Name);
+        Markers[K]->setLabel(K + 1 < Markers.size() ? Name + Apart : Name);
     }
 }
 

@@ -125,28 +125,8 @@ private slots:
         QVERIFY(QTest::qWaitFor([this] { return Form->Chart1->chart()->layout()->isActivated(); }));
         const auto Name = ShownTextBox(Form->Chart1, QStringLiteral("n·log2 n"));
         QVERIFY(Name);
-        const QImage Shot = Form->Chart1->viewport()->grab().toImage();
-        const qreal Ratio = Shot.devicePixelRatio();
-        // Along the name's middle line: its last dark pixel, then the first
-        // green one of the moves' line.
-        const int Y = qRound(Name->center().y() * Ratio);
-        int LastInk = -1;
-        int Line = -1;
-        for (int X = qRound(Name->left() * Ratio); X < Shot.width() && Line < 0; ++X) {
-            for (int Dy = -qRound(Name->height() * Ratio / 4); Dy <= Name->height() * Ratio / 4;
-                 ++Dy) {
-                const QColor Pixel = Shot.pixelColor(X, Y + Dy);
-                if (Pixel.green() > 90 && Pixel.red() < 80 && Pixel.blue() < 80) {
-                    Line = X;
-                    break;
-                }
-                if (Pixel.lightness() < 100) {
-                    LastInk = X;
-                }
-            }
-        }
-        QVERIFY(LastInk >= 0 && Line > LastInk);
-        const double Gap = (Line - LastInk - 1) / Ratio;
+        const double Gap =
+            LegendGap(Form->Chart1->viewport()->grab().toImage(), *Name).value_or(0.0);
         const double TextHeight = QFontInfo(Form->Chart1->chart()->legend()->font()).pixelSize();
         QVERIFY2(Gap > TextHeight / 2,
                  qPrintable(QStringLiteral("%1 px apart, text %2 px").arg(Gap).arg(TextHeight)));

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -51,6 +52,29 @@ inline std::optional<QRectF> TextBox(const TChart* Chart, const QString& Text) {
 inline std::optional<QRectF> ShownTextBox(const TChart* Chart, const QString& Text) {
     const auto Box = TextBox(Chart, Text);
     return Box ? std::optional(Chart->viewportTransform().mapRect(*Box)) : std::nullopt;
+}
+
+// In Shot, a picture of a growth chart, the gap in logical pixels between
+// the legend's first name, whose text box is Name (in Shot's logical
+// pixels), and the next entry's line, green: from the name's last dark
+// pixel along its middle to the first green one; none where either lacks.
+inline std::optional<double> LegendGap(const QImage& Shot, const QRectF& Name) {
+    const qreal Ratio = Shot.devicePixelRatio();
+    const int Y = qRound(Name.center().y() * Ratio);
+    const int Reach = qRound(Name.height() * Ratio / 4);
+    int LastInk = -1;
+    for (int X = qRound(Name.left() * Ratio); X < Shot.width(); ++X) {
+        for (int Dy = -Reach; Dy <= Reach; ++Dy) {
+            const QColor Pixel = Shot.pixelColor(X, std::clamp(Y + Dy, 0, Shot.height() - 1));
+            if (Pixel.green() > 90 && Pixel.red() < 80 && Pixel.blue() < 80) {
+                return LastInk < 0 ? std::nullopt : std::optional((X - LastInk - 1) / Ratio);
+            }
+            if (Pixel.lightness() < 100) {
+                LastInk = X;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 // What the marker's read-out of Chart shows; empty while none shows.
