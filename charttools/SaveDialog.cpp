@@ -4,6 +4,7 @@
 
 #include "Modal.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -37,6 +38,11 @@ std::optional<TChosenFile> ChooseFile(QWidget* Parent, const TSaveFormat& Format
     // A name typed without an extension gets the format's.
     Dialog->setDefaultSuffix(Format.Suffix);
     const QStringList Filters = Dialog->nameFilters();
+    // Qt's own dialog shows the filters in a list box as wide as its column,
+    // which may cut a long one (a picture's size): as wide as the widest.
+    if (auto* Types = Dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+        Types->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    }
     if (Before.Filter > 0 && Before.Filter < Filters.size()) {
         Dialog->selectNameFilter(Filters.at(Before.Filter));
     }
