@@ -28,9 +28,9 @@ struct TChosenFile {
     qsizetype Filter = 0;
 };
 
-// Asks over Parent where to save, starting in Folder (or at Path, the name
-// chosen before, with the filter of index Filter, when the person chooses
-// again); the path and filter chosen, or none when cancelled.
+// Asks over Parent where to save, starting in Folder (or at Before, the
+// name and filter chosen before, when the person chooses again); the path
+// and filter chosen, or none when cancelled.
 std::optional<TChosenFile> ChooseFile(QWidget* Parent, const TSaveFormat& Format,
                                       const QString& Folder, const TChosenFile& Before) {
     auto* Dialog = new QFileDialog(Parent, Format.Caption, QString(), Format.Filter);
