@@ -39,9 +39,11 @@ std::optional<TChosenFile> ChooseFile(QWidget* Parent, const TSaveFormat& Format
     Dialog->setDefaultSuffix(Format.Suffix);
     const QStringList Filters = Dialog->nameFilters();
     // Qt's own dialog shows the filters in a list box as wide as its column,
-    // which may cut a long one (a picture's size): as wide as the widest.
+    // which may cut a long one (a picture's size): at least as wide as the
+    // widest, and the dialog with it.
     if (auto* Types = Dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
         Types->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        Types->setMinimumWidth(Types->sizeHint().width());
     }
     if (Before.Filter > 0 && Before.Filter < Filters.size()) {
         Dialog->selectNameFilter(Filters.at(Before.Filter));

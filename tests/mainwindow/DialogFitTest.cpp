@@ -23,6 +23,11 @@ using namespace FormDriver;
 
 namespace {
 
+// Whether Control lies within Top, all of it shown.
+bool Within(const QWidget* Control, const QWidget* Top) {
+    return Top->rect().contains(QRect(Control->mapTo(Top, QPoint(0, 0)), Control->size()));
+}
+
 QString Where(const QWidget* Control, const QString& Text) {
     return QStringLiteral("%1 \"%2\" in %3 x %4")
         .arg(QString::fromLatin1(Control->metaObject()->className()), Text)
@@ -42,14 +47,14 @@ QStringList Misfits(const QWidget* Top) {
         const bool Fits = Label->wordWrap()
                               ? Label->heightForWidth(Label->width()) <= Label->height()
                               : Needed.width() <= Room.width() && Needed.height() <= Room.height();
-        if (!Fits) {
+        if (!Fits || !Within(Label, Top)) {
             Found << Where(Label, Label->text());
         }
     }
     for (const QPushButton* Button : Top->findChildren<QPushButton*>()) {
         if (Button->isVisibleTo(Top) && !Button->text().isEmpty() &&
             (Button->sizeHint().width() > Button->width() ||
-             Button->fontMetrics().height() > Button->height())) {
+             Button->fontMetrics().height() > Button->height() || !Within(Button, Top))) {
             Found << Where(Button, Button->text());
         }
     }
@@ -59,7 +64,8 @@ QStringList Misfits(const QWidget* Top) {
                          2 * Field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 4 -
                          Field->textMargins().left() - Field->textMargins().right();
         if (Field->isVisibleTo(Top) && !Field->placeholderText().isEmpty() &&
-            Field->fontMetrics().horizontalAdvance(Field->placeholderText()) > Room) {
+            (Field->fontMetrics().horizontalAdvance(Field->placeholderText()) > Room ||
+             !Within(Field, Top))) {
             Found << Where(Field, Field->placeholderText());
         }
     }
@@ -75,7 +81,8 @@ QStringList Misfits(const QWidget* Top) {
         const QRect Field = Choices->style()->subControlRect(QStyle::CC_ComboBox, &Option,
                                                              QStyle::SC_ComboBoxEditField, Choices);
         for (int K = 0; K < Choices->count(); ++K) {
-            if (Choices->fontMetrics().horizontalAdvance(Choices->itemText(K)) > Field.width()) {
+            if (Choices->fontMetrics().horizontalAdvance(Choices->itemText(K)) > Field.width() ||
+                !Within(Choices, Top)) {
                 Found << Where(Choices, Choices->itemText(K));
             }
         }
