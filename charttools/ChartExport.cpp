@@ -7,10 +7,14 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QGraphicsLayout>
 #include <QImage>
+#include <QLegend>
 #include <QPainter>
 #include <QSaveFile>
 #include <QSvgGenerator>
+
+#include <algorithm>
 
 namespace {
 
@@ -61,14 +65,107 @@ void PaintChart(TChart& Chart, QPainter& Painter) {
                             Chart.mapToScene(Shown).boundingRect());
 }
 
-TExported ChartPng(TChart& Chart) {
+QSize PngPixels(const TChart& Chart, TPngSize Size) {
+    const QSize Shown = Chart.viewport()->size() * Chart.devicePixelRatioF();
+    switch (Size) {
+    case TPngSize::AsShown:
+        return Shown;
+    case TPngSize::Twice:
+        return Shown * 2;
+    case TPngSize::Slides:
+        return SlidePixels;
+    }
+    return Shown;
+}
+
+namespace {
+
+// Font at Factor times its size, in points or in pixels as it is given.
+QFont Enlarged(QFont Font, double Factor) {
+    if (Font.pointSizeF() > 0) {
+        Font.setPointSizeF(Font.pointSizeF() * Factor);
+    } else if (Font.pixelSize() > 0) {
+        Font.setPixelSize(std::max(1, qRound(Font.pixelSize() * Factor)));
+    }
+    return Font;
+}
+
+// Pen Factor times as wide; a cosmetic pen of width 0 is drawn a pixel wide.
+QPen Widened(QPen Pen, double Factor) {
+    Pen.setWidthF(std::max(1.0, Pen.widthF()) * Factor);
+    return Pen;
+}
+
+} // namespace
+
+TPictureLayout::TPictureLayout(TChart& Chart, const QSizeF& Size)
+    : Shown(Chart), WasSize(Chart.chart()->size()), WasPenScale(Chart.PenScale()) {
+    const QSizeF View = Chart.viewport()->size();
+    Factor =
+        View.isEmpty() ? 1.0 : std::min(Size.width() / View.width(), Size.height() / View.height());
+    QChart* Picture = Chart.chart();
+    WasTitle = Picture->titleFont();
+    WasLegend = Picture->legend()->font();
+    Picture->setTitleFont(Enlarged(WasTitle, Factor));
+    Picture->legend()->setFont(Enlarged(WasLegend, Factor));
+    for (QAbstractAxis* Axis : Picture->axes()) {
+        WasAxes.push_back({Axis, Axis->labelsFont(), Axis->titleFont(), Axis->linePen(),
+                           Axis->gridLinePen(), Axis->minorGridLinePen()});
+        Axis->setLabelsFont(Enlarged(Axis->labelsFont(), Factor));
+        Axis->setTitleFont(Enlarged(Axis->titleFont(), Factor));
+        Axis->setLinePen(Widened(Axis->linePen(), Factor));
+        Axis->setGridLinePen(Widened(Axis->gridLinePen(), Factor));
+        Axis->setMinorGridLinePen(Widened(Axis->minorGridLinePen(), Factor));
+    }
+    // The curves' pens and the margins, which hold the log axis' last label
+    // in the labels' new font.
+    Chart.SetPenScale(WasPenScale * Factor);
+    Picture->resize(Size);
+    LayOut();
+}
+
+TPictureLayout::~TPictureLayout() {
+    QChart* Picture = Shown.chart();
+    Picture->setTitleFont(WasTitle);
+    Picture->legend()->setFont(WasLegend);
+    for (const TAxisLooks& Was : WasAxes) {
+        Was.Axis->setLabelsFont(Was.Labels);
+        Was.Axis->setTitleFont(Was.Title);
+        Was.Axis->setLinePen(Was.Line);
+        Was.Axis->setGridLinePen(Was.Grid);
+        Was.Axis->setMinorGridLinePen(Was.MinorGrid);
+    }
+    Shown.SetPenScale(WasPenScale);
+    Picture->resize(WasSize);
+    LayOut();
+}
+
+void TPictureLayout::LayOut() {
+    QGraphicsLayout* Layout = Shown.chart()->layout();
+    Layout->invalidate();
+    Layout->activate();
+}
+
+QRectF TPictureLayout::Source() const {
+    const QChart* Picture = Shown.chart();
+    return Picture->mapRectToScene(QRectF(QPointF(0, 0), Picture->size()));
+}
+
+TExported ChartPng(TChart& Chart, TPngSize Size) {
     const QWidget* Viewport = Chart.viewport();
     const qreal Ratio = Chart.devicePixelRatioF();
-    QImage Image(Viewport->size() * Ratio, QImage::Format_ARGB32_Premultiplied);
+    const QSize Pixels = PngPixels(Chart, Size);
+    QImage Image(Pixels, QImage::Format_ARGB32_Premultiplied);
     Image.setDevicePixelRatio(Ratio);
     Image.fill(Viewport->palette().color(Viewport->backgroundRole()));
     QPainter Painter(&Image);
-    PaintChart(Chart, Painter);
+    if (Size == TPngSize::AsShown) {
+        PaintChart(Chart, Painter);
+    } else {
+        const QSizeF Logical = QSizeF(Pixels) / Ratio;
+        const TPictureLayout Larger(Chart, Logical);
+        RenderWithCurvesClipped(*Chart.chart(), Painter, Logical, Larger.Source());
+    }
     Painter.end();
     QBuffer Buffer;
     Buffer.open(QIODevice::WriteOnly);
@@ -110,8 +207,8 @@ std::optional<QString> SaveCsv(const QString& Path, const TGrowthModel& Growth) 
     return SaveWhole(Path, GrowthTableText(Growth.AllRows(), QLatin1Char(',')).toUtf8());
 }
 
-std::optional<QString> SavePng(const QString& Path, TChart& Chart) {
-    return SaveExported(Path, ChartPng(Chart));
+std::optional<QString> SavePng(const QString& Path, TChart& Chart, TPngSize Size) {
+    return SaveExported(Path, ChartPng(Chart, Size));
 }
 
 std::optional<QString> SaveSvg(const QString& Path, TChart& Chart) {

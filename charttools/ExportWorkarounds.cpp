@@ -107,7 +107,7 @@ QByteArray WithSvgSizeAndFonts(const QByteArray& Generated, QChart& View, const 
     return Svg.toUtf8();
 }
 
-void RenderWithCurvesClipped(QChart& View, QPainter& Painter, const QSize& Shown,
+void RenderWithCurvesClipped(QChart& View, QPainter& Painter, const QSizeF& Shown,
                              const QRectF& Source) {
     // The scene without its curves first: a device that ignores clipping would
     // show the chart's own drawing of them across the axes and the legend.

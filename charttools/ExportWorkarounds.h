@@ -6,6 +6,7 @@
 #include <QChart>
 #include <QRectF>
 #include <QSize>
+#include <QSizeF>
 
 class QPainter;
 
@@ -18,7 +19,7 @@ class QPainter;
 // Qt 6.4's QSvgGenerator ignores the clip Qt Charts sets on its curves, so
 // the chart's own drawing of a zoomed-in curve would run across the axes and
 // the legend.
-void RenderWithCurvesClipped(QChart& View, QPainter& Painter, const QSize& Shown,
+void RenderWithCurvesClipped(QChart& View, QPainter& Painter, const QSizeF& Shown,
                              const QRectF& Source);
 
 // Generated, an SVG from Qt 6.4's QSvgGenerator of View at Shown's size, with

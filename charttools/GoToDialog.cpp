@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GoToDialog.h"
 
+#include "Modal.h"
 #include "NumberLocale.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 TGoToDialog::TGoToDialog(QWidget* Parent, int LowN, int HighN, std::function<bool(int)> HasPoint,
@@ -20,6 +22,10 @@ TGoToDialog::TGoToDialog(QWidget* Parent, int LowN, int HighN, std::function<boo
     const QString Range = tr("A whole number from %1 to %2.").arg(Low).arg(High);
     Field->setAccessibleDescription(Range);
     Field->setPlaceholderText(Range);
+    // The hint whole, in the field's font and language: its frame and Qt's
+    // margin of two pixels each side about it, and a character to spare.
+    Field->setMinimumWidth(Field->fontMetrics().horizontalAdvance(Range + QLatin1Char('0')) +
+                           2 * Field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 4);
     Message->setWordWrap(true);
     Message->hide();
     auto* Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -57,6 +63,7 @@ void TGoToDialog::accept() {
 void TGoToDialog::Tell(const QString& Text) {
     Message->setText(Text);
     Message->show();
+    FitHeightToText(this);
     Field->selectAll();
     Field->setFocus();
     if (Teller != nullptr) {

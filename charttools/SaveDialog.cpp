@@ -4,11 +4,14 @@
 
 #include "Modal.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
+
+#include <algorithm>
 
 QString WithSuffix(const QString& Path, const QString& Suffix) {
     if (QFileInfo(Path).suffix().compare(Suffix, Qt::CaseInsensitive) == 0) {
@@ -19,30 +22,48 @@ QString WithSuffix(const QString& Path, const QString& Suffix) {
 
 namespace {
 
-// Asks over Parent where to save, starting in Folder (or at Path, the name
-// chosen before, when the person chooses again); the path chosen, or none
-// when cancelled.
-std::optional<QString> ChooseFile(QWidget* Parent, const TSaveFormat& Format, const QString& Folder,
-                                  const QString& Path) {
+// A path chosen, and the index of the filter chosen with it.
+struct TChosenFile {
+    QString Path;
+    qsizetype Filter = 0;
+};
+
+// Asks over Parent where to save, starting in Folder (or at Before, the
+// name and filter chosen before, when the person chooses again); the path
+// and filter chosen, or none when cancelled.
+std::optional<TChosenFile> ChooseFile(QWidget* Parent, const TSaveFormat& Format,
+                                      const QString& Folder, const TChosenFile& Before) {
     auto* Dialog = new QFileDialog(Parent, Format.Caption, QString(), Format.Filter);
     Dialog->setAcceptMode(QFileDialog::AcceptSave);
     // A name typed without an extension gets the format's.
     Dialog->setDefaultSuffix(Format.Suffix);
-    if (!Path.isEmpty()) {
-        Dialog->setDirectory(QFileInfo(Path).absolutePath());
-        Dialog->selectFile(QFileInfo(Path).fileName());
+    const QStringList Filters = Dialog->nameFilters();
+    // Qt's own dialog shows the filters in a list box as wide as its column,
+    // which may cut a long one (a picture's size): at least as wide as the
+    // widest, and the dialog with it.
+    if (auto* Types = Dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+        Types->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        Types->setMinimumWidth(Types->sizeHint().width());
+    }
+    if (Before.Filter > 0 && Before.Filter < Filters.size()) {
+        Dialog->selectNameFilter(Filters.at(Before.Filter));
+    }
+    if (!Before.Path.isEmpty()) {
+        Dialog->setDirectory(QFileInfo(Before.Path).absolutePath());
+        Dialog->selectFile(QFileInfo(Before.Path).fileName());
     } else {
         if (!Folder.isEmpty()) {
             Dialog->setDirectory(Folder);
         }
         Dialog->selectFile(QStringLiteral("sortgrowth.") + Format.Suffix);
     }
-    QString Chosen;
-    QObject::connect(Dialog, &QFileDialog::accepted, Dialog, [Dialog, &Chosen] {
+    TChosenFile Chosen;
+    QObject::connect(Dialog, &QFileDialog::accepted, Dialog, [Dialog, &Chosen, Filters] {
         const QStringList Files = Dialog->selectedFiles();
-        Chosen = Files.isEmpty() ? QString() : Files.constFirst();
+        Chosen.Path = Files.isEmpty() ? QString() : Files.constFirst();
+        Chosen.Filter = std::max<qsizetype>(0, Filters.indexOf(Dialog->selectedNameFilter()));
     });
-    if (ExecAndDelete(Dialog) != QDialog::Accepted || Chosen.isEmpty()) {
+    if (ExecAndDelete(Dialog) != QDialog::Accepted || Chosen.Path.isEmpty()) {
         return std::nullopt;
     }
     return Chosen;
@@ -53,18 +74,18 @@ std::optional<QString> ChooseFile(QWidget* Parent, const TSaveFormat& Format, co
 std::optional<QString> SaveThroughDialog(QWidget* Parent, const TSaveFormat& Format,
                                          const QString& Folder, const TFileWriter& Write) {
     const QPointer<QWidget> Alive(Parent);
-    QString Typed;
+    TChosenFile Typed;
     QString Path;
     for (;;) {
-        const std::optional<QString> Chosen = ChooseFile(Parent, Format, Folder, Typed);
+        const std::optional<TChosenFile> Chosen = ChooseFile(Parent, Format, Folder, Typed);
         if (!Chosen || Alive.isNull()) {
             return std::nullopt; // cancelled, or the window went away
         }
         Typed = *Chosen;
-        Path = WithSuffix(Typed, Format.Suffix);
+        Path = WithSuffix(Typed.Path, Format.Suffix);
         // The dialog asked about the name typed; a suffix added names
         // another file, which may be there too.
-        if (Path == Typed || !QFileInfo::exists(Path)) {
+        if (Path == Typed.Path || !QFileInfo::exists(Path)) {
             break;
         }
         const int Answer = ExecAndDelete(
@@ -80,7 +101,7 @@ std::optional<QString> SaveThroughDialog(QWidget* Parent, const TSaveFormat& For
             break;
         }
     }
-    if (const auto Error = Write(Path)) {
+    if (const auto Error = Write(Path, Typed.Filter)) {
         ExecAndDelete(new QMessageBox(
             QMessageBox::Warning, QStringLiteral("sortgrowth"),
             QCoreApplication::translate("SaveDialog", "Could not save %1:\n%2").arg(Path, *Error),

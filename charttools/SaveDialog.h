@@ -11,7 +11,9 @@
 class QWidget;
 
 // A kind of file to save: the dialog's caption, the suffix a name typed
-// without one gets, and the dialog's filter.
+// without one gets, and the dialog's filters, separated by ";;" (the first
+// chosen at first); where they are the choices of one kind (a picture's
+// sizes), the writer is told which the person chose.
 struct TSaveFormat {
     QString Caption;
     QString Suffix;
@@ -23,8 +25,9 @@ struct TSaveFormat {
 // becomes "chart.png.svg".
 QString WithSuffix(const QString& Path, const QString& Suffix);
 
-// Writes the file at a path; none on success, or why it failed.
-using TFileWriter = std::function<std::optional<QString>(const QString& Path)>;
+// Writes the file at a path, as the filter of that index in the format's
+// list asks; none on success, or why it failed.
+using TFileWriter = std::function<std::optional<QString>(const QString& Path, qsizetype Filter)>;
 
 // Asks over Parent where to save a file of Format, starting in Folder (Qt's
 // choice when empty), and writes it there with Write, under the name chosen

@@ -9,6 +9,10 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 namespace {
 
 // A menu entry of Owner's that runs Slot; its text is set with the others.
@@ -119,17 +123,35 @@ void TChartActions::CopyData() const {
 void TChartActions::SaveDataAsCsv() {
     SaveFolder->Save(
         {tr("Save data as CSV"), QStringLiteral("csv"), tr("CSV files (*.csv);;All files (*)")},
-        [this](const QString& Path) { return SaveCsv(Path, *Model); });
+        [this](const QString& Path, qsizetype /*Filter*/) { return SaveCsv(Path, *Model); });
 }
 
 void TChartActions::SaveImageAsPng() {
-    SaveFolder->Save(
-        {tr("Save image as PNG"), QStringLiteral("png"), tr("PNG images (*.png);;All files (*)")},
-        [this](const QString& Path) { return SavePng(Path, *Chart); });
+    // The sizes in the filters' order; each says its pixels, those of the
+    // chart as shown now (in the window or the presentation).
+    constexpr std::array<TPngSize, 3> Sizes{TPngSize::AsShown, TPngSize::Twice, TPngSize::Slides};
+    const auto Pixels = [this](TPngSize Size) {
+        const QSize Made = PngPixels(*Chart, Size);
+        return std::pair(Made.width(), Made.height());
+    };
+    const auto [ShownWide, ShownHigh] = Pixels(TPngSize::AsShown);
+    const auto [TwiceWide, TwiceHigh] = Pixels(TPngSize::Twice);
+    const QStringList Filters{
+        tr("PNG image, the chart as shown, %1 × %2 pixels (*.png)").arg(ShownWide).arg(ShownHigh),
+        tr("PNG image, twice as large, %1 × %2 pixels (*.png)").arg(TwiceWide).arg(TwiceHigh),
+        tr("PNG image for slides, %1 × %2 pixels (*.png)")
+            .arg(SlidePixels.width())
+            .arg(SlidePixels.height())};
+    SaveFolder->Save({tr("Save image as PNG"), QStringLiteral("png"), Filters.join(u";;")},
+                     [this, Sizes](const QString& Path, qsizetype Filter) {
+                         return SavePng(Path, *Chart,
+                                        Sizes.at(static_cast<std::size_t>(
+                                            std::clamp<qsizetype>(Filter, 0, Sizes.size() - 1))));
+                     });
 }
 
 void TChartActions::SaveImageAsSvg() {
     SaveFolder->Save(
         {tr("Save image as SVG"), QStringLiteral("svg"), tr("SVG images (*.svg);;All files (*)")},
-        [this](const QString& Path) { return SaveSvg(Path, *Chart); });
+        [this](const QString& Path, qsizetype /*Filter*/) { return SaveSvg(Path, *Chart); });
 }

@@ -146,5 +146,7 @@ std::vector<qint16> TChartSound::PlaySound(Tone::TPart Part) const {
 void TChartSound::SaveSoundAsWav() {
     SaveFolder->Save(
         {tr("Save sound as WAV"), QStringLiteral("wav"), tr("WAV sound (*.wav);;All files (*)")},
-        [this](const QString& Path) { return SaveWhole(Path, WavBytes(PlaySound())); });
+        [this](const QString& Path, qsizetype /*Filter*/) {
+            return SaveWhole(Path, WavBytes(PlaySound()));
+        });
 }

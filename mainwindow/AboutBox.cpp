@@ -47,6 +47,12 @@ TAboutBox::TAboutBox(QWidget* Parent) : QDialog(Parent) {
     setMinimumWidth(fontMetrics().averageCharWidth() * 60);
 }
 
+void TAboutBox::showEvent(QShowEvent* Event) {
+    QDialog::showEvent(Event);
+    // The notices' lines whole, however large the text.
+    FitHeightToText(this);
+}
+
 QString TAboutBox::Notices() {
     return tr("<h3>sortgrowth %1</h3>"
               "<p>Watch how much work a merge sort does as its input grows.</p>"

@@ -17,6 +17,9 @@ public:
 
     // The notices as the box shows them (rich text).
     static QString Notices();
+
+protected:
+    void showEvent(QShowEvent* Event) override;
 };
 
 // The licence's full text, to read.

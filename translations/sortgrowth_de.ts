@@ -217,10 +217,6 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Bild als PNG speichern</translation>
     </message>
     <message>
-        <source>PNG images (*.png);;All files (*)</source>
-        <translation>PNG-Bilder (*.png);;Alle Dateien (*)</translation>
-    </message>
-    <message>
         <source>Save image as SVG</source>
         <translation>Bild als SVG speichern</translation>
     </message>
@@ -255,6 +251,18 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Show data table</source>
         <translation>Datentabelle zeigen</translation>
+    </message>
+    <message>
+        <source>PNG image, the chart as shown, %1 × %2 pixels (*.png)</source>
+        <translation>PNG-Bild, das Diagramm wie gezeigt, %1 × %2 Pixel (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image, twice as large, %1 × %2 pixels (*.png)</source>
+        <translation>PNG-Bild, doppelt so groß, %1 × %2 Pixel (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image for slides, %1 × %2 pixels (*.png)</source>
+        <translation>PNG-Bild für Folien, %1 × %2 Pixel (*.png)</translation>
     </message>
 </context>
 <context>
@@ -775,10 +783,6 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>F11 shows the chart alone on the whole screen, for a class, and back.</source>
         <translation>F11 zeigt das Diagramm allein auf dem ganzen Bildschirm, für eine Klasse, und wieder zurück.</translation>
-    </message>
-    <message>
-        <source>sortgrowth presentation</source>
-        <translation>sortgrowth-Präsentation</translation>
     </message>
     <message>
         <source>Presentation, the chart alone. F11 goes back.</source>

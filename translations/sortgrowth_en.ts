@@ -228,10 +228,6 @@ Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>PNG images (*.png);;All files (*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Save image as SVG</source>
         <translation type="unfinished"></translation>
     </message>
@@ -245,6 +241,18 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Show data table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG image, the chart as shown, %1 × %2 pixels (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG image, twice as large, %1 × %2 pixels (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG image for slides, %1 × %2 pixels (*.png)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -765,10 +773,6 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>F11 shows the chart alone on the whole screen, for a class, and back.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>sortgrowth presentation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

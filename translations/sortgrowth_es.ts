@@ -237,10 +237,6 @@ Do you want to replace it?</source>
         <translation>Guardar imagen como PNG</translation>
     </message>
     <message>
-        <source>PNG images (*.png);;All files (*)</source>
-        <translation>Imágenes PNG (*.png);;Todos los archivos (*)</translation>
-    </message>
-    <message>
         <source>Save image as SVG</source>
         <translation>Guardar imagen como SVG</translation>
     </message>
@@ -255,6 +251,18 @@ Do you want to replace it?</source>
     <message>
         <source>Show data table</source>
         <translation>Mostrar la tabla de datos</translation>
+    </message>
+    <message>
+        <source>PNG image, the chart as shown, %1 × %2 pixels (*.png)</source>
+        <translation>Imagen PNG, el gráfico tal como se muestra, %1 × %2 píxeles (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image, twice as large, %1 × %2 pixels (*.png)</source>
+        <translation>Imagen PNG, el doble de grande, %1 × %2 píxeles (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image for slides, %1 × %2 pixels (*.png)</source>
+        <translation>Imagen PNG para diapositivas, %1 × %2 píxeles (*.png)</translation>
     </message>
 </context>
 <context>
@@ -775,10 +783,6 @@ Do you want to replace it?</source>
     <message>
         <source>F11 shows the chart alone on the whole screen, for a class, and back.</source>
         <translation>F11 muestra el gráfico solo en toda la pantalla, para una clase, y vuelve.</translation>
-    </message>
-    <message>
-        <source>sortgrowth presentation</source>
-        <translation>Presentación de sortgrowth</translation>
     </message>
     <message>
         <source>Presentation, the chart alone. F11 goes back.</source>

@@ -237,10 +237,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>Enregistrer l’image en PNG</translation>
     </message>
     <message>
-        <source>PNG images (*.png);;All files (*)</source>
-        <translation>Images PNG (*.png);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
         <source>Save image as SVG</source>
         <translation>Enregistrer l’image en SVG</translation>
     </message>
@@ -255,6 +251,18 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Show data table</source>
         <translation>Afficher le tableau de données</translation>
+    </message>
+    <message>
+        <source>PNG image, the chart as shown, %1 × %2 pixels (*.png)</source>
+        <translation>Image PNG, le graphique tel qu’affiché, %1 × %2 pixels (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image, twice as large, %1 × %2 pixels (*.png)</source>
+        <translation>Image PNG, deux fois plus grande, %1 × %2 pixels (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image for slides, %1 × %2 pixels (*.png)</source>
+        <translation>Image PNG pour diapositives, %1 × %2 pixels (*.png)</translation>
     </message>
 </context>
 <context>
@@ -775,10 +783,6 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>F11 shows the chart alone on the whole screen, for a class, and back.</source>
         <translation>F11 montre le graphique seul sur tout l’écran, pour une classe, et revient.</translation>
-    </message>
-    <message>
-        <source>sortgrowth presentation</source>
-        <translation>Présentation de sortgrowth</translation>
     </message>
     <message>
         <source>Presentation, the chart alone. F11 goes back.</source>

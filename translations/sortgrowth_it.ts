@@ -237,10 +237,6 @@ Vuoi sostituirlo?</translation>
         <translation>Salva l’immagine come PNG</translation>
     </message>
     <message>
-        <source>PNG images (*.png);;All files (*)</source>
-        <translation>Immagini PNG (*.png);;Tutti i file (*)</translation>
-    </message>
-    <message>
         <source>Save image as SVG</source>
         <translation>Salva l’immagine come SVG</translation>
     </message>
@@ -255,6 +251,18 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>Show data table</source>
         <translation>Mostra la tabella dei dati</translation>
+    </message>
+    <message>
+        <source>PNG image, the chart as shown, %1 × %2 pixels (*.png)</source>
+        <translation>Immagine PNG, il grafico come mostrato, %1 × %2 pixel (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image, twice as large, %1 × %2 pixels (*.png)</source>
+        <translation>Immagine PNG, grande il doppio, %1 × %2 pixel (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image for slides, %1 × %2 pixels (*.png)</source>
+        <translation>Immagine PNG per diapositive, %1 × %2 pixel (*.png)</translation>
     </message>
 </context>
 <context>
@@ -775,10 +783,6 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>F11 shows the chart alone on the whole screen, for a class, and back.</source>
         <translation>F11 mostra il grafico da solo su tutto lo schermo, per una classe, e torna indietro.</translation>
-    </message>
-    <message>
-        <source>sortgrowth presentation</source>
-        <translation>Presentazione di sortgrowth</translation>
     </message>
     <message>
         <source>Presentation, the chart alone. F11 goes back.</source>

@@ -237,10 +237,6 @@ Deseja substituí-lo?</translation>
         <translation>Salvar imagem como PNG</translation>
     </message>
     <message>
-        <source>PNG images (*.png);;All files (*)</source>
-        <translation>Imagens PNG (*.png);;Todos os arquivos (*)</translation>
-    </message>
-    <message>
         <source>Save image as SVG</source>
         <translation>Salvar imagem como SVG</translation>
     </message>
@@ -255,6 +251,18 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Show data table</source>
         <translation>Mostrar a tabela de dados</translation>
+    </message>
+    <message>
+        <source>PNG image, the chart as shown, %1 × %2 pixels (*.png)</source>
+        <translation>Imagem PNG, o gráfico como exibido, %1 × %2 pixels (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image, twice as large, %1 × %2 pixels (*.png)</source>
+        <translation>Imagem PNG, com o dobro do tamanho, %1 × %2 pixels (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image for slides, %1 × %2 pixels (*.png)</source>
+        <translation>Imagem PNG para slides, %1 × %2 pixels (*.png)</translation>
     </message>
 </context>
 <context>
@@ -775,10 +783,6 @@ Deseja substituí-lo?</translation>
     <message>
         <source>F11 shows the chart alone on the whole screen, for a class, and back.</source>
         <translation>F11 mostra o gráfico sozinho na tela inteira, para uma turma, e volta.</translation>
-    </message>
-    <message>
-        <source>sortgrowth presentation</source>
-        <translation>Apresentação do sortgrowth</translation>
     </message>
     <message>
         <source>Presentation, the chart alone. F11 goes back.</source>

@@ -235,10 +235,6 @@ Do you want to replace it?</source>
         <translation>将图像另存为 PNG</translation>
     </message>
     <message>
-        <source>PNG images (*.png);;All files (*)</source>
-        <translation>PNG 图像 (*.png);;所有文件 (*)</translation>
-    </message>
-    <message>
         <source>Save image as SVG</source>
         <translation>将图像另存为 SVG</translation>
     </message>
@@ -253,6 +249,18 @@ Do you want to replace it?</source>
     <message>
         <source>Show data table</source>
         <translation>显示数据表格</translation>
+    </message>
+    <message>
+        <source>PNG image, the chart as shown, %1 × %2 pixels (*.png)</source>
+        <translation>PNG 图像，按显示的图表，%1 × %2 像素 (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image, twice as large, %1 × %2 pixels (*.png)</source>
+        <translation>PNG 图像，两倍大小，%1 × %2 像素 (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image for slides, %1 × %2 pixels (*.png)</source>
+        <translation>用于幻灯片的 PNG 图像，%1 × %2 像素 (*.png)</translation>
     </message>
 </context>
 <context>
@@ -766,10 +774,6 @@ Do you want to replace it?</source>
     <message>
         <source>F11 shows the chart alone on the whole screen, for a class, and back.</source>
         <translation>F11 在整个屏幕上单独显示图表，供课堂使用，再按一次返回。</translation>
-    </message>
-    <message>
-        <source>sortgrowth presentation</source>
-        <translation>sortgrowth 演示</translation>
     </message>
     <message>
         <source>Presentation, the chart alone. F11 goes back.</source>

@@ -6,11 +6,15 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMenu>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
+#include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <memory>
 
 int ExecAndDelete(QDialog* Dialog) {
@@ -71,4 +75,21 @@ void ExecMenu(const QList<QAction*>& Actions, const QPoint& GlobalPos, TMenuOpen
 bool IsMenuKey(const QKeyEvent& Event) {
     return Event.key() == Qt::Key_Menu ||
            (Event.key() == Qt::Key_F10 && (Event.modifiers() & Qt::ShiftModifier) != 0);
+}
+
+void FitHeightToText(QWidget* Window) {
+    QLayout* Lines = Window->layout();
+    if (Lines == nullptr) {
+        return;
+    }
+    Lines->activate();
+    const int Wide = std::max(Window->width(), Window->sizeHint().width());
+    int High = Lines->hasHeightForWidth() ? Lines->totalHeightForWidth(Wide)
+                                          : Lines->totalSizeHint().height();
+    if (const QScreen* Screen = Window->screen()) {
+        // The frame's own height as the window has it now, or none yet.
+        const int Frame = Window->frameGeometry().height() - Window->height();
+        High = std::min(High, Screen->availableGeometry().height() - std::max(0, Frame));
+    }
+    Window->resize(Wide, std::max(Window->height(), High));
 }

@@ -8,12 +8,20 @@ class QAction;
 class QDialog;
 class QKeyEvent;
 class QPoint;
+class QWidget;
 
 // Runs Dialog, made on the heap with a parent, modally, and deletes it
 // afterwards unless it went with its parent meanwhile: the window may be
 // deleted while a dialog runs. Returns the dialog's result, Rejected when it
 // was deleted; the caller must then not touch anything the window owned.
 int ExecAndDelete(QDialog* Dialog);
+
+// Grows Window, whose layout holds wrapped text, to the height that text
+// needs at the window's width, within the screen's room: a window's layout
+// sets no least height for wrapped lines, and Qt's first size for a window
+// stops at two thirds of the screen. For a dialog as it shows, and as its
+// text changes.
+void FitHeightToText(QWidget* Window);
 
 // How a context menu was asked for.
 enum class TMenuOpening { ByMouse, ByKey };

@@ -12,6 +12,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QMouseEvent>
 #include <QStyleHints>
 #include <QTimer>
@@ -158,6 +159,7 @@ void TChart::changeEvent(QEvent* Event) {
             Axis->setLabelsFont(font());
             Axis->setTitleFont(font());
         }
+        FitMargins();
     }
 }
 
@@ -351,13 +353,33 @@ void TChart::drawForeground(QPainter* Painter, const QRectF& Rect) {
 
 void TChart::SetPenScale(double Scale) {
     PenWidthScale = Scale;
-    // The axes' outer labels reach into the margin, which grows with them.
-    const int Margin = qRound(ChartMargins.left() * Scale);
-    chart()->setMargins(QMargins(Margin, Margin, Margin, Margin));
+    FitMargins();
     for (TLineSeries* Series : SeriesList) {
         Series->SetPenScale(Scale);
     }
     viewport()->update();
+}
+
+void TChart::FitMargins() {
+    // The axes' outer labels reach into the margin, which grows with them.
+    const int Margin = qRound(ChartMargins.left() * PenWidthScale);
+    QMargins Room(Margin, Margin, Margin, Margin);
+    if (Log2XOn) {
+        // A value axis keeps room beside the plot for the half of its last
+        // label that stands out; the labels' axis keeps none, so the margin
+        // does, for the widest label the whole view may end with, whatever
+        // the zoom shows, in the labels' font as it is now (a new font, a
+        // new pen scale or a new size each come here).
+        const QString Last =
+            NumberLocale().toString(static_cast<qlonglong>(std::exp2(FittedView().right())));
+        const QFontMetricsF Metrics(PowerAxis->labelsFont());
+        const double Widest =
+            std::max(Metrics.horizontalAdvance(Last), Metrics.boundingRect(Last).width());
+        Room.setRight(Margin + static_cast<int>(std::ceil(Widest / 2.0)));
+    }
+    if (chart()->margins() != Room) {
+        chart()->setMargins(Room);
+    }
 }
 
 bool TChart::FocusCameBack(qint64 WithinMs) const {
@@ -393,6 +415,8 @@ TLineSeries* TChart::AddSeries(const QString& Name, const QColor& SeriesColor,
     Drawing->attachAxis(XAxis);
     Drawing->attachAxis(PowerAxis);
     Drawing->attachAxis(YAxis);
+    connect(Drawing, &QLineSeries::nameChanged, this, &TChart::SpaceLegend);
+    SpaceLegend();
     connect(Series, &TLineSeries::PointAdded, this, [this] { StateChanged(); });
     connect(Series, &TLineSeries::Cleared, this, &TChart::SeriesCleared);
     return Series;
@@ -512,9 +536,7 @@ void TChart::SetLog2X(bool On) {
     Log2XOn = On;
     XAxis->setVisible(!On);
     PowerAxis->setVisible(On);
-    if (!On) {
-        chart()->setMargins(ChartMargins);
-    }
+    FitMargins();
     ShowLog2Labels();
 }
 
@@ -532,16 +554,21 @@ void TChart::ShowLog2Labels() {
     for (const double N : Log2Ticks(XAxis->min(), XAxis->max())) {
         PowerAxis->append(Numbers.toString(static_cast<qlonglong>(N)), std::log2(N));
     }
-    // A value axis keeps room beside the plot for the half of its last label
-    // that stands out; the labels' axis keeps none, so the margin does, for
-    // the widest label the whole view may end with, whatever the zoom shows.
-    const double Widest = QFontMetricsF(PowerAxis->labelsFont())
-                              .horizontalAdvance(Numbers.toString(
-                                  static_cast<qlonglong>(std::exp2(FittedView().right()))));
-    QMargins Room = ChartMargins;
-    Room.setRight(std::max(Room.right(), static_cast<int>(std::ceil(Widest / 2.0))));
-    if (chart()->margins() != Room) {
-        chart()->setMargins(Room);
+    // The last label's room, for the fitted view as it is now.
+    FitMargins();
+}
+
+void TChart::SpaceLegend() {
+    // Qt sets the legend's entries a few pixels apart, however large their
+    // text: two spaces of the legend's font (no-break ones, which the
+    // label's rich text keeps) after each entry's name but the last keep the
+    // next entry's line clear of it at every size. The entries follow their
+    // series' names here, not by themselves.
+    const QString Apart(2, QChar(QChar::Nbsp));
+    const QList<QLegendMarker*> Markers = chart()->legend()->markers();
+    for (qsizetype K = 0; K < Markers.size(); ++K) {
+        const QString Name = Markers[K]->series()->name();
+        Markers[K]->setLabel(K + 1 < Markers.size() ? Name + Apart : Name);
     }
 }
 

@@ -206,6 +206,11 @@ private:
     void SetScale(QValueAxis* Axis, const TAxisScale& Scale);
     // The log2 axis' labels for the x range shown.
     void ShowLog2Labels();
+    // The margins round the chart at the pen scale, with room beyond the
+    // plot for the log2 axis' last label, in the labels' font.
+    void FitMargins();
+    // The legend's entries, each its series' name, set apart.
+    void SpaceLegend();
     void AxisRangeChanged(QValueAxis* Axis);
     void SeriesCleared();
     // Whether anything is drawn has changed, maybe: the cue comes or goes.

@@ -26,7 +26,18 @@ QString Label(double N) {
     return NumberLocale().toString(static_cast<qlonglong>(N));
 }
 
+// What a person does to the window's or the chart's size.
+enum class TSizeStep {
+    LogScale,    // chooses the log scale's entry from the chart's menu
+    Present,     // F11 on the chart: into the presentation or back
+    Larger,      // Ctrl++
+    NormalSize,  // Ctrl+0
+    ResizeWindow // the window made smaller, as by dragging its corner
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(QList<TSizeStep>)
 
 class TLogScaleTest : public QObject {
     Q_OBJECT
@@ -115,6 +126,80 @@ private slots:
     }
 
     void cleanup() { Form.reset(); }
+
+    // Whatever changes the chart's size or its texts' (the presentation and
+    // back, Ctrl++ and Ctrl+0, a smaller window), the log axis' last label,
+    // 1024 after a sweep to 1000, stands whole inside the chart, in the
+    // axis' font as the window or the presentation gives it.
+    void lastLabelFitsEverySize_data() {
+        QTest::addColumn<QList<TSizeStep>>("Steps");
+        using enum TSizeStep;
+        QTest::newRow("log scale") << QList{LogScale};
+        QTest::newRow("log scale, F11, F11") << QList{LogScale, Present, Present};
+        QTest::newRow("F11, log scale, F11") << QList{Present, LogScale, Present};
+        QTest::newRow("log scale, Ctrl++, Ctrl+0") << QList{LogScale, Larger, NormalSize};
+        QTest::newRow("Ctrl++, log scale, Ctrl+0") << QList{Larger, LogScale, NormalSize};
+        QTest::newRow("log scale, Ctrl++, F11, F11") << QList{LogScale, Larger, Present, Present};
+        QTest::newRow("log scale, window resized") << QList{LogScale, ResizeWindow};
+        QTest::newRow("log scale, F11, resized") << QList{LogScale, Present, ResizeWindow};
+    }
+    void lastLabelFitsEverySize() {
+        QFETCH(QList<TSizeStep>, Steps);
+        QVERIFY(SweepTo(*Form, QStringLiteral("1000")));
+        const QString Last = Label(1024);
+        for (const TSizeStep Step : Steps) {
+            const QFont Before = Form->Chart1->font();
+            const bool WasPresenting = Form->Presentation->Presenting();
+            switch (Step) {
+            case TSizeStep::LogScale:
+                ChooseLogScale();
+                QVERIFY(Growth().Actions()->LogN());
+                break;
+            case TSizeStep::Present:
+                QVERIFY(FocusChart());
+                QTest::keyClick(Form->Chart1, Qt::Key_F11);
+                QCOMPARE(Form->Presentation->Presenting(), !WasPresenting);
+                QTRY_VERIFY(Form->Chart1->font() != Before);
+                QTRY_COMPARE(Form->isFullScreen(), !WasPresenting);
+                break;
+            case TSizeStep::Larger:
+            case TSizeStep::NormalSize:
+                QVERIFY(FocusChart());
+                QTest::keyClick(Form->Chart1, Step == TSizeStep::Larger ? Qt::Key_Plus : Qt::Key_0,
+                                Qt::ControlModifier);
+                QTRY_VERIFY(Form->Chart1->font() != Before);
+                break;
+            case TSizeStep::ResizeWindow: {
+                const QSize Smaller = Form->size() - QSize(160, 120);
+                if (WasPresenting) {
+                    // The window full screen keeps the screen's size; the
+                    // chart over it follows the window's.
+                    Form->Chart1->resize(Smaller);
+                    QApplication::sendPostedEvents();
+                } else {
+                    Form->resize(Smaller);
+                    QTRY_COMPARE(Form->size(), Smaller);
+                }
+                break;
+            }
+            }
+            WaitForLayout();
+            if (!Growth().Actions()->LogN()) {
+                continue; // the linear axis ends at 1000, and Qt keeps its room
+            }
+            const auto Box = ShownTextBox(Form->Chart1, Last);
+            QVERIFY2(Box, qPrintable(Labels().join(u' ')));
+            const QRectF Chart = Form->Chart1->viewport()->rect();
+            QVERIFY2(Chart.contains(*Box),
+                     qPrintable(QStringLiteral("%1 at %2..%3, the chart %4 wide")
+                                    .arg(Last)
+                                    .arg(Box->left())
+                                    .arg(Box->right())
+                                    .arg(Chart.width())));
+            // At the axis' font, as before: as large as the window's text.
+            QCOMPARE(Form->Chart1->Log2AxisX()->labelsFont(), Form->Chart1->font());
+        }
+    }
 
     // In the plain and the ratio view: the sizes drawn at log2 n, an octave
     // as wide as the next, the axis labelled at the powers of two up to the

@@ -86,9 +86,11 @@ private slots:
             Error = Shown->text();
             Shown->accept();
         });
-        const auto Saved = SaveThroughDialog(
-            Form.get(), {QStringLiteral("CSV"), QStringLiteral("csv"), QString()}, QString(),
-            [](const QString&) { return std::optional<QString>(QStringLiteral("Grund")); });
+        const auto Saved =
+            SaveThroughDialog(Form.get(), {QStringLiteral("CSV"), QStringLiteral("csv"), QString()},
+                              QString(), [](const QString&, qsizetype) {
+                                  return std::optional<QString>(QStringLiteral("Grund"));
+                              });
         QCOMPARE(Saved, std::nullopt);
         QVERIFY2(Buttons.contains(QStringLiteral("Speichern")), qPrintable(Buttons.join(u',')));
         QVERIFY2(Buttons.contains(QStringLiteral("Abbrechen")), qPrintable(Buttons.join(u',')));

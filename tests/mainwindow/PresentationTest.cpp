@@ -7,6 +7,8 @@
 #include "FormDriver.h"
 
 #include <QFontInfo>
+#include <QGraphicsLayout>
+#include <QLegend>
 #include <QTest>
 
 using namespace FormDriver;
@@ -103,6 +105,31 @@ private slots:
         QTest::keyClick(Form->Chart1, Qt::Key_Escape);
         QVERIFY(!Form->isFullScreen());
         QVERIFY(Form->Button3->isVisible());
+    }
+
+    // The legend's entries stand apart, in the window and on the whole
+    // screen: between the reference's name and the moves' line, a gap of
+    // more than half the legend's text height.
+    void legendEntriesStandApart_data() {
+        QTest::addColumn<bool>("Presenting");
+        QTest::newRow("in the window") << false;
+        QTest::newRow("presenting") << true;
+    }
+    void legendEntriesStandApart() {
+        QFETCH(bool, Presenting);
+        if (Presenting) {
+            QTest::keyClick(Form->Chart1, Qt::Key_F11);
+            QTRY_VERIFY(Presented());
+            QTRY_COMPARE(Form->Chart1->size(), Form->screen()->geometry().size());
+        }
+        QVERIFY(QTest::qWaitFor([this] { return Form->Chart1->chart()->layout()->isActivated(); }));
+        const auto Name = ShownTextBox(Form->Chart1, QStringLiteral("n·log2 n"));
+        QVERIFY(Name);
+        const double Gap =
+            LegendGap(Form->Chart1->viewport()->grab().toImage(), *Name).value_or(0.0);
+        const double TextHeight = QFontInfo(Form->Chart1->chart()->legend()->font()).pixelSize();
+        QVERIFY2(Gap > TextHeight / 2,
+                 qPrintable(QStringLiteral("%1 px apart, text %2 px").arg(Gap).arg(TextHeight)));
     }
 
     // Closing the window ends the presentation with it: no window stays.

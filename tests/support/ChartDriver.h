@@ -9,12 +9,16 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace ChartDriver {
 
@@ -28,6 +32,49 @@ inline QPoint ViewportPos(const TChart* Chart, const QPointF& Value, const TLine
 inline QRectF Shown(const TChart* Chart) {
     return {QPointF(Chart->AxisX()->min(), Chart->AxisY()->min()),
             QPointF(Chart->AxisX()->max(), Chart->AxisY()->max())};
+}
+
+// The box, in Chart's scene, of the text item a person reads as Text in
+// Chart's picture (an axis' label, a legend's entry, the title), laid out as
+// it is now (with any space about the text); none where no shown item
+// reads so.
+inline std::optional<QRectF> TextBox(const TChart* Chart, const QString& Text) {
+    for (const QGraphicsItem* Item : Chart->scene()->items()) {
+        const auto* Label = qgraphicsitem_cast<const QGraphicsTextItem*>(Item);
+        if (Label != nullptr && Label->isVisible() && Label->toPlainText().trimmed() == Text) {
+            return Label->sceneBoundingRect();
+        }
+    }
+    return std::nullopt;
+}
+
+// The same box in Chart's viewport, where the view shows it.
+inline std::optional<QRectF> ShownTextBox(const TChart* Chart, const QString& Text) {
+    const auto Box = TextBox(Chart, Text);
+    return Box ? std::optional(Chart->viewportTransform().mapRect(*Box)) : std::nullopt;
+}
+
+// In Shot, a picture of a growth chart, the gap in logical pixels between
+// the legend's first name, whose text box is Name (in Shot's logical
+// pixels), and the next entry's line, green: from the name's last dark
+// pixel along its middle to the first green one; none where either lacks.
+inline std::optional<double> LegendGap(const QImage& Shot, const QRectF& Name) {
+    const qreal Ratio = Shot.devicePixelRatio();
+    const int Y = qRound(Name.center().y() * Ratio);
+    const int Reach = qRound(Name.height() * Ratio / 4);
+    int LastInk = -1;
+    for (int X = qRound(Name.left() * Ratio); X < Shot.width(); ++X) {
+        for (int Dy = -Reach; Dy <= Reach; ++Dy) {
+            const QColor Pixel = Shot.pixelColor(X, std::clamp(Y + Dy, 0, Shot.height() - 1));
+            if (Pixel.green() > 90 && Pixel.red() < 80 && Pixel.blue() < 80) {
+                return LastInk < 0 ? std::nullopt : std::optional((X - LastInk - 1) / Ratio);
+            }
+            if (Pixel.lightness() < 100) {
+                LastInk = X;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 // What the marker's read-out of Chart shows; empty while none shows.
