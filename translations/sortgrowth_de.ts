@@ -568,6 +568,14 @@ Soll die Datei ersetzt werden?</translation>
         <source>Size %1 percent</source>
         <translation>Zoom %1 Prozent</translation>
     </message>
+    <message>
+        <source>A count that cannot be read counts as %1</source>
+        <translation>Eine nicht lesbare Anzahl zählt als %1</translation>
+    </message>
+    <message>
+        <source>Counts below 1 give no values</source>
+        <translation>Anzahlen unter 1 ergeben keine Werte</translation>
+    </message>
 </context>
 <context>
     <name>TGoToDialog</name>
@@ -775,10 +783,6 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>F11 shows the chart alone on the whole screen, for a class, and back.</source>
         <translation>F11 zeigt das Diagramm allein auf dem ganzen Bildschirm, für eine Klasse, und wieder zurück.</translation>
-    </message>
-    <message>
-        <source>sortgrowth presentation</source>
-        <translation>sortgrowth-Präsentation</translation>
     </message>
     <message>
         <source>Presentation, the chart alone. F11 goes back.</source>

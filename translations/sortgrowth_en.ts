@@ -559,6 +559,14 @@ Do you want to replace it?</source>
         <source>Size %1 percent</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A count that cannot be read counts as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counts below 1 give no values</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TGoToDialog</name>
@@ -765,10 +773,6 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>F11 shows the chart alone on the whole screen, for a class, and back.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>sortgrowth presentation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -568,6 +568,14 @@ Do you want to replace it?</source>
         <source>Size %1 percent</source>
         <translation>Zoom %1 por ciento</translation>
     </message>
+    <message>
+        <source>A count that cannot be read counts as %1</source>
+        <translation>Una cantidad que no se puede leer cuenta como %1</translation>
+    </message>
+    <message>
+        <source>Counts below 1 give no values</source>
+        <translation>Las cantidades menores que 1 no dan ningún valor</translation>
+    </message>
 </context>
 <context>
     <name>TGoToDialog</name>
@@ -775,10 +783,6 @@ Do you want to replace it?</source>
     <message>
         <source>F11 shows the chart alone on the whole screen, for a class, and back.</source>
         <translation>F11 muestra el gráfico solo en toda la pantalla, para una clase, y vuelve.</translation>
-    </message>
-    <message>
-        <source>sortgrowth presentation</source>
-        <translation>Presentación de sortgrowth</translation>
     </message>
     <message>
         <source>Presentation, the chart alone. F11 goes back.</source>

@@ -568,6 +568,14 @@ Voulez-vous le remplacer ?</translation>
         <source>Size %1 percent</source>
         <translation>Zoom %1 pour cent</translation>
     </message>
+    <message>
+        <source>A count that cannot be read counts as %1</source>
+        <translation>Un nombre illisible compte pour %1</translation>
+    </message>
+    <message>
+        <source>Counts below 1 give no values</source>
+        <translation>Les nombres inférieurs à 1 ne donnent aucune valeur</translation>
+    </message>
 </context>
 <context>
     <name>TGoToDialog</name>
@@ -775,10 +783,6 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>F11 shows the chart alone on the whole screen, for a class, and back.</source>
         <translation>F11 montre le graphique seul sur tout l’écran, pour une classe, et revient.</translation>
-    </message>
-    <message>
-        <source>sortgrowth presentation</source>
-        <translation>Présentation de sortgrowth</translation>
     </message>
     <message>
         <source>Presentation, the chart alone. F11 goes back.</source>

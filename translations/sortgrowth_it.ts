@@ -568,6 +568,14 @@ Vuoi sostituirlo?</translation>
         <source>Size %1 percent</source>
         <translation>Zoom %1 per cento</translation>
     </message>
+    <message>
+        <source>A count that cannot be read counts as %1</source>
+        <translation>Un conteggio illeggibile vale %1</translation>
+    </message>
+    <message>
+        <source>Counts below 1 give no values</source>
+        <translation>I conteggi sotto 1 non danno alcun valore</translation>
+    </message>
 </context>
 <context>
     <name>TGoToDialog</name>
@@ -775,10 +783,6 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>F11 shows the chart alone on the whole screen, for a class, and back.</source>
         <translation>F11 mostra il grafico da solo su tutto lo schermo, per una classe, e torna indietro.</translation>
-    </message>
-    <message>
-        <source>sortgrowth presentation</source>
-        <translation>Presentazione di sortgrowth</translation>
     </message>
     <message>
         <source>Presentation, the chart alone. F11 goes back.</source>

@@ -568,6 +568,14 @@ Deseja substituí-lo?</translation>
         <source>Size %1 percent</source>
         <translation>Zoom %1 por cento</translation>
     </message>
+    <message>
+        <source>A count that cannot be read counts as %1</source>
+        <translation>Uma contagem que não pode ser lida conta como %1</translation>
+    </message>
+    <message>
+        <source>Counts below 1 give no values</source>
+        <translation>Contagens abaixo de 1 não geram valores</translation>
+    </message>
 </context>
 <context>
     <name>TGoToDialog</name>
@@ -775,10 +783,6 @@ Deseja substituí-lo?</translation>
     <message>
         <source>F11 shows the chart alone on the whole screen, for a class, and back.</source>
         <translation>F11 mostra o gráfico sozinho na tela inteira, para uma turma, e volta.</translation>
-    </message>
-    <message>
-        <source>sortgrowth presentation</source>
-        <translation>Apresentação do sortgrowth</translation>
     </message>
     <message>
         <source>Presentation, the chart alone. F11 goes back.</source>

@@ -559,6 +559,14 @@ Do you want to replace it?</source>
         <source>Size %1 percent</source>
         <translation>缩放百分之 %1</translation>
     </message>
+    <message>
+        <source>A count that cannot be read counts as %1</source>
+        <translation>无法读取的数量按 %1 计</translation>
+    </message>
+    <message>
+        <source>Counts below 1 give no values</source>
+        <translation>小于 1 的数量不产生任何值</translation>
+    </message>
 </context>
 <context>
     <name>TGoToDialog</name>
@@ -766,10 +774,6 @@ Do you want to replace it?</source>
     <message>
         <source>F11 shows the chart alone on the whole screen, for a class, and back.</source>
         <translation>F11 在整个屏幕上单独显示图表，供课堂使用，再按一次返回。</translation>
-    </message>
-    <message>
-        <source>sortgrowth presentation</source>
-        <translation>sortgrowth 演示</translation>
     </message>
     <message>
         <source>Presentation, the chart alone. F11 goes back.</source>
