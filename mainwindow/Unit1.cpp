@@ -361,32 +361,45 @@ void TForm1::WireHandler(QPushButton* Button, void (TForm1::*Handler)(),
     connect(Button, &QPushButton::clicked, this, [this, Handler, Told = std::move(Told)] {
         TPacer* const ViewPacer = Pacer;
         const QPointer<TForm1> Alive(this); // a sweep may see the window deleted
-        const bool Capped = GetElCount() > MaxElements;
+        // Read as the handler reads it, before a sweep writes the field.
+        const std::optional<QString> Note = CountNote();
         {
             const TPacer::THandlerScope Running(ViewPacer); // the views catch up as it ends
             RunGuarded(this, [this, Handler] { (this->*Handler)(); });
         }
         if (!Alive.isNull() && !Chart1Growth->Sweep().Running() && !Closed) {
             QString Text = Told();
-            if (Capped) {
-                Text += QLatin1String(Text.endsWith(QLatin1Char('.')) ? " " : ". ") + CapNote() +
+            if (Note) {
+                Text += QLatin1String(Text.endsWith(QLatin1Char('.')) ? " " : ". ") + *Note +
                         QLatin1Char('.');
-                ShowCapNote();
+                // Once what the handler left has been laid out: a chart's new
+                // axis items take its scene's focus, which closes any tooltip.
+                QMetaObject::invokeMethod(
+                    this, [this, Shown = *Note] { ShowCountNote(Shown); }, Qt::QueuedConnection);
             }
             Announcer->Announce(Text);
         }
     });
 }
 
-QString TForm1::CapNote() {
-    return tr("Counts above %1 are capped at %1").arg(MaxElements);
+std::optional<QString> TForm1::CountNote() const {
+    const std::optional<std::int32_t> Typed = seElCount->TypedValue();
+    if (!Typed) {
+        return tr("A count that cannot be read counts as %1").arg(seElCount->MinValue);
+    }
+    if (*Typed < 1) {
+        return tr("Counts below 1 give no values");
+    }
+    if (*Typed > MaxElements) {
+        return tr("Counts above %1 are capped at %1").arg(MaxElements);
+    }
+    return std::nullopt;
 }
 
 // At the field, where the count was read: a tooltip, which goes as tooltips
 // do, so that nothing stops the user.
-void TForm1::ShowCapNote() {
-    QToolTip::showText(seElCount->mapToGlobal(QPoint(0, seElCount->height())), CapNote(),
-                       seElCount);
+void TForm1::ShowCountNote(const QString& Note) {
+    QToolTip::showText(seElCount->mapToGlobal(QPoint(0, seElCount->height())), Note, seElCount);
 }
 
 // The captions are the designer's "Button1" and so on, so shortcuts, tooltips

@@ -21,6 +21,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 // The program's one window: the count field, the generate, sort and sweep
 // buttons, the input and sorted lists, and the growth chart (Chart2 stays empty).
@@ -108,12 +109,17 @@ private:
     // Has Button's clicks run Handler, guarded (RunGuarded); the controls
     // catch up with what it left when the outermost handler returns. A click
     // outside a sweep (the user's, not the sweep's own) is then confirmed to
-    // a screen reader with Told's text; where the count was above
-    // MaxElements, with the cap note, which also shows at the field.
+    // a screen reader with Told's text; where the count it read was not the
+    // one the field shows (see CountNote), with that note, which also shows
+    // at the field.
     void WireHandler(QPushButton* Button, void (TForm1::*Handler)(), std::function<QString()> Told);
-    // Says, at the count field, that the count used was capped at MaxElements.
-    static QString CapNote();
-    void ShowCapNote();
+    // What the commands make of the count the field shows, where that is not
+    // a count from 1 to MaxElements: above, capped at MaxElements; below 1,
+    // no values; text that is not a number, the field's MinValue. None for a
+    // count they take as it is.
+    std::optional<QString> CountNote() const;
+    // Shows Note at the count field, where the count was read.
+    void ShowCountNote(const QString& Note);
     void DescribeControls();
     // Lays the controls out as designed at the scale's factor: their
     // geometry, the fonts, the charts' pens, the lists' rows and the outer

@@ -576,6 +576,14 @@ Soll die Datei ersetzt werden?</translation>
         <source>Size %1 percent</source>
         <translation>Zoom %1 Prozent</translation>
     </message>
+    <message>
+        <source>A count that cannot be read counts as %1</source>
+        <translation>Eine nicht lesbare Anzahl zählt als %1</translation>
+    </message>
+    <message>
+        <source>Counts below 1 give no values</source>
+        <translation>Anzahlen unter 1 ergeben keine Werte</translation>
+    </message>
 </context>
 <context>
     <name>TGoToDialog</name>

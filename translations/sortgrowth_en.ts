@@ -567,6 +567,14 @@ Do you want to replace it?</source>
         <source>Size %1 percent</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A count that cannot be read counts as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counts below 1 give no values</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TGoToDialog</name>

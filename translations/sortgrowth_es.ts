@@ -576,6 +576,14 @@ Do you want to replace it?</source>
         <source>Size %1 percent</source>
         <translation>Zoom %1 por ciento</translation>
     </message>
+    <message>
+        <source>A count that cannot be read counts as %1</source>
+        <translation>Una cantidad que no se puede leer cuenta como %1</translation>
+    </message>
+    <message>
+        <source>Counts below 1 give no values</source>
+        <translation>Las cantidades menores que 1 no dan ningún valor</translation>
+    </message>
 </context>
 <context>
     <name>TGoToDialog</name>

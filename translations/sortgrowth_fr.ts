@@ -576,6 +576,14 @@ Voulez-vous le remplacer ?</translation>
         <source>Size %1 percent</source>
         <translation>Zoom %1 pour cent</translation>
     </message>
+    <message>
+        <source>A count that cannot be read counts as %1</source>
+        <translation>Un nombre illisible compte pour %1</translation>
+    </message>
+    <message>
+        <source>Counts below 1 give no values</source>
+        <translation>Les nombres inférieurs à 1 ne donnent aucune valeur</translation>
+    </message>
 </context>
 <context>
     <name>TGoToDialog</name>

@@ -576,6 +576,14 @@ Vuoi sostituirlo?</translation>
         <source>Size %1 percent</source>
         <translation>Zoom %1 per cento</translation>
     </message>
+    <message>
+        <source>A count that cannot be read counts as %1</source>
+        <translation>Un conteggio illeggibile vale %1</translation>
+    </message>
+    <message>
+        <source>Counts below 1 give no values</source>
+        <translation>I conteggi sotto 1 non danno alcun valore</translation>
+    </message>
 </context>
 <context>
     <name>TGoToDialog</name>

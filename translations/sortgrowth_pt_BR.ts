@@ -576,6 +576,14 @@ Deseja substituí-lo?</translation>
         <source>Size %1 percent</source>
         <translation>Zoom %1 por cento</translation>
     </message>
+    <message>
+        <source>A count that cannot be read counts as %1</source>
+        <translation>Uma contagem que não pode ser lida conta como %1</translation>
+    </message>
+    <message>
+        <source>Counts below 1 give no values</source>
+        <translation>Contagens abaixo de 1 não geram valores</translation>
+    </message>
 </context>
 <context>
     <name>TGoToDialog</name>

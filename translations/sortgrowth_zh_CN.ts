@@ -567,6 +567,14 @@ Do you want to replace it?</source>
         <source>Size %1 percent</source>
         <translation>缩放百分之 %1</translation>
     </message>
+    <message>
+        <source>A count that cannot be read counts as %1</source>
+        <translation>无法读取的数量按 %1 计</translation>
+    </message>
+    <message>
+        <source>Counts below 1 give no values</source>
+        <translation>小于 1 的数量不产生任何值</translation>
+    </message>
 </context>
 <context>
     <name>TGoToDialog</name>

@@ -33,43 +33,65 @@ constexpr int MenuFocusWaitMs = 250;
 } // namespace
 
 void ExecMenu(const QList<QAction*>& Actions, const QPoint& GlobalPos, TMenuOpening Opening) {
-    // No parent: a menu owned by the widget would be deleted with it while
-    // QMenu is still inside the key or mouse handler that triggered the entry.
-    const auto Menu = std::make_unique<QMenu>();
-    QAction* First = nullptr;
-    for (QAction* Action : Actions) {
-        if (Action->isSeparator()) {
-            Menu->addSeparator();
-            continue;
-        }
-        QAction* Entry = Menu->addAction(Action->icon(), Action->text());
-        Entry->setShortcuts(Action->shortcuts());
-        Entry->setShortcutContext(Action->shortcutContext());
-        Entry->setEnabled(Action->isEnabled());
-        Entry->setCheckable(Action->isCheckable());
-        Entry->setChecked(Action->isChecked());
-        QObject::connect(Entry, &QAction::triggered, Action, &QAction::trigger);
-        if (First == nullptr && Entry->isEnabled()) {
-            First = Entry;
-        }
-    }
-    if (Opening == TMenuOpening::ByKey && First != nullptr) {
-        const auto Start = [Menu = Menu.get(), First] {
-            if (Menu->activeAction() == nullptr) {
-                Menu->setActiveAction(First);
+    // The entry chosen runs once the menu has gone, not from inside its key
+    // or mouse handler: a dialog it opens then comes after the menu's window
+    // has closed and given the focus back, and nothing of the menu (its
+    // window, its timer) is left to take the focus from the dialog.
+    QPointer<QAction> Chosen;
+    {
+        // No parent: a menu owned by the widget would be deleted with it
+        // while QMenu is still handling the key or click.
+        const auto Menu = std::make_unique<QMenu>();
+        QAction* First = nullptr;
+        for (QAction* Action : Actions) {
+            if (Action->isSeparator()) {
+                Menu->addSeparator();
+                continue;
             }
-        };
-        // Once the menu has the focus, where the platform gives it to menus:
-        // a screen reader hears of the window first, then of the entry.
-        QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, Menu.get(),
-                         [Menu = Menu.get(), Start](const QWindow* Focus) {
-                             if (Focus != nullptr && Focus == Menu->windowHandle()) {
-                                 Start();
-                             }
-                         });
-        QTimer::singleShot(MenuFocusWaitMs, Menu.get(), Start);
+            QAction* Entry = Menu->addAction(Action->icon(), Action->text());
+            Entry->setShortcuts(Action->shortcuts());
+            Entry->setShortcutContext(Action->shortcutContext());
+            Entry->setEnabled(Action->isEnabled());
+            Entry->setCheckable(Action->isCheckable());
+            Entry->setChecked(Action->isChecked());
+            // Chosen, the menu closes first; an entry's shortcut, pressed
+            // while the menu stays open, runs at once.
+            QObject::connect(Entry, &QAction::triggered, Action,
+                             [&Chosen, Action, Open = Menu.get()] {
+                                 if (Open->isVisible()) {
+                                     Action->trigger();
+                                 } else {
+                                     Chosen = Action;
+                                 }
+                             });
+            if (First == nullptr && Entry->isEnabled()) {
+                First = Entry;
+            }
+        }
+        if (Opening == TMenuOpening::ByKey && First != nullptr) {
+            // Only while the menu is open: a closed menu's entry, made
+            // current, is still told to a screen reader as the focus.
+            const auto Start = [Menu = Menu.get(), First] {
+                if (Menu->isVisible() && Menu->activeAction() == nullptr) {
+                    Menu->setActiveAction(First);
+                }
+            };
+            // Once the menu has the focus, where the platform gives it to
+            // menus: a screen reader hears of the window first, then of the
+            // entry.
+            QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, Menu.get(),
+                             [Menu = Menu.get(), Start](const QWindow* Focus) {
+                                 if (Focus != nullptr && Focus == Menu->windowHandle()) {
+                                     Start();
+                                 }
+                             });
+            QTimer::singleShot(MenuFocusWaitMs, Menu.get(), Start);
+        }
+        Menu->exec(GlobalPos);
     }
-    Menu->exec(GlobalPos);
+    if (!Chosen.isNull()) {
+        Chosen->trigger();
+    }
 }
 
 bool IsMenuKey(const QKeyEvent& Event) {

@@ -26,11 +26,12 @@ void FitHeightToText(QWidget* Window);
 // How a context menu was asked for.
 enum class TMenuOpening { ByMouse, ByKey };
 
-// Runs a menu of Actions at GlobalPos until it closes. The menu belongs to
-// this call, not to a widget, so an entry may delete the widget that opened
-// it (and the window) while the menu is still handling the key or click.
-// After it returns, the caller must not touch anything such an entry may
-// have deleted.
+// Runs a menu of Actions at GlobalPos until it closes, then triggers the
+// action whose entry was chosen, if any: once the menu has closed and is
+// gone, so that a dialog or window it opens keeps the focus. The menu
+// belongs to this call, not to a widget, so an entry may delete the widget
+// that opened it (and the window). After it returns, the caller must not
+// touch anything such an entry may have deleted.
 //
 // The menu shows an entry of its own for each action, as the action stands
 // (text, shortcut, enabled, checked), which triggers the action: Qt keeps a

@@ -91,7 +91,11 @@ int TSpinEdit::TextRoom() const {
 }
 
 std::int32_t TSpinEdit::Value() const {
-    return ParseValue(Text).value_or(MinValue);
+    return TypedValue().value_or(MinValue);
+}
+
+std::optional<std::int32_t> TSpinEdit::TypedValue() const {
+    return ParseValue(Text);
 }
 
 std::int32_t TSpinEdit::Clamp(std::int64_t V) const {

@@ -32,6 +32,9 @@ public:
     std::int32_t Increment = 1;
 
     std::int32_t Value() const;
+    // The text as it stands, as a number; none where it is not one (which
+    // Value reads as MinValue).
+    std::optional<std::int32_t> TypedValue() const;
     // Shows Value clamped into MinValue..MaxValue as decimal text.
     void SetValue(std::int32_t NewValue);
 

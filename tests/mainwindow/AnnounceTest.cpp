@@ -14,6 +14,7 @@
 #include <QToolTip>
 
 #include <array>
+#include <tuple>
 
 using namespace FormDriver;
 
@@ -104,9 +105,70 @@ private slots:
         const QString Note = QStringLiteral("Counts above 1000 are capped at 1000");
         QCOMPARE(Told.Texts[0],
                  Capped ? Done + QLatin1Char(' ') + Note + QLatin1Char('.') : Done.chopped(1));
-        QCOMPARE(QToolTip::isVisible() && QToolTip::text() == Note, Capped);
+        if (Capped) { // once what the command left has been laid out
+            QTRY_VERIFY(QToolTip::isVisible() && QToolTip::text() == Note);
+        } else {
+            QVERIFY(!QToolTip::isVisible() || QToolTip::text() != Note);
+        }
         QCOMPARE(Form->seElCount->text(), Field);
         QCOMPARE(Form->ListBox1->Count(), Button == 2 ? 0 : 1000);
+    }
+
+    // A count that the commands cannot take as typed (below 1, or text that
+    // is not a number they can read, which counts as 1) is used as it reads,
+    // and the command says so at the count field and to a screen reader, as
+    // the cap: from the field's own keys, the focus stays in it, and only a
+    // sweep writes the field (its last size).
+    void badCountsAreSaid_data() {
+        QTest::addColumn<QString>("Count");
+        QTest::addColumn<int>("Command");
+        QTest::addColumn<int>("Used");
+        QTest::addColumn<QString>("Note");
+        const QString Below = QStringLiteral("Counts below 1 give no values");
+        const QString Unread = QStringLiteral("A count that cannot be read counts as 1");
+        const std::array<std::tuple<const char*, QString, int, QString>, 6> Counts{{
+            {"zero", QStringLiteral("0"), 0, Below},
+            {"minus 5", QStringLiteral("-5"), 0, Below},
+            {"minus sign 5", QStringLiteral("\u22125"), 1, Unread},
+            {"eleven digits", QStringLiteral("99999999999"), 1, Unread},
+            {"words", QStringLiteral("ten"), 1, Unread},
+            {"empty", QString(), 1, Unread},
+        }};
+        for (const auto& [Name, Count, Used, Note] : Counts) {
+            for (const int Command : {1, 2, 3}) {
+                QTest::newRow(
+                    qPrintable(QStringLiteral("%1, Ctrl+%2").arg(QLatin1String(Name)).arg(Command)))
+                    << Count << Command << Used << Note;
+            }
+        }
+    }
+    void badCountsAreSaid() {
+        QFETCH(QString, Count);
+        QFETCH(int, Command);
+        QFETCH(int, Used);
+        QFETCH(QString, Note);
+        TypeCount(*Form, Count);
+        QCOMPARE(Form->seElCount->text(), Count);
+        const TTold Told(AnnouncerOf(*Form));
+        QTest::keyClick(Form->seElCount, static_cast<Qt::Key>(Qt::Key_0 + Command),
+                        Qt::ControlModifier);
+        QTRY_COMPARE(Told.Texts.size(), 1);
+        const QString Done =
+            std::array{
+                Used == 1 ? QStringLiteral("1 random value") : QStringLiteral("0 random values"),
+                Used == 1 ? QStringLiteral("1 value sorted") : QStringLiteral("0 values sorted"),
+                SweepDoneText(Form->Chart1Growth->Data()->AllRows())}
+                .at(Command - 1);
+        QCOMPARE(Told.Texts[0], Done + QLatin1String(Done.endsWith(QLatin1Char('.')) ? " " : ". ") +
+                                    Note + QLatin1Char('.'));
+        QTRY_VERIFY(QToolTip::isVisible() && QToolTip::text() == Note);
+        QCOMPARE(QApplication::focusWidget(), Form->seElCount);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        const std::array<int, 3> Made{Form->ListBox1->Count(), Form->ListBox2->Count(),
+                                      Form->Chart1Growth->Data()->Count()};
+        QCOMPARE(Made.at(Command - 1), Used);
+        QTRY_COMPARE(Form->seElCount->text(),
+                     Command == 3 && Used > 0 ? QStringLiteral("1") : Count);
     }
 
     // Before Qt 6.8, what a reader finds of a text told: a notification whose

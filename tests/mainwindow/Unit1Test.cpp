@@ -8,10 +8,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QStyle>
 #include <QTest>
 #include <QTextDocumentFragment>
@@ -19,10 +22,41 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 using namespace FormDriver;
+
+namespace {
+
+// Notes, as the first widget of class Name shows, whether a menu (Menu, once
+// it is known) was still there, or any menu still open.
+class TOpenWatch : public QObject {
+public:
+    explicit TOpenWatch(QByteArray Name) : ClassName(std::move(Name)) {}
+
+    QPointer<QMenu> Menu;
+    QPointer<QWidget> Shown;
+    std::optional<bool> MenuLeftAtShow;
+    std::optional<bool> PopupAtShow;
+
+    bool eventFilter(QObject* Object, QEvent* Event) override {
+        if (Event->type() == QEvent::Show && Shown.isNull() && Object->isWidgetType() &&
+            Object->inherits(ClassName.constData())) {
+            Shown = static_cast<QWidget*>(Object);
+            MenuLeftAtShow = !Menu.isNull();
+            PopupAtShow = QApplication::activePopupWidget() != nullptr;
+        }
+        return false;
+    }
+
+private:
+    QByteArray ClassName;
+};
+
+} // namespace
 
 class TForm1Test : public QObject {
     Q_OBJECT
@@ -444,6 +478,62 @@ private slots:
         QVERIFY(Default);
         QCOMPARE(Visited, (std::set<QString>{QStringLiteral("Close"), QStringLiteral("Licence"),
                                              QStringLiteral("AboutQt")}));
+    }
+
+    // A dialog or window chosen from the chart's menu by keys opens once the
+    // menu has gone, however fast the keys come: nothing of the menu is left
+    // to take the focus back from it (an entry of a closed menu made current
+    // is told to a screen reader as the focus). It opens active, with the
+    // focus in it.
+    void dialogsFromTheChartsMenuKeepTheFocus_data() {
+        QTest::addColumn<QString>("Entry");
+        QTest::addColumn<QByteArray>("Opens");
+        QTest::newRow("About") << QStringLiteral("About sortgrowth") << QByteArray("TAboutBox");
+        QTest::newRow("help") << QStringLiteral("Keys and how to read this chart")
+                              << QByteArray("THelpWindow");
+        QTest::newRow("data table")
+            << QStringLiteral("Show data table") << QByteArray("TDataTableWindow");
+        QTest::newRow("save as CSV")
+            << QStringLiteral("Save data as CSV…") << QByteArray("QFileDialog");
+    }
+    void dialogsFromTheChartsMenuKeepTheFocus() {
+        QFETCH(QString, Entry);
+        QFETCH(QByteArray, Opens);
+        QVERIFY(SweepTo(*Form, QStringLiteral("20")));
+        QVERIFY(TabToChart(*Form));
+        TOpenWatch Watch(Opens);
+        qApp->installEventFilter(&Watch);
+        bool ClosedMenuStirred = false;
+        bool FocusedIn = false;
+        QTimer Answer;
+        connect(&Answer, &QTimer::timeout, &Answer, [&] {
+            QWidget* Focus = QApplication::focusWidget();
+            if (Watch.Shown.isNull() || QApplication::activeWindow() != Watch.Shown->window() ||
+                Focus == nullptr || !Watch.Shown->isAncestorOf(Focus)) {
+                return;
+            }
+            Answer.stop();
+            FocusedIn = true;
+            if (auto* Dialog = qobject_cast<QDialog*>(Watch.Shown.data())) {
+                Dialog->reject();
+            } else {
+                Watch.Shown->close();
+            }
+        });
+        Answer.start(10);
+        ChooseFromMenu([this] { QTest::keyClick(Form->Chart1, Qt::Key_F10, Qt::ShiftModifier); },
+                       Entry,
+                       [&](QMenu* Open) {
+                           Watch.Menu = Open;
+                           connect(Open, &QMenu::hovered, Open, [&ClosedMenuStirred, Open] {
+                               ClosedMenuStirred = ClosedMenuStirred || !Open->isVisible();
+                           });
+                       });
+        QTRY_VERIFY(!Answer.isActive());
+        QVERIFY(FocusedIn);
+        QCOMPARE(Watch.MenuLeftAtShow, std::optional<bool>(false));
+        QCOMPARE(Watch.PopupAtShow, std::optional<bool>(false));
+        QVERIFY(!ClosedMenuStirred);
     }
 
     // A failing handler is reported in a message box after its event, and the

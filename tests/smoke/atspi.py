@@ -5,8 +5,9 @@
 # driving it with the real keyboard and mouse (xdotool): the roles of the
 # window and the charts, the count field's value and range, the growth
 # chart's summary and table after a sweep to 300 (every cell against the
-# copied data, as spoken), the chart's menu opening on its first entry, and
-# the focus event that Right on the chart sends.
+# copied data, as spoken), the chart's menu opening on its first entry, the
+# focus event that Right on the chart sends, and the About box opened from
+# the chart's menu by a burst of keys keeping the focus.
 # On a screen too small for the controls, they sit in a scroll area, and the
 # same holds there.
 #
@@ -268,4 +269,33 @@ if (cell.name, row) != ("2", "n 2, n log2 n 2, moves 2"):
     fail(f"the next row's moves cell reads '{cell.name}', its row '{row}'")
 print(f"atspi: Right sent {sorted({e[0] for e in EVENTS})} on the cell '{cell.name}', "
       f"row '{row}'")
+
+# The About box from the chart's menu by keys as fast as xdotool types them
+# (Shift+F10, Up, Return in one burst, faster than the menu takes the focus
+# on a busy machine): it opens on Close, Tab goes round its buttons, and no
+# menu entry takes the focus meanwhile.
+def focused_since(name, start=0):
+    """The place among EVENTS after the first focus event on name from start, or None."""
+    for k in range(start, len(EVENTS)):
+        kind, source, detail, _ = EVENTS[k]
+        if kind == "object:state-changed:focused" and detail == 1 and source is not None \
+                and source.name == name:
+            return k + 1
+    return None
+
+
+EVENTS.clear()
+key("shift+F10", "Up", "Return")
+opened = within(10, lambda: focused_since("Close"), "the About box did not open on Close")
+at = opened
+for name in ("Licence", "About Qt", "Close"):
+    key("Tab")
+    at = within(10, lambda: focused_since(name, at), f"Tab in the About box did not reach {name}")
+stray = [source.name for kind, source, detail, _ in EVENTS[opened:]
+         if kind == "object:state-changed:focused" and detail == 1 and source is not None
+         and source.getRoleName() == "menu item"]
+if stray:
+    fail(f"menu entries took the focus while the About box was open: {stray}")
+key("Escape")
+print("atspi: the About box from the chart's menu kept the focus")
 print("atspi: passed")
