@@ -343,6 +343,10 @@ Soll die Datei ersetzt werden?</translation>
         <source>Voices together</source>
         <translation>Stimmen zusammen</translation>
     </message>
+    <message>
+        <source>%1, no sound output</source>
+        <translation>%1, keine Tonausgabe</translation>
+    </message>
 </context>
 <context>
     <name>TChartReadout</name>
@@ -396,6 +400,10 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>WAV sound (*.wav);;All files (*)</source>
         <translation>WAV-Ton (*.wav);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Sound lost: no sound output</source>
+        <translation>Ton verloren: keine Tonausgabe</translation>
     </message>
 </context>
 <context>
@@ -775,10 +783,6 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>F11 shows the chart alone on the whole screen, for a class, and back.</source>
         <translation>F11 zeigt das Diagramm allein auf dem ganzen Bildschirm, für eine Klasse, und wieder zurück.</translation>
-    </message>
-    <message>
-        <source>sortgrowth presentation</source>
-        <translation>sortgrowth-Präsentation</translation>
     </message>
     <message>
         <source>Presentation, the chart alone. F11 goes back.</source>

@@ -334,6 +334,10 @@ Do you want to replace it?</source>
         <source>Voices together</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1, no sound output</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TChartReadout</name>
@@ -386,6 +390,10 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>WAV sound (*.wav);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound lost: no sound output</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -765,10 +773,6 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>F11 shows the chart alone on the whole screen, for a class, and back.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>sortgrowth presentation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

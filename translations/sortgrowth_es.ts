@@ -343,6 +343,10 @@ Do you want to replace it?</source>
         <source>Voices together</source>
         <translation>Voces juntas</translation>
     </message>
+    <message>
+        <source>%1, no sound output</source>
+        <translation>%1, no hay salida de audio</translation>
+    </message>
 </context>
 <context>
     <name>TChartReadout</name>
@@ -396,6 +400,10 @@ Do you want to replace it?</source>
     <message>
         <source>WAV sound (*.wav);;All files (*)</source>
         <translation>Sonido WAV (*.wav);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Sound lost: no sound output</source>
+        <translation>Sonido perdido: no hay salida de audio</translation>
     </message>
 </context>
 <context>
@@ -775,10 +783,6 @@ Do you want to replace it?</source>
     <message>
         <source>F11 shows the chart alone on the whole screen, for a class, and back.</source>
         <translation>F11 muestra el gráfico solo en toda la pantalla, para una clase, y vuelve.</translation>
-    </message>
-    <message>
-        <source>sortgrowth presentation</source>
-        <translation>Presentación de sortgrowth</translation>
     </message>
     <message>
         <source>Presentation, the chart alone. F11 goes back.</source>

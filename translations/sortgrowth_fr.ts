@@ -343,6 +343,10 @@ Voulez-vous le remplacer ?</translation>
         <source>Voices together</source>
         <translation>Voix ensemble</translation>
     </message>
+    <message>
+        <source>%1, no sound output</source>
+        <translation>%1, aucune sortie audio</translation>
+    </message>
 </context>
 <context>
     <name>TChartReadout</name>
@@ -396,6 +400,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>WAV sound (*.wav);;All files (*)</source>
         <translation>Son WAV (*.wav);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Sound lost: no sound output</source>
+        <translation>Son perdu : aucune sortie audio</translation>
     </message>
 </context>
 <context>
@@ -775,10 +783,6 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>F11 shows the chart alone on the whole screen, for a class, and back.</source>
         <translation>F11 montre le graphique seul sur tout l’écran, pour une classe, et revient.</translation>
-    </message>
-    <message>
-        <source>sortgrowth presentation</source>
-        <translation>Présentation de sortgrowth</translation>
     </message>
     <message>
         <source>Presentation, the chart alone. F11 goes back.</source>

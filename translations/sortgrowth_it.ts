@@ -343,6 +343,10 @@ Vuoi sostituirlo?</translation>
         <source>Voices together</source>
         <translation>Voci insieme</translation>
     </message>
+    <message>
+        <source>%1, no sound output</source>
+        <translation>%1, nessuna uscita audio</translation>
+    </message>
 </context>
 <context>
     <name>TChartReadout</name>
@@ -396,6 +400,10 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>WAV sound (*.wav);;All files (*)</source>
         <translation>Suono WAV (*.wav);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Sound lost: no sound output</source>
+        <translation>Suono perso: nessuna uscita audio</translation>
     </message>
 </context>
 <context>
@@ -775,10 +783,6 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>F11 shows the chart alone on the whole screen, for a class, and back.</source>
         <translation>F11 mostra il grafico da solo su tutto lo schermo, per una classe, e torna indietro.</translation>
-    </message>
-    <message>
-        <source>sortgrowth presentation</source>
-        <translation>Presentazione di sortgrowth</translation>
     </message>
     <message>
         <source>Presentation, the chart alone. F11 goes back.</source>

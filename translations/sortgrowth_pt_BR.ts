@@ -343,6 +343,10 @@ Deseja substituí-lo?</translation>
         <source>Voices together</source>
         <translation>Vozes juntas</translation>
     </message>
+    <message>
+        <source>%1, no sound output</source>
+        <translation>%1, nenhuma saída de áudio</translation>
+    </message>
 </context>
 <context>
     <name>TChartReadout</name>
@@ -396,6 +400,10 @@ Deseja substituí-lo?</translation>
     <message>
         <source>WAV sound (*.wav);;All files (*)</source>
         <translation>Som WAV (*.wav);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Sound lost: no sound output</source>
+        <translation>Som perdido: nenhuma saída de áudio</translation>
     </message>
 </context>
 <context>
@@ -775,10 +783,6 @@ Deseja substituí-lo?</translation>
     <message>
         <source>F11 shows the chart alone on the whole screen, for a class, and back.</source>
         <translation>F11 mostra o gráfico sozinho na tela inteira, para uma turma, e volta.</translation>
-    </message>
-    <message>
-        <source>sortgrowth presentation</source>
-        <translation>Apresentação do sortgrowth</translation>
     </message>
     <message>
         <source>Presentation, the chart alone. F11 goes back.</source>

@@ -337,6 +337,10 @@ Do you want to replace it?</source>
         <source>Voices together</source>
         <translation>声部同时播放</translation>
     </message>
+    <message>
+        <source>%1, no sound output</source>
+        <translation>%1，没有声音输出</translation>
+    </message>
 </context>
 <context>
     <name>TChartReadout</name>
@@ -390,6 +394,10 @@ Do you want to replace it?</source>
     <message>
         <source>WAV sound (*.wav);;All files (*)</source>
         <translation>WAV 声音 (*.wav);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Sound lost: no sound output</source>
+        <translation>声音丢失：没有声音输出</translation>
     </message>
 </context>
 <context>
@@ -766,10 +774,6 @@ Do you want to replace it?</source>
     <message>
         <source>F11 shows the chart alone on the whole screen, for a class, and back.</source>
         <translation>F11 在整个屏幕上单独显示图表，供课堂使用，再按一次返回。</translation>
-    </message>
-    <message>
-        <source>sortgrowth presentation</source>
-        <translation>sortgrowth 演示</translation>
     </message>
     <message>
         <source>Presentation, the chart alone. F11 goes back.</source>
