@@ -542,17 +542,21 @@ private slots:
 
     void soundComesBackWithTheServer_data() {
         QTest::addColumn<bool>("MidPlay");
-        QTest::newRow("between two plays") << false;
-        QTest::newRow("in mid-play") << true;
+        QTest::addColumn<int>("Outages");
+        QTest::newRow("between two plays") << false << 1;
+        QTest::newRow("in mid-play") << true << 1;
+        // The second outage is met by the program's own connection.
+        QTest::newRow("in mid-play, twice") << true << 2;
     }
     // The sound server stopped for 6 s, between two plays or in the middle of
     // one, and started again: the play that loses it says so once; a play
     // while it is gone runs and says it is not heard, and the Sound entry says
     // why; once it is back, the next play is heard as loud as the first, and
-    // the next marker key's note within a second. Qt 6.4's own sink never
-    // found a server gone for 3 s or more again.
+    // the next marker key's note within a second; each time. Qt 6.4's own
+    // sink never found a server gone for 3 s or more again.
     void soundComesBackWithTheServer() {
         QFETCH(bool, MidPlay);
+        QFETCH(int, Outages);
         if (qEnvironmentVariableIsEmpty("SORTGROWTH_PULSE_SERVER")) {
             QSKIP("run by smoke/pulse.sh, which can restart its server");
         }
@@ -576,59 +580,62 @@ private slots:
         }
         QVERIFY(Connected());
 
-        const QString LostText = QStringLiteral("Sound lost: no sound output");
-        if (MidPlay) {
-            // A play of 8 s, the server stopped once it is heard.
-            QTest::keyClick(Form->Chart1, Qt::Key_Comma);
-            QTest::keyClick(Form->Chart1, Qt::Key_Comma);
-            QTest::keyClick(Form->Chart1, Qt::Key_Space);
-            QTRY_VERIFY(Form->Chart1Growth->Sound()->Output().Running());
-            QVERIFY(Server(QStringLiteral("stop")));
-            QTRY_VERIFY_WITH_TIMEOUT(Told.contains(LostText), 10000);
-            QCOMPARE(Form->Chart1Growth->Player()->State(), TChartPlayer::TState::Playing);
-            QTRY_VERIFY_WITH_TIMEOUT(
-                Form->Chart1Growth->Player()->State() == TChartPlayer::TState::Stopped, 20000);
-            QTRY_VERIFY(Told.contains(QStringLiteral("Play done")));
-            QCOMPARE(Told.count(LostText), 1);
-            QTest::keyClick(Form->Chart1, Qt::Key_Period);
-            QTest::keyClick(Form->Chart1, Qt::Key_Period);
-        } else {
-            QVERIFY(Server(QStringLiteral("stop")));
+        for (int Outage = 1; Outage <= Outages; ++Outage) {
+            const QString LostText = QStringLiteral("Sound lost: no sound output");
+            if (MidPlay) {
+                // A play of 8 s, the server stopped once it is heard.
+                QTest::keyClick(Form->Chart1, Qt::Key_Comma);
+                QTest::keyClick(Form->Chart1, Qt::Key_Comma);
+                QTest::keyClick(Form->Chart1, Qt::Key_Space);
+                QTRY_VERIFY(Form->Chart1Growth->Sound()->Output().Running());
+                QVERIFY(Server(QStringLiteral("stop")));
+                QTRY_VERIFY_WITH_TIMEOUT(Told.contains(LostText), 10000);
+                QCOMPARE(Form->Chart1Growth->Player()->State(), TChartPlayer::TState::Playing);
+                QTRY_VERIFY_WITH_TIMEOUT(
+                    Form->Chart1Growth->Player()->State() == TChartPlayer::TState::Stopped, 20000);
+                QTRY_VERIFY(Told.contains(QStringLiteral("Play done")));
+                QCOMPARE(Told.count(LostText), 1);
+                QTest::keyClick(Form->Chart1, Qt::Key_Period);
+                QTest::keyClick(Form->Chart1, Qt::Key_Period);
+            } else {
+                QVERIFY(Server(QStringLiteral("stop")));
+            }
+            const double DownS = Now();
+            Told.clear();
+            PlayToTheEnd();
+            QTRY_VERIFY(Told.contains(
+                QStringLiteral("Playing n 1 to 300, moves 0 to 2500, 2 seconds, no sound output")));
+            QVERIFY(!Told.contains(LostText));
+            QCOMPARE(Entry->text(), QStringLiteral("Sound (off: no sound output)"));
+            QVERIFY(Entry->isEnabled());
+            QVERIFY(!Form->Chart1Growth->Sound()->SoundOn());
+            // Gone for 6 s in all.
+            KeepPace(DownS + 6.0);
+            QVERIFY(Server(QStringLiteral("start")));
+
+            TRecording Recording(Scratch.filePath(QStringLiteral("after-%1.raw").arg(Outage)));
+            QVERIFY(Recording.Started());
+            Told.clear();
+            const double PlayS = PlayToTheEnd();
+            QCOMPARE(Entry->text(), QStringLiteral("Sound"));
+            QVERIFY(Form->Chart1Growth->Sound()->SoundOn());
+            QTRY_VERIFY(
+                Told.contains(QStringLiteral("Playing n 1 to 300, moves 0 to 2500, 2 seconds")));
+            const std::optional<double> Db = PlayLoudness(Recording, PlayS, Saved);
+            QVERIFY2(Db, "the play after the restart was not heard");
+            qInfo("play after the restart: %+.2f dB, the first %+.2f dB", *Db, FirstDb);
+            QVERIFY2(std::abs(*Db - FirstDb) <= 3.0, qPrintable(QString::number(*Db)));
+
+            const double KeyS = Now();
+            // A key that moves the marker from where the last one left it.
+            QTest::keyClick(Form->Chart1, Outage % 2 == 1 ? Qt::Key_Home : Qt::Key_End);
+            QVERIFY2(Recording.HeardSince(KeyS), "the marker key after the restart was not heard");
+            const auto From = Onset(Recording.Samples(), Recording.FrameAt(KeyS));
+            QVERIFY(From);
+            const double Late = static_cast<double>(*From - Recording.FrameAt(KeyS)) / Rate;
+            qInfo("the note after the restart: %.0f ms after its key", Late * 1000);
+            QVERIFY2(Late <= 1.0, qPrintable(QString::number(Late)));
         }
-        const double DownS = Now();
-        Told.clear();
-        PlayToTheEnd();
-        QTRY_VERIFY(Told.contains(
-            QStringLiteral("Playing n 1 to 300, moves 0 to 2500, 2 seconds, no sound output")));
-        QVERIFY(!Told.contains(LostText));
-        QCOMPARE(Entry->text(), QStringLiteral("Sound (off: no sound output)"));
-        QVERIFY(Entry->isEnabled());
-        QVERIFY(!Form->Chart1Growth->Sound()->SoundOn());
-        // Gone for 6 s in all.
-        KeepPace(DownS + 6.0);
-        QVERIFY(Server(QStringLiteral("start")));
-
-        TRecording Recording(Scratch.filePath(QStringLiteral("after.raw")));
-        QVERIFY(Recording.Started());
-        Told.clear();
-        const double PlayS = PlayToTheEnd();
-        QCOMPARE(Entry->text(), QStringLiteral("Sound"));
-        QVERIFY(Form->Chart1Growth->Sound()->SoundOn());
-        QTRY_VERIFY(
-            Told.contains(QStringLiteral("Playing n 1 to 300, moves 0 to 2500, 2 seconds")));
-        const std::optional<double> Db = PlayLoudness(Recording, PlayS, Saved);
-        QVERIFY2(Db, "the play after the restart was not heard");
-        qInfo("play after the restart: %+.2f dB, the first %+.2f dB", *Db, FirstDb);
-        QVERIFY2(std::abs(*Db - FirstDb) <= 3.0, qPrintable(QString::number(*Db)));
-
-        const double KeyS = Now();
-        QTest::keyClick(Form->Chart1, Qt::Key_Home);
-        QVERIFY2(Recording.HeardSince(KeyS), "the marker key after the restart was not heard");
-        const auto From = Onset(Recording.Samples(), Recording.FrameAt(KeyS));
-        QVERIFY(From);
-        const double Late = static_cast<double>(*From - Recording.FrameAt(KeyS)) / Rate;
-        qInfo("the note after the restart: %.0f ms after its key", Late * 1000);
-        QVERIFY2(Late <= 1.0, qPrintable(QString::number(Late)));
     }
 
     // A marker key, with nothing playing, sounds a note of about 300 ms at the
