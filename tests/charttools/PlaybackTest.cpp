@@ -139,7 +139,12 @@ double Decibels(double Rms, double FromRms) {
 // Start() + K / Rate on the test's clock. The file shows each frame a little
 // after it was played, never before: so every look at its size bounds the
 // start from above, and the least bound is the start, late at most by the
-// recorder's latency (20 ms), which counts against the program.
+// recorder's latency (20 ms), which counts against the program. That latency
+// also bounds the null sink's: a null sink renders in blocks as long as its
+// clients allow, and a stream that starts within one is first recorded at
+// its end (with a recorder of 2 s, notes were recorded up to 1.6 s after
+// their keys, with or without a play before; 0.1 s with another client of
+// 20 ms playing on the sink).
 class TRecording {
 public:
     explicit TRecording(const QString& Path) : File(Path) {
