@@ -15,7 +15,7 @@ TGrowthChart::TGrowthChart(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSe
       Menu(new TChartActions(OnChart, Curves, Rows, Marker, Sweeping, Folder)),
       Telling(new TChartAnnouncer(OnChart, Rows, Announcer)),
       Replay(new TChartPlayer(OnChart, Curves, Rows, Marker, Announcer, Sweeping)),
-      Audio(new TChartSound(OnChart, Rows, Curves, Replay, Marker, Folder)) {
+      Audio(new TChartSound(OnChart, Rows, Curves, Replay, Marker, Folder, Announcer)) {
     View->SetMenuActions(Menu->MenuActions(Replay->MenuEntries() + Audio->MenuEntries()) +
                          WindowEntries);
     // A screen reader's help for the chart, from its tools' key tables (its

@@ -209,11 +209,15 @@ void TChartPlayer::Start(double FromN, TDirection Direction) {
         Head.Order() == TVoiceOrder::Together
             ? tr("Playing n %1 to %2, %3, %n seconds", nullptr, Seconds)
             : tr("Playing n %1 to %2, %3, %n seconds each, n log2 n first", nullptr, Seconds);
-    Teller->Announce(Told.arg(SpokenValue(View->NOfDrawnX(Head.StartX())),
-                              SpokenValue(View->NOfDrawnX(Head.EndX())), YRange));
     emit HeadStarted(Head);
+    Teller->Announce(Heard(Told.arg(SpokenValue(View->NOfDrawnX(Head.StartX())),
+                                    SpokenValue(View->NOfDrawnX(Head.EndX())), YRange)));
     ShowHead();
     StartClock();
+}
+
+QString TChartPlayer::Heard(const QString& Told) const {
+    return OutputMissing && OutputMissing() ? tr("%1, no sound output").arg(Told) : Told;
 }
 
 void TChartPlayer::Tick() {
@@ -307,8 +311,8 @@ void TChartPlayer::Resume() {
     Head = Head.ResumedAt(Marker && *Marker < Model->Count() ? View->DrawnX(Model->Row(*Marker).N)
                                                              : Head.X());
     Now = TState::Playing;
-    Teller->Announce(tr("Playing"));
     emit HeadStarted(Head);
+    Teller->Announce(Heard(tr("Playing")));
     ShowHead();
     StartClock();
 }

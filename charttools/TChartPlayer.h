@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 // A replay of a growth chart's data at a pace a class can follow: the curves,
@@ -94,6 +95,11 @@ public:
     // The playhead that Play would set off with now; none with nothing in view.
     std::optional<TPlayhead> PlayInView() const;
 
+    // Asked as the playhead sets off, once HeadStarted has gone out: whether
+    // its sound is on and cannot be heard, as no output can be had; the
+    // play's announcement then says so.
+    void SetOutputMissing(std::function<bool()> Missing) { OutputMissing = std::move(Missing); }
+
 signals:
     // The playhead sets off as From is: at a start, and again at a resume.
     void HeadStarted(const TPlayhead& From);
@@ -112,6 +118,8 @@ private:
     // end Direction goes to, as the view, the duration and the order are.
     std::optional<TPlayhead> HeadFrom(double FromN, TDirection Direction) const;
     void StartClock();
+    // Told, with the sound's absence where OutputMissing says so.
+    QString Heard(const QString& Told) const;
     void Tick();
     void ShowHead();
     void End(const QString& Told, bool Reached = false);
@@ -144,4 +152,5 @@ private:
     QTimer Ticks;
     QElapsedTimer Clock; // since the play started or resumed
     qint64 LastTickNs = 0;
+    std::function<bool()> OutputMissing;
 };

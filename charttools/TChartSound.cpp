@@ -27,10 +27,11 @@ private:
 } // namespace
 
 TChartSound::TChartSound(TChart* OnChart, const TGrowthModel* Growth, const TCurveView* Drawn,
-                         TChartPlayer* ChartPlayer, TChartReadout* Readout, TSaveFolder* Folder)
+                         TChartPlayer* ChartPlayer, TChartReadout* Readout, TSaveFolder* Folder,
+                         TAnnouncer* Announcer)
     : QObject(OnChart), Chart(OnChart), Model(Growth), Drawing(Drawn), Player(ChartPlayer),
       Speaker(new TSoundOutput(this)), SoundEntry(new QAction(this)),
-      SaveWavEntry(new QAction(this)), SaveFolder(Folder) {
+      SaveWavEntry(new QAction(this)), SaveFolder(Folder), Teller(Announcer) {
     SoundEntry->setText(tr("Sound"));
     SoundEntry->setCheckable(true);
     SoundEntry->setChecked(true);
@@ -81,6 +82,15 @@ TChartSound::TChartSound(TChart* OnChart, const TGrowthModel* Growth, const TCur
         }
     });
     connect(Speaker, &TSoundOutput::AvailabilityChanged, this, &TChartSound::ShowAvailability);
+    // The play goes on, unheard: said once, as the sink stops at the loss
+    // and the next play or note looks again.
+    connect(Speaker, &TSoundOutput::LostWhilePlaying, this, [this] {
+        if (Player->State() == TChartPlayer::TState::Playing) {
+            Teller->Announce(tr("Sound lost: no sound output"));
+        }
+    });
+    Player->SetOutputMissing(
+        [this] { return SoundEntry->isChecked() && Speaker->WhyUnavailable().has_value(); });
     Refresh();
 }
 
@@ -106,8 +116,8 @@ void TChartSound::LookForOutput() {
 void TChartSound::ShowAvailability() {
     const std::optional<QString>& WhyNone = Speaker->WhyUnavailable();
     // A menu entry has no description of its own for a screen reader, so its
-    // name says it too.
-    SoundEntry->setEnabled(!WhyNone);
+    // name says it too. It stays enabled: a menu's arrow keys pass over a
+    // disabled entry, whose state would then never be heard.
     SoundEntry->setText(WhyNone ? tr("Sound (off: no sound output)") : tr("Sound"));
     SoundEntry->setToolTip(WhyNone.value_or(QString()));
     SoundEntry->setStatusTip(WhyNone.value_or(QString()));

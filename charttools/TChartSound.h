@@ -4,6 +4,7 @@
 
 #include "GrowthScore.h"
 #include "SaveDialog.h"
+#include "TAnnouncer.h"
 #include "TChart.h"
 #include "TChartPlayer.h"
 #include "TChartReadout.h"
@@ -26,23 +27,28 @@
 // saves what Play plays, for the view and duration as they are.
 //
 // The sound output is looked for when Play or a marker key is first used;
-// where there is none, the Sound entry is then disabled and says why. The
-// replay runs as before, and the WAV can still be saved. Each later play or
-// note looks again where there was none, or the server went away.
+// where there is none, the Sound entry (which stays enabled, so that keys
+// reach it) then says so, and a play's announcement too. The replay runs as
+// before, and the WAV can still be saved. Each later play or note looks again
+// where there was none, or the server went away; a play whose output is lost
+// partway says so, once.
 class TChartSound : public QObject {
     Q_OBJECT
 
 public:
     // Sounds OnChart, which owns it, and its rows, which Growth holds, as
     // Drawn draws them, as ChartPlayer plays them; notes for the marker that
-    // Readout moves. Saves from Folder.
+    // Readout moves. Saves from Folder. Tells a screen reader through
+    // Announcer that a play's sound was lost.
     TChartSound(TChart* OnChart, const TGrowthModel* Growth, const TCurveView* Drawn,
-                TChartPlayer* ChartPlayer, TChartReadout* Readout, TSaveFolder* Folder);
+                TChartPlayer* ChartPlayer, TChartReadout* Readout, TSaveFolder* Folder,
+                TAnnouncer* Announcer);
 
     // The menu's entries: "Sound" and "Save sound as WAV…".
     QList<QAction*> MenuEntries() const { return {SoundEntry, SaveWavEntry}; }
 
-    bool SoundOn() const { return SoundEntry->isChecked() && SoundEntry->isEnabled(); }
+    // Whether Sound is checked and an output was found at the last look.
+    bool SoundOn() const { return SoundEntry->isChecked() && !Speaker->WhyUnavailable(); }
 
     // The curves as the player plays them (or would), with the axes as plotted.
     TSoundView View() const;
@@ -76,4 +82,5 @@ private:
     QAction* SoundEntry;               // owned by this
     QAction* SaveWavEntry;             // owned by this
     TSaveFolder* SaveFolder;
+    TAnnouncer* Teller;
 };

@@ -17,7 +17,7 @@ cd "$ROOT"
 # qt6-base-dev 6.4 only recommends (from Debian 13 on, it holds them itself).
 BUILD_PACKAGES=(
     build-essential cmake
-    qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-multimedia-dev libgl-dev
+    qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-multimedia-dev libpulse-dev pkg-config libgl-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fontconfig fonts-dejavu-core
 )

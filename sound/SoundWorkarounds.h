@@ -9,3 +9,17 @@
 // main(), and by a test that looks for an output without it. Made again, it
 // changes nothing; a user's own setting of each stays.
 void PrepareSoundBackEnd();
+
+// Whether Qt's own audio sink can find the sound server again once it lost
+// it. Qt 6.4's PulseAudio back end (and 6.8's alike) holds one connection to
+// the server for the whole run. When it fails, the back end drops it and
+// tries once more 3 s later; where the server is not yet back then, that try
+// fails at once (pa_context_connect() refuses a socket that is not there),
+// and the back end gives up without trying again: every later QAudioSink
+// fails to start (FatalError), and a server restarted is never found; nor
+// one that started after the program. Its list of outputs keeps the lost
+// server's meanwhile, so QMediaDevices cannot tell either. Only the first
+// 3 s of an outage are covered, and no public API has it connect again; so
+// once Qt's sink has lost the server, or found none, the program plays
+// through libpulse itself (TPulseSink), which connects at every look.
+constexpr bool QtSinkReconnects = false;

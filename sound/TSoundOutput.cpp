@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TSoundOutput.h"
 
+#include "SoundWorkarounds.h"
+
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QLoggingCategory>
@@ -96,6 +98,9 @@ TSoundOutput::~TSoundOutput() {
     if (Sink != nullptr) {
         Sink->stop();
     }
+    if (Pulse != nullptr) {
+        Pulse->Stop();
+    }
 }
 
 std::optional<QString> TSoundOutput::Unavailable() {
@@ -103,18 +108,43 @@ std::optional<QString> TSoundOutput::Unavailable() {
     if (Running()) {
         return WhyNone;
     }
+    if (ThroughPulse) {
+        return LookThroughPulse();
+    }
     // Where the server went away, Qt may still list the output it had; the
     // sink's start then says whether it is back.
     const QAudioDevice Device = QMediaDevices::defaultAudioOutput();
     if (Device.isNull()) {
-        SetWhyNone(tr("No sound output was found: no sound server is running."));
-    } else if (!Device.isFormatSupported(Format())) {
+        // Qt found no server at its one look, and will not look again.
+        return LookThroughPulse();
+    }
+    if (!Device.isFormatSupported(Format())) {
         SetWhyNone(tr("The sound output cannot play 44.1 kHz 16-bit stereo sound."));
     } else {
         if (Sink == nullptr || Lost || Device != SinkDevice) {
             BuildSink(Device);
         }
         SetWhyNone(std::nullopt);
+    }
+    return WhyNone;
+}
+
+std::optional<QString> TSoundOutput::LookThroughPulse() {
+    if (Pulse == nullptr) {
+        Pulse = new TPulseSink(this);
+        connect(Pulse, &TPulseSink::Failed, this, &TSoundOutput::LoseRunning);
+        connect(Pulse, &TPulseSink::Underrun, this, [this] {
+            if (Stream && Stream->HasSource()) {
+                ++Dry;
+            }
+        });
+    }
+    if (Pulse->Connect()) {
+        qCDebug(lcSound) << "connected through libpulse";
+        ThroughPulse = true;
+        SetWhyNone(std::nullopt);
+    } else {
+        SetWhyNone(tr("No sound output was found: no sound server is running."));
     }
     return WhyNone;
 }
@@ -140,8 +170,8 @@ void TSoundOutput::BuildSink(const QAudioDevice& Device) {
         // stops it so). Not at once: the sink is still telling of it.
         if (State == QAudio::StoppedState && Built->error() == QAudio::FatalError) {
             QTimer::singleShot(0, this, [this, Built] {
-                if (Built == Sink && !Running()) {
-                    Lose();
+                if (Built == Sink && !ThroughPulse && !Running()) {
+                    LoseRunning();
                 }
             });
         }
@@ -158,13 +188,26 @@ void TSoundOutput::SetWhyNone(std::optional<QString> Why) {
 void TSoundOutput::Lose() {
     qCDebug(lcSound) << "the sound server is gone";
     Lost = true;
+    // Qt's sink does not find it again (see QtSinkReconnects).
+    ThroughPulse = ThroughPulse || !QtSinkReconnects;
     SetWhyNone(tr("No sound output was found: no sound server is running."));
     if (Stream) {
         StopSink();
     }
 }
 
+void TSoundOutput::LoseRunning() {
+    const bool Sounding = Stream && Stream->HasSource();
+    Lose();
+    if (Sounding) {
+        emit LostWhilePlaying();
+    }
+}
+
 bool TSoundOutput::Running() const {
+    if (ThroughPulse) {
+        return Pulse != nullptr && Pulse->Running();
+    }
     return Sink != nullptr && Sink->state() != QAudio::StoppedState;
 }
 
@@ -173,7 +216,8 @@ int TSoundOutput::GrantedBufferMs() const {
         return 0;
     }
     constexpr qsizetype BytesPerSecond = qsizetype{Tone::SampleRate} * BytesPerFrame;
-    return static_cast<int>(Sink->bufferSize() * 1000 / BytesPerSecond);
+    const qsizetype Bytes = ThroughPulse ? Pulse->GrantedBytes() : Sink->bufferSize();
+    return static_cast<int>(Bytes * 1000 / BytesPerSecond);
 }
 
 void TSoundOutput::Play(std::unique_ptr<TSoundSource> Source) {
@@ -184,7 +228,14 @@ void TSoundOutput::Play(std::unique_ptr<TSoundSource> Source) {
         Stream = std::make_unique<TStream>(this);
     }
     Stream->SetSource(std::move(Source));
-    if (!Running()) {
+    if (!Running() && !StartSink()) {
+        // The server went away, or refused the stream: no sound this time.
+        Lose();
+    }
+}
+
+bool TSoundOutput::StartSink() {
+    if (!ThroughPulse) {
         // Asked again at every start: Qt 6.4's PulseAudio sink keeps the
         // buffer it was granted as the one it asks for at its next start, and
         // the server grants less than asked, so each start asked for less
@@ -195,11 +246,21 @@ void TSoundOutput::Play(std::unique_ptr<TSoundSource> Source) {
         Sink->start(Stream.get());
         qCDebug(lcSound) << "sink started:" << Sink->error() << "granted" << Sink->bufferSize()
                          << "bytes";
-        if (Sink->error() != QAudio::NoError) {
-            // The server went away, or refused the stream: no sound this time.
-            Lose();
+        if (Sink->error() == QAudio::NoError) {
+            return true;
+        }
+        // Qt's back end lost the server (see QtSinkReconnects): where it is
+        // back, libpulse finds it.
+        Sink->stop();
+        ThroughPulse = !QtSinkReconnects;
+        if (!ThroughPulse || LookThroughPulse()) {
+            return false;
         }
     }
+    const bool Started = Pulse->Start(Stream.get(), BufferBytes);
+    qCDebug(lcSound) << "libpulse's stream started:" << Started << "granted"
+                     << Pulse->GrantedBytes() << "bytes";
+    return Started;
 }
 
 void TSoundOutput::Release() {
@@ -212,6 +273,9 @@ void TSoundOutput::StopSink() {
     qCDebug(lcSound) << "sink stopped";
     if (Sink != nullptr) {
         Sink->stop();
+    }
+    if (Pulse != nullptr) {
+        Pulse->Stop();
     }
     // A new stream for the next sound: it starts from silence.
     Stream.reset();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "SoundRender.h"
+#include "TPulseSink.h"
 #include "ToneSynth.h"
 
 #include <QAudioDevice>
@@ -18,14 +19,16 @@
 // one at a time: a new sound takes over from the one that plays, gliding from
 // where it was, and a sound released fades out. The output is looked for only
 // when first asked for, as looking connects to the sound server; it is looked
-// for again, before a sound, where there was none, where the server went away
-// (a server restarted is found again once Qt has reconnected to it, about 3 s
-// after it lost it), or where the default output is another one.
+// for again, before a sound, where there was none, where the server went away,
+// or where the default output is another one. It plays through Qt's audio
+// sink until that sink loses the server or finds none; from then on through
+// libpulse itself (TPulseSink), which finds a server restarted at the next
+// look, however long it was gone (see QtSinkReconnects).
 // The program prepares Qt's media back end before the first look (see
 // PrepareSoundBackEnd).
 //
-// The audio sink pulls its frames as it needs them, on this thread: they are
-// made then, at most BufferMs ahead, so that a change is heard that soon. The
+// The sink pulls its frames as it needs them, on this thread: they are made
+// then, at most BufferMs ahead, so that a change is heard that soon. The
 // sink runs only while something sounds, and a little after, until all it
 // was given has played.
 class TSoundOutput : public QObject {
@@ -68,16 +71,25 @@ signals:
     void Stopped();
     // WhyUnavailable() changed: an output was found, or lost.
     void AvailabilityChanged();
+    // The output was lost while a sound played: the rest of it is not heard.
+    void LostWhilePlaying();
 
 private:
     class TStream;
     void StopSink();
     // A sink for Device, in place of the one there was.
     void BuildSink(const QAudioDevice& Device);
+    // Looks through libpulse (where Qt's sink is given up, or found no
+    // output): none if the server is there, else why there is no sound.
+    std::optional<QString> LookThroughPulse();
+    // Starts a sink for Stream: Qt's, else libpulse's; whether one started.
+    bool StartSink();
     void SetWhyNone(std::optional<QString> Why);
     // The sound server went away, or refused the stream: the next sound looks
     // for the output again, with a new sink.
     void Lose();
+    // The server went away, or ended the stream, while the sink ran.
+    void LoseRunning();
 
     bool Looked = false;
     std::optional<QString> WhyNone;
@@ -85,5 +97,8 @@ private:
     QAudioSink* Sink = nullptr; // owned by this
     QAudioDevice SinkDevice;    // what Sink plays to
     bool Lost = false;
+    // Qt's sink lost the server or found none: libpulse's plays from now on.
+    bool ThroughPulse = false;
+    TPulseSink* Pulse = nullptr; // owned by this, once made
     int Dry = 0;
 };

@@ -351,6 +351,10 @@ Soll die Datei ersetzt werden?</translation>
         <source>Voices together</source>
         <translation>Stimmen zusammen</translation>
     </message>
+    <message>
+        <source>%1, no sound output</source>
+        <translation>%1, keine Tonausgabe</translation>
+    </message>
 </context>
 <context>
     <name>TChartReadout</name>
@@ -404,6 +408,10 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>WAV sound (*.wav);;All files (*)</source>
         <translation>WAV-Ton (*.wav);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Sound lost: no sound output</source>
+        <translation>Ton verloren: keine Tonausgabe</translation>
     </message>
 </context>
 <context>

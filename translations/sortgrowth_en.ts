@@ -342,6 +342,10 @@ Do you want to replace it?</source>
         <source>Voices together</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1, no sound output</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TChartReadout</name>
@@ -394,6 +398,10 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>WAV sound (*.wav);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound lost: no sound output</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -351,6 +351,10 @@ Do you want to replace it?</source>
         <source>Voices together</source>
         <translation>Voces juntas</translation>
     </message>
+    <message>
+        <source>%1, no sound output</source>
+        <translation>%1, no hay salida de audio</translation>
+    </message>
 </context>
 <context>
     <name>TChartReadout</name>
@@ -404,6 +408,10 @@ Do you want to replace it?</source>
     <message>
         <source>WAV sound (*.wav);;All files (*)</source>
         <translation>Sonido WAV (*.wav);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Sound lost: no sound output</source>
+        <translation>Sonido perdido: no hay salida de audio</translation>
     </message>
 </context>
 <context>

@@ -351,6 +351,10 @@ Voulez-vous le remplacer ?</translation>
         <source>Voices together</source>
         <translation>Voix ensemble</translation>
     </message>
+    <message>
+        <source>%1, no sound output</source>
+        <translation>%1, aucune sortie audio</translation>
+    </message>
 </context>
 <context>
     <name>TChartReadout</name>
@@ -404,6 +408,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>WAV sound (*.wav);;All files (*)</source>
         <translation>Son WAV (*.wav);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Sound lost: no sound output</source>
+        <translation>Son perdu : aucune sortie audio</translation>
     </message>
 </context>
 <context>

@@ -351,6 +351,10 @@ Vuoi sostituirlo?</translation>
         <source>Voices together</source>
         <translation>Voci insieme</translation>
     </message>
+    <message>
+        <source>%1, no sound output</source>
+        <translation>%1, nessuna uscita audio</translation>
+    </message>
 </context>
 <context>
     <name>TChartReadout</name>
@@ -404,6 +408,10 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>WAV sound (*.wav);;All files (*)</source>
         <translation>Suono WAV (*.wav);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Sound lost: no sound output</source>
+        <translation>Suono perso: nessuna uscita audio</translation>
     </message>
 </context>
 <context>

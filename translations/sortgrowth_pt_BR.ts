@@ -351,6 +351,10 @@ Deseja substituí-lo?</translation>
         <source>Voices together</source>
         <translation>Vozes juntas</translation>
     </message>
+    <message>
+        <source>%1, no sound output</source>
+        <translation>%1, nenhuma saída de áudio</translation>
+    </message>
 </context>
 <context>
     <name>TChartReadout</name>
@@ -404,6 +408,10 @@ Deseja substituí-lo?</translation>
     <message>
         <source>WAV sound (*.wav);;All files (*)</source>
         <translation>Som WAV (*.wav);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Sound lost: no sound output</source>
+        <translation>Som perdido: nenhuma saída de áudio</translation>
     </message>
 </context>
 <context>

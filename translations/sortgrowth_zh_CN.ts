@@ -345,6 +345,10 @@ Do you want to replace it?</source>
         <source>Voices together</source>
         <translation>声部同时播放</translation>
     </message>
+    <message>
+        <source>%1, no sound output</source>
+        <translation>%1，没有声音输出</translation>
+    </message>
 </context>
 <context>
     <name>TChartReadout</name>
@@ -398,6 +402,10 @@ Do you want to replace it?</source>
     <message>
         <source>WAV sound (*.wav);;All files (*)</source>
         <translation>WAV 声音 (*.wav);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Sound lost: no sound output</source>
+        <translation>声音丢失：没有声音输出</translation>
     </message>
 </context>
 <context>

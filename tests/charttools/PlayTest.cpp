@@ -140,7 +140,8 @@ private slots:
                 [&Told](const QString& Text) { Told.append(Text); });
         PlayFast();
         QTRY_VERIFY(Told.contains(
-            QStringLiteral("Playing n 1 to 300, moves 0 to 2500, 2 seconds each, n log2 n first")));
+            QStringLiteral("Playing n 1 to 300, moves 0 to 2500, 2 seconds each, n log2 n first, "
+                           "no sound output")));
         QVERIFY(PauseOnce([this] { return DrawnUpTo(Form->Series1) >= 100; }));
         QVERIFY(DrawnUpTo(Form->Series1) < 300);
         QVERIFY(Form->Series2->View()->points().isEmpty());
@@ -350,8 +351,8 @@ private slots:
         connect(Form->findChild<TAnnouncer*>(), &TAnnouncer::Announced, this,
                 [&Told](const QString& Text) { Told.append(Text); });
         Key(Qt::Key_Space);
-        QTRY_VERIFY(
-            Told.contains(QStringLiteral("Playing n 1 to 300, moves 0 to 2500, 8 seconds")));
+        QTRY_VERIFY(Told.contains(
+            QStringLiteral("Playing n 1 to 300, moves 0 to 2500, 8 seconds, no sound output")));
         Key(Qt::Key_Space);
         QCOMPARE(Player()->State(), TChartPlayer::TState::Paused);
         const std::optional<int> Reached = Form->Chart1Growth->Readout()->Marker();

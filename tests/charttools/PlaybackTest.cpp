@@ -139,7 +139,12 @@ double Decibels(double Rms, double FromRms) {
 // Start() + K / Rate on the test's clock. The file shows each frame a little
 // after it was played, never before: so every look at its size bounds the
 // start from above, and the least bound is the start, late at most by the
-// recorder's latency (20 ms), which counts against the program.
+// recorder's latency (20 ms), which counts against the program. That latency
+// also bounds the null sink's: a null sink renders in blocks as long as its
+// clients allow, and a stream that starts within one is first recorded at
+// its end (with a recorder of 2 s, notes were recorded up to 1.6 s after
+// their keys, with or without a play before; 0.1 s with another client of
+// 20 ms playing on the sink).
 class TRecording {
 public:
     explicit TRecording(const QString& Path) : File(Path) {
@@ -421,20 +426,31 @@ private slots:
     // or six starts.
     void keysThenPlay_data() {
         QTest::addColumn<bool>("PlayFirst");
+        QTest::addColumn<int>("DurationMs");
         QTest::addColumn<TKeys>("Keys");
         QTest::newRow("play, Home Right Right End Left")
-            << true << TKeys{Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_End, Qt::Key_Left};
+            << true << 2000
+            << TKeys{Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_End, Qt::Key_Left};
         QTest::newRow("play, Home End Left Left Right")
-            << true << TKeys{Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Left, Qt::Key_Right};
+            << true << 2000
+            << TKeys{Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Left, Qt::Key_Right};
+        // The whole play at the pace the window opens with, its voices one
+        // after the other: the notes after it were once up to 1.3 s late.
+        QTest::newRow("whole play, Home Right Right End Left")
+            << true << 8000
+            << TKeys{Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_End, Qt::Key_Left};
         QTest::newRow("no play, End Left Left Home Right")
-            << false << TKeys{Qt::Key_End, Qt::Key_Left, Qt::Key_Left, Qt::Key_Home, Qt::Key_Right};
+            << false << 2000
+            << TKeys{Qt::Key_End, Qt::Key_Left, Qt::Key_Left, Qt::Key_Home, Qt::Key_Right};
     }
     void keysThenPlay() {
         QFETCH(bool, PlayFirst);
+        QFETCH(int, DurationMs);
         QFETCH(TKeys, Keys);
-        QTest::keyClick(Form->Chart1, Qt::Key_Period);
-        QTest::keyClick(Form->Chart1, Qt::Key_Period);
-        QCOMPARE(Form->Chart1Growth->Player()->DurationMs(), 2000);
+        while (Form->Chart1Growth->Player()->DurationMs() > DurationMs) {
+            QTest::keyClick(Form->Chart1, Qt::Key_Period);
+        }
+        QCOMPARE(Form->Chart1Growth->Player()->DurationMs(), DurationMs);
         const std::vector<qint16> Saved = Form->Chart1Growth->Sound()->PlaySound();
         QVERIFY(Onset(Saved));
         TRecording Recording(Scratch.filePath(
@@ -529,51 +545,102 @@ private slots:
         QVERIFY2(AllInTime, qPrintable(Told));
     }
 
-    // The sound server restarted between two plays: the second is heard, once
-    // Qt has connected to the server again (about 3 s after it lost it). While
-    // the server is gone, a play says so in the Sound entry. The plays are
-    // short (2 s, the voices together): with plays of 8 s, Qt 6.4 was seen
-    // not to connect again within a minute.
-    void playAfterServerRestart() {
+    void soundComesBackWithTheServer_data() {
+        QTest::addColumn<bool>("MidPlay");
+        QTest::addColumn<int>("Outages");
+        QTest::newRow("between two plays") << false << 1;
+        QTest::newRow("in mid-play") << true << 1;
+        // The second outage is met by the program's own connection.
+        QTest::newRow("in mid-play, twice") << true << 2;
+    }
+    // The sound server stopped for 6 s, between two plays or in the middle of
+    // one, and started again: the play that loses it says so once; a play
+    // while it is gone runs and says it is not heard, and the Sound entry says
+    // why; once it is back, the next play is heard as loud as the first, and
+    // the next marker key's note within a second; each time. Qt 6.4's own
+    // sink never found a server gone for 3 s or more again.
+    void soundComesBackWithTheServer() {
+        QFETCH(bool, MidPlay);
+        QFETCH(int, Outages);
         if (qEnvironmentVariableIsEmpty("SORTGROWTH_PULSE_SERVER")) {
             QSKIP("run by smoke/pulse.sh, which can restart its server");
         }
+        QStringList Told;
+        connect(Form->findChild<TAnnouncer*>(), &TAnnouncer::Announced, this,
+                [&Told](const QString& Text) { Told.append(Text); });
         QVERIFY(ChooseChartEntry(*Form, QStringLiteral("Voices together")));
         QTest::keyClick(Form->Chart1, Qt::Key_Period);
         QTest::keyClick(Form->Chart1, Qt::Key_Period);
         const std::vector<qint16> Saved = Form->Chart1Growth->Sound()->PlaySound();
         QAction* Entry = Form->Chart1Growth->Sound()->MenuEntries().front();
+        double FirstDb = 0.0;
         {
             TRecording Recording(Scratch.filePath(QStringLiteral("before.raw")));
             QVERIFY(Recording.Started());
             const double PlayS = PlayToTheEnd();
             const std::optional<double> Db = PlayLoudness(Recording, PlayS, Saved);
-            QVERIFY2(Db, "the play before the restart was not heard");
+            QVERIFY2(Db, "the play before the server stopped was not heard");
             QVERIFY2(std::abs(*Db) <= 3.0, qPrintable(QString::number(*Db)));
+            FirstDb = *Db;
         }
         QVERIFY(Connected());
 
-        QVERIFY(Server(QStringLiteral("stop")));
-        PlayToTheEnd();
-        QTRY_COMPARE_WITH_TIMEOUT(Entry->text(), QStringLiteral("Sound (off: no sound output)"),
-                                  10000);
-        QVERIFY(!Entry->isEnabled());
-        QVERIFY(!Form->Chart1Growth->Sound()->SoundOn());
+        for (int Outage = 1; Outage <= Outages; ++Outage) {
+            const QString LostText = QStringLiteral("Sound lost: no sound output");
+            if (MidPlay) {
+                // A play of 8 s, the server stopped once it is heard.
+                QTest::keyClick(Form->Chart1, Qt::Key_Comma);
+                QTest::keyClick(Form->Chart1, Qt::Key_Comma);
+                QTest::keyClick(Form->Chart1, Qt::Key_Space);
+                QTRY_VERIFY(Form->Chart1Growth->Sound()->Output().Running());
+                QVERIFY(Server(QStringLiteral("stop")));
+                QTRY_VERIFY_WITH_TIMEOUT(Told.contains(LostText), 10000);
+                QCOMPARE(Form->Chart1Growth->Player()->State(), TChartPlayer::TState::Playing);
+                QTRY_VERIFY_WITH_TIMEOUT(
+                    Form->Chart1Growth->Player()->State() == TChartPlayer::TState::Stopped, 20000);
+                QTRY_VERIFY(Told.contains(QStringLiteral("Play done")));
+                QCOMPARE(Told.count(LostText), 1);
+                QTest::keyClick(Form->Chart1, Qt::Key_Period);
+                QTest::keyClick(Form->Chart1, Qt::Key_Period);
+            } else {
+                QVERIFY(Server(QStringLiteral("stop")));
+            }
+            const double DownS = Now();
+            Told.clear();
+            PlayToTheEnd();
+            QTRY_VERIFY(Told.contains(
+                QStringLiteral("Playing n 1 to 300, moves 0 to 2500, 2 seconds, no sound output")));
+            QVERIFY(!Told.contains(LostText));
+            QCOMPARE(Entry->text(), QStringLiteral("Sound (off: no sound output)"));
+            QVERIFY(Entry->isEnabled());
+            QVERIFY(!Form->Chart1Growth->Sound()->SoundOn());
+            // Gone for 6 s in all.
+            KeepPace(DownS + 6.0);
+            QVERIFY(Server(QStringLiteral("start")));
 
-        QVERIFY(Server(QStringLiteral("start")));
-        // Qt connects again by itself, 3 s after it lost the server, and every
-        // 3 s until it is back.
-        QVERIFY2(QTest::qWaitFor([] { return Connected(); }, 60000),
-                 "Qt did not connect to the server again");
-        TRecording Recording(Scratch.filePath(QStringLiteral("after.raw")));
-        QVERIFY(Recording.Started());
-        const double PlayS = PlayToTheEnd();
-        QCOMPARE(Entry->text(), QStringLiteral("Sound"));
-        QVERIFY(Form->Chart1Growth->Sound()->SoundOn());
-        const std::optional<double> Db = PlayLoudness(Recording, PlayS, Saved);
-        QVERIFY2(Db, "the play after the restart was not heard");
-        qInfo("play after the restart: %+.2f dB", *Db);
-        QVERIFY2(std::abs(*Db) <= 3.0, qPrintable(QString::number(*Db)));
+            TRecording Recording(Scratch.filePath(QStringLiteral("after-%1.raw").arg(Outage)));
+            QVERIFY(Recording.Started());
+            Told.clear();
+            const double PlayS = PlayToTheEnd();
+            QCOMPARE(Entry->text(), QStringLiteral("Sound"));
+            QVERIFY(Form->Chart1Growth->Sound()->SoundOn());
+            QTRY_VERIFY(
+                Told.contains(QStringLiteral("Playing n 1 to 300, moves 0 to 2500, 2 seconds")));
+            const std::optional<double> Db = PlayLoudness(Recording, PlayS, Saved);
+            QVERIFY2(Db, "the play after the restart was not heard");
+            qInfo("play after the restart: %+.2f dB, the first %+.2f dB", *Db, FirstDb);
+            QVERIFY2(std::abs(*Db - FirstDb) <= 3.0, qPrintable(QString::number(*Db)));
+
+            const double KeyS = Now();
+            // A key that moves the marker from where the last one left it.
+            QTest::keyClick(Form->Chart1, Outage % 2 == 1 ? Qt::Key_Home : Qt::Key_End);
+            QVERIFY2(Recording.HeardSince(KeyS), "the marker key after the restart was not heard");
+            const auto From = Onset(Recording.Samples(), Recording.FrameAt(KeyS));
+            QVERIFY(From);
+            const double Late = static_cast<double>(*From - Recording.FrameAt(KeyS)) / Rate;
+            qInfo("the note after the restart: %.0f ms after its key", Late * 1000);
+            QVERIFY2(Late <= 1.0, qPrintable(QString::number(Late)));
+        }
     }
 
     // A marker key, with nothing playing, sounds a note of about 300 ms at the

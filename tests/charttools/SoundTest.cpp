@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -358,12 +359,40 @@ private slots:
         }
     }
 
-    // With no sound server: Play still plays, the Sound entry is off and says
-    // why, the WAV saves, and at most one line is printed on the way.
+    // The entries that Down reaches, one after the other, in the chart's menu
+    // opened by Shift+F10, from the one it opens on until it comes round.
+    QStringList EntriesReachedByDown() {
+        QStringList Reached;
+        QTimer Watch;
+        connect(&Watch, &QTimer::timeout, &Watch, [&] {
+            auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (Menu == nullptr || Menu->activeAction() == nullptr) {
+                return;
+            }
+            const QString On = Menu->activeAction()->text();
+            if (Reached.contains(On) || Reached.size() > 40) {
+                Watch.stop();
+                QTest::keyClick(Menu, Qt::Key_Escape);
+                return;
+            }
+            Reached.append(On);
+            QTest::keyClick(Menu, Qt::Key_Down);
+        });
+        Watch.start(10);
+        QTest::keyClick(Form->Chart1, Qt::Key_F10, Qt::ShiftModifier);
+        return Reached;
+    }
+
+    // With no sound server: Play still plays, and says that it is not heard;
+    // the Sound entry says why, and keys reach it; the WAV saves, and at most
+    // one line is printed on the way.
     void withoutServer() {
         QVERIFY(qEnvironmentVariable("PULSE_SERVER").contains(QStringLiteral("no-sound-server")));
         QVERIFY(SweepTo(*Form, QStringLiteral("300")));
         QVERIFY(TabToChart(*Form));
+        QStringList Told;
+        connect(Form->findChild<TAnnouncer*>(), &TAnnouncer::Announced, this,
+                [&Told](const QString& Text) { Told.append(Text); });
         TMessageCount::Messages = 0;
         {
             // Play looks for the output first.
@@ -371,13 +400,19 @@ private slots:
             Key(Qt::Key_Space);
             QCOMPARE(Form->Chart1Growth->Player()->State(), TChartPlayer::TState::Playing);
             QTRY_VERIFY(Form->Series1->View()->count() > 10);
+            QTRY_VERIFY(std::any_of(Told.begin(), Told.end(), [](const QString& Text) {
+                return Text.startsWith(QStringLiteral("Playing n 1 to 300, ")) &&
+                       Text.endsWith(QStringLiteral(", no sound output"));
+            }));
             Key(Qt::Key_Escape);
             QCOMPARE_LE(TMessageCount::Messages, 1);
         }
+        QVERIFY(!Sound()->SoundOn());
         const std::map<QString, bool> Enabled = ChooseFromContextMenu(
             Form->Chart1->viewport(), Form->Chart1->viewport()->rect().center(), QString());
         QCOMPARE(Enabled.count(QStringLiteral("Sound (off: no sound output)")), 1U);
-        QVERIFY(!Enabled.at(QStringLiteral("Sound (off: no sound output)")));
+        QVERIFY(Enabled.at(QStringLiteral("Sound (off: no sound output)")));
+        QVERIFY(EntriesReachedByDown().contains(QStringLiteral("Sound (off: no sound output)")));
         QVERIFY(
             Sound()->MenuEntries().front()->toolTip().contains(QStringLiteral("no sound server")));
         QVERIFY(Enabled.at(QStringLiteral("Save sound as WAV…")));
