@@ -256,6 +256,10 @@ Soll die Datei ersetzt werden?</translation>
         <source>Show data table</source>
         <translation>Datentabelle zeigen</translation>
     </message>
+    <message>
+        <source>Ctrl T shows the data as a table.</source>
+        <translation>Strg T zeigt die Daten als Tabelle.</translation>
+    </message>
 </context>
 <context>
     <name>TChartPlayer</name>
@@ -373,6 +377,14 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Ctrl G asks for an n to go to.</source>
         <translation>Strg G fragt nach einem n, zu dem es geht.</translation>
+    </message>
+    <message>
+        <source>No further peak</source>
+        <translation>Keine weitere Spitze</translation>
+    </message>
+    <message>
+        <source>No earlier peak</source>
+        <translation>Keine frühere Spitze</translation>
     </message>
 </context>
 <context>
@@ -777,16 +789,19 @@ Soll die Datei ersetzt werden?</translation>
         <translation>F11 zeigt das Diagramm allein auf dem ganzen Bildschirm, für eine Klasse, und wieder zurück.</translation>
     </message>
     <message>
-        <source>sortgrowth presentation</source>
-        <translation>sortgrowth-Präsentation</translation>
-    </message>
-    <message>
         <source>Presentation, the chart alone. F11 goes back.</source>
         <translation>Präsentation, das Diagramm allein. F11 geht zurück.</translation>
     </message>
     <message>
         <source>Back to the window.</source>
         <translation>Zurück im Fenster.</translation>
+    </message>
+</context>
+<context>
+    <name>TSaveFolder</name>
+    <message>
+        <source>%1 file saved.</source>
+        <translation>%1-Datei gespeichert.</translation>
     </message>
 </context>
 <context>

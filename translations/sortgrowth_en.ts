@@ -247,6 +247,10 @@ Do you want to replace it?</source>
         <source>Show data table</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ctrl T shows the data as a table.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TChartPlayer</name>
@@ -363,6 +367,14 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Ctrl G asks for an n to go to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No further peak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No earlier peak</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -768,15 +780,18 @@ Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>sortgrowth presentation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Presentation, the chart alone. F11 goes back.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Back to the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSaveFolder</name>
+    <message>
+        <source>%1 file saved.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -256,6 +256,10 @@ Do you want to replace it?</source>
         <source>Show data table</source>
         <translation>Mostrar la tabla de datos</translation>
     </message>
+    <message>
+        <source>Ctrl T shows the data as a table.</source>
+        <translation>Ctrl T muestra los datos como una tabla.</translation>
+    </message>
 </context>
 <context>
     <name>TChartPlayer</name>
@@ -373,6 +377,14 @@ Do you want to replace it?</source>
     <message>
         <source>Ctrl G asks for an n to go to.</source>
         <translation>Ctrl G pide un n al que ir.</translation>
+    </message>
+    <message>
+        <source>No further peak</source>
+        <translation>No hay pico siguiente</translation>
+    </message>
+    <message>
+        <source>No earlier peak</source>
+        <translation>No hay pico anterior</translation>
     </message>
 </context>
 <context>
@@ -777,16 +789,19 @@ Do you want to replace it?</source>
         <translation>F11 muestra el gráfico solo en toda la pantalla, para una clase, y vuelve.</translation>
     </message>
     <message>
-        <source>sortgrowth presentation</source>
-        <translation>Presentación de sortgrowth</translation>
-    </message>
-    <message>
         <source>Presentation, the chart alone. F11 goes back.</source>
         <translation>Presentación, el gráfico solo. F11 vuelve.</translation>
     </message>
     <message>
         <source>Back to the window.</source>
         <translation>De vuelta a la ventana.</translation>
+    </message>
+</context>
+<context>
+    <name>TSaveFolder</name>
+    <message>
+        <source>%1 file saved.</source>
+        <translation>Archivo %1 guardado.</translation>
     </message>
 </context>
 <context>

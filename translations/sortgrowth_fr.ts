@@ -256,6 +256,10 @@ Voulez-vous le remplacer ?</translation>
         <source>Show data table</source>
         <translation>Afficher le tableau de données</translation>
     </message>
+    <message>
+        <source>Ctrl T shows the data as a table.</source>
+        <translation>Ctrl T affiche les données sous forme de tableau.</translation>
+    </message>
 </context>
 <context>
     <name>TChartPlayer</name>
@@ -373,6 +377,14 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Ctrl G asks for an n to go to.</source>
         <translation>Ctrl G demande un n où aller.</translation>
+    </message>
+    <message>
+        <source>No further peak</source>
+        <translation>Pas de pic suivant</translation>
+    </message>
+    <message>
+        <source>No earlier peak</source>
+        <translation>Pas de pic précédent</translation>
     </message>
 </context>
 <context>
@@ -777,16 +789,19 @@ Voulez-vous le remplacer ?</translation>
         <translation>F11 montre le graphique seul sur tout l’écran, pour une classe, et revient.</translation>
     </message>
     <message>
-        <source>sortgrowth presentation</source>
-        <translation>Présentation de sortgrowth</translation>
-    </message>
-    <message>
         <source>Presentation, the chart alone. F11 goes back.</source>
         <translation>Présentation, le graphique seul. F11 revient.</translation>
     </message>
     <message>
         <source>Back to the window.</source>
         <translation>Retour à la fenêtre.</translation>
+    </message>
+</context>
+<context>
+    <name>TSaveFolder</name>
+    <message>
+        <source>%1 file saved.</source>
+        <translation>Fichier %1 enregistré.</translation>
     </message>
 </context>
 <context>

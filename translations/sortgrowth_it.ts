@@ -256,6 +256,10 @@ Vuoi sostituirlo?</translation>
         <source>Show data table</source>
         <translation>Mostra la tabella dei dati</translation>
     </message>
+    <message>
+        <source>Ctrl T shows the data as a table.</source>
+        <translation>Ctrl T mostra i dati come tabella.</translation>
+    </message>
 </context>
 <context>
     <name>TChartPlayer</name>
@@ -373,6 +377,14 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>Ctrl G asks for an n to go to.</source>
         <translation>Ctrl G chiede un n a cui andare.</translation>
+    </message>
+    <message>
+        <source>No further peak</source>
+        <translation>Nessun picco successivo</translation>
+    </message>
+    <message>
+        <source>No earlier peak</source>
+        <translation>Nessun picco precedente</translation>
     </message>
 </context>
 <context>
@@ -777,16 +789,19 @@ Vuoi sostituirlo?</translation>
         <translation>F11 mostra il grafico da solo su tutto lo schermo, per una classe, e torna indietro.</translation>
     </message>
     <message>
-        <source>sortgrowth presentation</source>
-        <translation>Presentazione di sortgrowth</translation>
-    </message>
-    <message>
         <source>Presentation, the chart alone. F11 goes back.</source>
         <translation>Presentazione, il grafico da solo. F11 torna indietro.</translation>
     </message>
     <message>
         <source>Back to the window.</source>
         <translation>Di nuovo nella finestra.</translation>
+    </message>
+</context>
+<context>
+    <name>TSaveFolder</name>
+    <message>
+        <source>%1 file saved.</source>
+        <translation>File %1 salvato.</translation>
     </message>
 </context>
 <context>

@@ -256,6 +256,10 @@ Deseja substituí-lo?</translation>
         <source>Show data table</source>
         <translation>Mostrar a tabela de dados</translation>
     </message>
+    <message>
+        <source>Ctrl T shows the data as a table.</source>
+        <translation>Ctrl T mostra os dados como tabela.</translation>
+    </message>
 </context>
 <context>
     <name>TChartPlayer</name>
@@ -373,6 +377,14 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Ctrl G asks for an n to go to.</source>
         <translation>Ctrl G pede um n para onde ir.</translation>
+    </message>
+    <message>
+        <source>No further peak</source>
+        <translation>Nenhum pico seguinte</translation>
+    </message>
+    <message>
+        <source>No earlier peak</source>
+        <translation>Nenhum pico anterior</translation>
     </message>
 </context>
 <context>
@@ -777,16 +789,19 @@ Deseja substituí-lo?</translation>
         <translation>F11 mostra o gráfico sozinho na tela inteira, para uma turma, e volta.</translation>
     </message>
     <message>
-        <source>sortgrowth presentation</source>
-        <translation>Apresentação do sortgrowth</translation>
-    </message>
-    <message>
         <source>Presentation, the chart alone. F11 goes back.</source>
         <translation>Apresentação, o gráfico sozinho. F11 volta.</translation>
     </message>
     <message>
         <source>Back to the window.</source>
         <translation>De volta à janela.</translation>
+    </message>
+</context>
+<context>
+    <name>TSaveFolder</name>
+    <message>
+        <source>%1 file saved.</source>
+        <translation>Arquivo %1 salvo.</translation>
     </message>
 </context>
 <context>

@@ -254,6 +254,10 @@ Do you want to replace it?</source>
         <source>Show data table</source>
         <translation>显示数据表格</translation>
     </message>
+    <message>
+        <source>Ctrl T shows the data as a table.</source>
+        <translation>Ctrl T 以表格显示数据。</translation>
+    </message>
 </context>
 <context>
     <name>TChartPlayer</name>
@@ -367,6 +371,14 @@ Do you want to replace it?</source>
     <message>
         <source>Ctrl G asks for an n to go to.</source>
         <translation>Ctrl G 询问要跳到的 n。</translation>
+    </message>
+    <message>
+        <source>No further peak</source>
+        <translation>后面没有峰值</translation>
+    </message>
+    <message>
+        <source>No earlier peak</source>
+        <translation>前面没有峰值</translation>
     </message>
 </context>
 <context>
@@ -768,16 +780,19 @@ Do you want to replace it?</source>
         <translation>F11 在整个屏幕上单独显示图表，供课堂使用，再按一次返回。</translation>
     </message>
     <message>
-        <source>sortgrowth presentation</source>
-        <translation>sortgrowth 演示</translation>
-    </message>
-    <message>
         <source>Presentation, the chart alone. F11 goes back.</source>
         <translation>演示，仅显示图表。按 F11 返回。</translation>
     </message>
     <message>
         <source>Back to the window.</source>
         <translation>已返回窗口。</translation>
+    </message>
+</context>
+<context>
+    <name>TSaveFolder</name>
+    <message>
+        <source>%1 file saved.</source>
+        <translation>%1 文件已保存。</translation>
     </message>
 </context>
 <context>

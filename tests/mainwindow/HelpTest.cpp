@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTextBrowser>
+#include <QTextEdit>
 
 using namespace FormDriver;
 
@@ -23,11 +23,12 @@ class THelpTest : public QObject {
 
     std::unique_ptr<TForm1> Form;
 
-    // Every key table the window has: the chart's three, the lists', the
+    // Every key table the window has: the chart's four, the lists', the
     // count field's and the window's own.
     std::vector<const TKeyTable*> AllTables() const {
         return {&Form->Chart1Growth->Readout()->KeyTable(),
                 &Form->Chart1Growth->Player()->KeyTable(),
+                &Form->Chart1Growth->Actions()->KeyTable(),
                 &Form->Chart1->KeyTable(),
                 &Form->ListBox1->KeyTable(),
                 &Form->ListBox2->KeyTable(),
