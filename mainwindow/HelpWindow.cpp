@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <QtMath>
@@ -87,6 +88,11 @@ QString THelpWindow::Text() const {
 }
 
 void THelpWindow::ShowRaised() {
+    // Opened again, it starts from its first line, which says what it is;
+    // raised while open, it stays where the person is.
+    if (!isVisible()) {
+        View->moveCursor(QTextCursor::Start);
+    }
     show();
     raise();
     activateWindow();

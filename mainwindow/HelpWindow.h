@@ -38,7 +38,8 @@ public:
     QString Text() const;
     QTextEdit* TextView() const { return View; }
 
-    // Shows the window, raised and active, with the caret in its text.
+    // Shows the window, raised and active, with the caret in its text: at its
+    // start, unless the window was open already.
     void ShowRaised();
 
     // How to read the chart, one sentence each.
