@@ -19,9 +19,9 @@ void TellSelectionMoved(TChartAccessible& Table, std::optional<int> Before, int 
 
 // Tells a reader the names of Row's cells but its first, which the focus is
 // on: a reader that keeps what it was told of a cell (Orca 48) asks the
-// focused cell anew, but reads the row's other cells as it knew them, and the
-// moves' cell says the ratio in the ratio view only. So each is told renamed,
-// before the focus moves to the row.
+// focused cell anew, but reads the row's other cells as it knew them, which a
+// new sweep may have changed. So each is told renamed, before the focus moves
+// to the row.
 void TellRowRenamed(TChartAccessible& Table, int Row);
 
 // Tells a reader that Table's rows changed, after its summary has. A reader

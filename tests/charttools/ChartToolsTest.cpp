@@ -946,9 +946,12 @@ private slots:
         QCOMPARE(Current->text(QAccessible::Name), QStringLiteral("88"));
         QCOMPARE(Current->text(QAccessible::Description), QString());
         QCOMPARE(Table->rowDescription(19), QStringLiteral("n 20, n log2 n 86.44, moves 88"));
-        // The ratio view adds the ratio to the moves.
+        // The ratio view adds the ratio to the focused cell, the n, which a
+        // reader reading cells, not rows, reads alone; none at n 1.
         Form->Chart1Growth->Actions()->SetRatioView(true);
-        QCOMPARE(Current->text(QAccessible::Name), QStringLiteral("88, ratio 1.0181"));
+        QCOMPARE(Focused->text(QAccessible::Name), QStringLiteral("20, ratio 1.0181"));
+        QCOMPARE(Current->text(QAccessible::Name), QStringLiteral("88"));
+        QCOMPARE(Table->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("1"));
         QCOMPARE(Table->cellAt(0, 2)->text(QAccessible::Name), QStringLiteral("0"));
         QCOMPARE(Table->rowDescription(19), QStringLiteral("n 20, ratio 1.0181"));
         Form->Chart1Growth->Actions()->SetRatioView(false);

@@ -213,11 +213,21 @@ every_key_told() {
     xdotool key shift+F10
     expect "Show the ratio of moves to n log2 n"
     xdotool key Return
-    expect "5, ratio 1.0515"
+    expect "3, ratio 1.0515"
+    # The ratio is the focused cell's, the n's: said with the row, and where
+    # Orca reads the focused cell alone (Orca+F11's "Speak cell") too.
     step "Right from n 3 in the ratio view"
     xdotool key Right
-    expect "8, ratio 1.0000"
-    expect_shown "4 8 8, ratio 1.0000" 1
+    expect "4, ratio 1.0000"
+    expect_alone 8
+    expect_shown "4, ratio 1.0000 8 8" 1
+    step "Orca+F11, Right in the ratio view, Orca+F11"
+    xdotool key Insert+F11
+    expect "Speak cell"
+    xdotool key Right
+    expect_alone "5, ratio 1.0336"
+    xdotool key Insert+F11
+    expect "Speak row"
     step "Shift+F10, Return: the plain view again"
     xdotool key shift+F10
     expect "Show moves and n log2 n"
@@ -358,7 +368,7 @@ xdotool key Return
 expect "Ratio view on, moves divided by n log2 n"
 expect "ratio 1.0117"
 expect_shown "Ratio view on, moves divided by"
-expect_shown "99 656.31 664, ratio 1.0117" 1
+expect_shown "99, ratio 1.0117 656.31 664" 1
 not_since "$SUMMARY" "the summary again"
 step "Right in the ratio view"
 xdotool key Right
