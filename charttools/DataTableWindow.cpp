@@ -3,6 +3,7 @@
 #include "DataTableWindow.h"
 
 #include "GrowthTexts.h"
+#include "ScreenReaderWorkarounds.h"
 #include "TPacer.h"
 
 #include <QClipboard>
@@ -23,6 +24,14 @@ public:
         : QTableView(Parent), Owner(Window) {}
 
 protected:
+    // A screen reader hears of the current row as the focus comes: once Qt
+    // has told it of the table's, which follows this event.
+    void focusInEvent(QFocusEvent* Event) override {
+        QTableView::focusInEvent(Event);
+        QMetaObject::invokeMethod(
+            this, [this] { TellCurrentCell(*this); }, Qt::QueuedConnection);
+    }
+
     void keyPressEvent(QKeyEvent* Event) override {
         if (Event->matches(QKeySequence::Copy)) {
             Owner->CopySelectedRows();
@@ -57,7 +66,8 @@ TDataTableWindow::TDataTableWindow(TChart* OnChart, TGrowthModel* Growth, TChart
     View->verticalHeader()->hide();
     // Widths that need no measuring of every row, which a sweep adds one by one.
     View->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    View->setAccessibleName(tr("Data table"));
+    // The window's title names the table: a name of its own would be said
+    // again after it as the table gets the focus.
     auto* Layout = new QVBoxLayout(this);
     Layout->addWidget(SummaryLabel);
     Layout->addWidget(View, 1);

@@ -9,7 +9,8 @@
 TGrowthChart::TGrowthChart(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSeries* MovesCurve,
                            TAnnouncer* Announcer, const QList<QAction*>& WindowEntries)
     : QObject(OnChart), View(OnChart), Sweeping(new TSweepState(OnChart)),
-      Folder(new TSaveFolder(OnChart)), Rows(new TGrowthModel(ReferenceCurve, MovesCurve, OnChart)),
+      Folder(new TSaveFolder(OnChart, Announcer)),
+      Rows(new TGrowthModel(ReferenceCurve, MovesCurve, OnChart)),
       Curves(new TCurveView(ReferenceCurve, MovesCurve, Rows, OnChart)),
       Marker(new TChartReadout(OnChart, Rows, Curves, Announcer)),
       Menu(new TChartActions(OnChart, Curves, Rows, Marker, Sweeping, Folder)),
@@ -20,7 +21,8 @@ TGrowthChart::TGrowthChart(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSe
                          WindowEntries);
     // A screen reader's help for the chart, from its tools' key tables (its
     // description is a summary of the data).
-    View->setWhatsThis(KeysHelp({&Marker->KeyTable(), &Replay->KeyTable(), &View->KeyTable()}));
+    View->setWhatsThis(
+        KeysHelp({&Marker->KeyTable(), &Replay->KeyTable(), &Menu->KeyTable(), &View->KeyTable()}));
     // The log scale's switch, which takes no focus, is told a screen reader.
     connect(Menu, &TChartActions::LogNChanged, Announcer, [Announcer](bool On) {
         Announcer->Announce(On ? tr("Log scale for n, the powers of two evenly spaced")

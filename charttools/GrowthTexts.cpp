@@ -71,8 +71,25 @@ bool PowerOfTwo(double N) {
 } // namespace
 
 QString SpokenValue(double Value) {
-    return Value == std::floor(Value) && std::abs(Value) < 1e15 ? ExactText(Value)
-                                                                : Decimal(Value, 2);
+    if (Value == std::floor(Value) && std::abs(Value) < 1e15) {
+        return ExactText(Value);
+    }
+    // The zeros the rounding leaves at the end are not said: 1092.9991 is
+    // "1093", as 1093 itself is, and 4.504 "4.5".
+    const QLocale Locale = NumberLocale();
+    QString Text = Decimal(Value, 2);
+    const QString Point = Locale.decimalPoint();
+    const QString Zero = Locale.zeroDigit();
+    if (Text.contains(Point)) {
+        while (Text.endsWith(Zero)) {
+            Text.chop(Zero.size());
+        }
+        if (Text.endsWith(Point)) {
+            Text.chop(Point.size());
+        }
+    }
+    // A value that rounds to 0 from below is 0, unsigned.
+    return Text == Locale.negativeSign() + Zero ? Zero : Text;
 }
 
 QString GrowthSummary(const std::vector<TGrowthRow>& Rows) {

@@ -28,8 +28,9 @@ QString GrowthTableText(const std::vector<TGrowthRow>& Rows, QChar Separator);
 // engine reads it as words (see SpeakableText).
 QString GrowthSummary(const std::vector<TGrowthRow>& Rows);
 
-// A figure as a screen reader speaks it: to two decimals at most, a whole
-// number without any. Like every figure a person reads (but not the data's
+// A figure as a screen reader speaks it: to two decimals at most, without
+// the zeros the rounding leaves at the end ("4.5", "1093" for 1092.9991), a
+// whole number without any. Like every figure a person reads (but not the data's
 // exact texts), in the user's number format (see NumberLocale).
 QString SpokenValue(double Value);
 

@@ -3,6 +3,7 @@
 #include "SaveDialog.h"
 
 #include "Modal.h"
+#include "TAnnouncer.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -111,12 +112,20 @@ std::optional<QString> SaveThroughDialog(QWidget* Parent, const TSaveFormat& For
     return QFileInfo(Path).absolutePath();
 }
 
-TSaveFolder::TSaveFolder(QWidget* Over) : QObject(Over), Dialogs(Over) {}
+TSaveFolder::TSaveFolder(QWidget* Over, TAnnouncer* Announcer)
+    : QObject(Over), Dialogs(Over), Teller(Announcer) {}
 
 void TSaveFolder::Save(const TSaveFormat& Format, const TFileWriter& Write) {
     const QPointer<TSaveFolder> Alive(this); // it goes with the window
     const auto SavedIn = SaveThroughDialog(Dialogs, Format, Folder, Write);
     if (SavedIn && !Alive.isNull()) {
         Folder = *SavedIn;
+        Teller->Announce(SavedText(Format));
     }
+}
+
+// The kind of file, not its name: a name may hold what a speech engine spells
+// out.
+QString TSaveFolder::SavedText(const TSaveFormat& Format) {
+    return tr("%1 file saved.").arg(Format.Suffix.toUpper());
 }

@@ -9,6 +9,7 @@
 #include <optional>
 
 class QWidget;
+class TAnnouncer;
 
 // A kind of file to save: the dialog's caption, the suffix a name typed
 // without one gets, and the dialog's filters, separated by ";;" (the first
@@ -47,14 +48,21 @@ class TSaveFolder : public QObject {
     Q_OBJECT
 
 public:
-    explicit TSaveFolder(QWidget* Over);
+    // A save is confirmed to a screen reader through Announcer, as a dialog
+    // closing tells nothing of its own.
+    TSaveFolder(QWidget* Over, TAnnouncer* Announcer);
 
     // Saves through the dialog (see SaveThroughDialog), from the folder saved
-    // to last, and remembers the folder saved to.
+    // to last, remembers the folder saved to, and says that the file was
+    // saved ("WAV file saved."); a cancel says nothing, a failure is shown.
     void Save(const TSaveFormat& Format, const TFileWriter& Write);
     const QString& Last() const { return Folder; }
 
+    // What a save of a file of Format is confirmed with.
+    static QString SavedText(const TSaveFormat& Format);
+
 private:
     QWidget* Dialogs; // the chart the dialogs open over
+    TAnnouncer* Teller;
     QString Folder;
 };

@@ -4,6 +4,7 @@
 
 #include "TChartAccessible.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleEvent>
 
 namespace {
@@ -38,5 +39,20 @@ void TellRowsChanged(TChartAccessible& Table) {
     } else {
         QAccessibleEvent Changed(Table.Chart(), QAccessible::ObjectReorder);
         QAccessible::updateAccessibility(&Changed);
+    }
+}
+
+void TellCurrentCell(QAbstractItemView& View) {
+    const QModelIndex Current = View.currentIndex();
+    if (!QAccessible::isActive() || !View.hasFocus() || !Current.isValid()) {
+        return;
+    }
+    QAccessibleInterface* Read = QAccessible::queryAccessibleInterface(&View);
+    QAccessibleTableInterface* Table = Read != nullptr ? Read->tableInterface() : nullptr;
+    QAccessibleInterface* Cell =
+        Table != nullptr ? Table->cellAt(Current.row(), Current.column()) : nullptr;
+    if (Cell != nullptr) {
+        QAccessibleEvent Focus(Cell, QAccessible::Focus);
+        QAccessible::updateAccessibility(&Focus);
     }
 }

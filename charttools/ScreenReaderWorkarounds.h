@@ -4,6 +4,7 @@
 
 #include <optional>
 
+class QAbstractItemView;
 class TChartAccessible;
 
 // What a growth chart tells a screen reader beyond what Qt passes on, where
@@ -18,9 +19,9 @@ void TellSelectionMoved(TChartAccessible& Table, std::optional<int> Before, int 
 
 // Tells a reader the names of Row's cells but its first, which the focus is
 // on: a reader that keeps what it was told of a cell (Orca 48) asks the
-// focused cell anew, but reads the row's other cells as it knew them, and the
-// moves' cell says the ratio in the ratio view only. So each is told renamed,
-// before the focus moves to the row.
+// focused cell anew, but reads the row's other cells as it knew them, which a
+// new sweep may have changed. So each is told renamed, before the focus moves
+// to the row.
 void TellRowRenamed(TChartAccessible& Table, int Row);
 
 // Tells a reader that Table's rows changed, after its summary has. A reader
@@ -28,3 +29,10 @@ void TellRowRenamed(TChartAccessible& Table, int Row);
 // the table's children; Qt passes no table model change on, so the last
 // row's first cell is told as new, or, with no rows, the children as changed.
 void TellRowsChanged(TChartAccessible& Table);
+
+// Tells a reader that the focus is on View's current cell, if View has the
+// focus and a current cell. Qt tells a reader of the focus coming to an item
+// view as the view's own, and of its cell only when the current cell changes
+// afterwards, so a reader (Orca 43) says the table's name and size as the
+// focus comes, and not where in it the focus is.
+void TellCurrentCell(QAbstractItemView& View);

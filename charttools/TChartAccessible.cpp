@@ -112,19 +112,21 @@ public:
 
 private:
     // The cell's figure as spoken; in the ratio view, which draws the ratio
-    // for the moves, the moves' cell says it too ("5, ratio 1.0515"). A reader
-    // reads the row's cells, so that is all a step says.
+    // for the moves, the n's cell says it too ("3, ratio 1.0515"): the
+    // focused cell, which a reader reads alone where it reads a cell, not
+    // the row (Orca's "Speak cell"), so that a step there says the view's
+    // figure too. A reader reads the row's cells, so that is all a step says.
     QString Spoken(const TGrowthRow& Of) const {
         switch (static_cast<TGrowthColumn>(Column)) {
         case TGrowthColumn::N:
+            if (const QString Ratio = SpokenRatio(Of); Table->RatioShown() && !Ratio.isEmpty()) {
+                return QCoreApplication::translate("GrowthTable", "%1, %2")
+                    .arg(SpokenValue(Of.N), Ratio);
+            }
             return SpokenValue(Of.N);
         case TGrowthColumn::Reference:
             return SpokenValue(Of.Reference);
         case TGrowthColumn::Moves:
-            if (const QString Ratio = SpokenRatio(Of); Table->RatioShown() && !Ratio.isEmpty()) {
-                return QCoreApplication::translate("GrowthTable", "%1, %2")
-                    .arg(SpokenValue(Of.Moves), Ratio);
-            }
             return SpokenValue(Of.Moves);
         }
         return {};

@@ -38,7 +38,18 @@ TChartActions::TChartActions(TChart* OnChart, TCurveView* Curves, TGrowthModel* 
       DataSeparator(new QAction(this)) {
     DataSeparator->setSeparator(true);
     LogNEntry->setCheckable(true);
+    // On the entry, so that the menu shows the key; like the entry, it does
+    // nothing while the chart has no data.
+    Keys = {{{QKeySequence(Qt::CTRL | Qt::Key_T)},
+             tr("Ctrl T shows the data as a table."),
+             {},
+             DataTableEntry}};
+    AddKeyActions(Chart, this, Keys);
     connect(Chart, &TChart::MenuAboutToShow, this, &TChartActions::Refresh);
+    // The data table's key works as soon as there is data, menu or no menu.
+    connect(Model, &QAbstractItemModel::rowsInserted, this, &TChartActions::EnableForData);
+    connect(Model, &QAbstractItemModel::rowsRemoved, this, &TChartActions::EnableForData);
+    connect(Model, &QAbstractItemModel::modelReset, this, &TChartActions::EnableForData);
     Refresh();
 }
 
@@ -54,7 +65,6 @@ void TChartActions::Refresh() {
     LogNEntry->setText(tr("Log scale for n"));
     // Its check follows the view, whoever switched it.
     LogNEntry->setChecked(LogN());
-    const bool HasData = Model->Count() > 0;
     // While a sweep runs, the data and image entries take what it has so far.
     const auto Entry = [At = Sweeping->At()](const QString& Text) {
         return At ? tr("%1, sweep at n %2").arg(Text).arg(*At) : Text;
@@ -65,6 +75,11 @@ void TChartActions::Refresh() {
     SaveCsvEntry->setText(Entry(tr("Save data as CSV…")));
     SavePngEntry->setText(Entry(tr("Save image as PNG…")));
     SaveSvgEntry->setText(Entry(tr("Save image as SVG…")));
+    EnableForData();
+}
+
+void TChartActions::EnableForData() {
+    const bool HasData = Model->Count() > 0;
     for (QAction* Action :
          {DataTableEntry, CopyDataEntry, SaveCsvEntry, SavePngEntry, SaveSvgEntry}) {
         Action->setEnabled(HasData);

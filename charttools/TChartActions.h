@@ -5,6 +5,7 @@
 #include "CurveView.h"
 #include "DataTableWindow.h"
 #include "GrowthModel.h"
+#include "KeyTable.h"
 #include "SaveDialog.h"
 #include "SweepState.h"
 #include "TChart.h"
@@ -32,6 +33,9 @@
 // which only these actions write), in either view, with the x axis labelled
 // at the powers of two (TChart::SetLog2X); a checkable entry, "Log scale for
 // n", whose check says whether it is on.
+//
+// The data table has a key of its own on the focused chart, Ctrl+T, which its
+// entry shows.
 class TChartActions : public QObject {
     Q_OBJECT
 
@@ -67,6 +71,9 @@ public:
     void SaveImageAsPng();
     void SaveImageAsSvg();
 
+    // The entries' keys, as the help tells them.
+    const TKeyTable& KeyTable() const { return Keys; }
+
 signals:
     // The ratio view was switched on or off.
     void RatioViewChanged(bool On);
@@ -76,6 +83,8 @@ signals:
 private:
     // The entries' texts and enabling, as the data and the sweep stand.
     void Refresh();
+    // The data's entries enabled while there is data.
+    void EnableForData();
 
     TChart* Chart;
     TCurveView* View;
@@ -92,6 +101,7 @@ private:
     QAction* SavePngEntry;
     QAction* SaveSvgEntry;
     QAction* DataSeparator;
+    TKeyTable Keys;
     // Owned by the chart's window.
     QPointer<TDataTableWindow> Table;
 };

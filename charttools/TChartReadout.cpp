@@ -222,6 +222,8 @@ void TChartReadout::StepMarker(TMarkerStep Step) {
     const int Last = Rows.back();
     const std::optional<int> MarkerAt = Marker();
     std::optional<int> To;
+    // A peak key with no peak left on its side leaves the marker, and says so.
+    std::optional<QString> NoPeak;
     switch (Step) {
     case TMarkerStep::Previous:
     case TMarkerStep::Next:
@@ -251,11 +253,19 @@ void TChartReadout::StepMarker(TMarkerStep Step) {
             To = Shown.front();
         } else {
             To = JumpTo(Step, *MarkerAt, Shown);
+            if (*To == *MarkerAt && Step == TMarkerStep::NextPeak) {
+                NoPeak = tr("No further peak");
+            } else if (*To == *MarkerAt && Step == TMarkerStep::PreviousPeak) {
+                NoPeak = tr("No earlier peak");
+            }
         }
         break;
     }
     }
     MoveMarker(*To, TMarkerMove::Told, On);
+    if (NoPeak) {
+        Teller->Announce(*NoPeak);
+    }
     emit MarkerStepped(Model->Row(*To).N);
 }
 

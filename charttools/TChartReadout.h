@@ -21,7 +21,8 @@
 // Ctrl+Right go to the previous or next power of two, [ and ] (or Ctrl+Up and
 // Ctrl+Down) to the previous or next peak in view (see PeakRows); Ctrl+G asks
 // for an n to go to. Every key moves along the curve the marker is on, over
-// the rows drawn there, and is told as a step is.
+// the rows drawn there, and is told as a step is; a peak key with no peak
+// left on its side leaves the marker where it is, and says so.
 class TChartReadout : public QObject {
     Q_OBJECT
 

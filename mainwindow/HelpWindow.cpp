@@ -7,21 +7,22 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QVBoxLayout>
 #include <QtMath>
 
 #include <algorithm>
 
 THelpWindow::THelpWindow(QWidget* Parent, const std::vector<TGroup>& Groups)
-    : QDialog(Parent), View(new QTextBrowser(this)) {
+    : QDialog(Parent), View(new QTextEdit(this)) {
     setWindowTitle(tr("Keys and how to read this chart"));
     setObjectName(QStringLiteral("Help"));
     View->setObjectName(QStringLiteral("HelpText"));
     View->setAccessibleName(windowTitle());
-    // A caret, which the arrows move line by line, and no links to follow.
+    // Read only, with a caret, which the arrows move line by line.
+    View->setReadOnly(true);
     View->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    View->setOpenLinks(false);
     View->setFocusPolicy(Qt::StrongFocus);
     QString Html;
     const auto Heading = [&Html](const QString& Text) {
@@ -87,6 +88,11 @@ QString THelpWindow::Text() const {
 }
 
 void THelpWindow::ShowRaised() {
+    // Opened again, it starts from its first line, which says what it is;
+    // raised while open, it stays where the person is.
+    if (!isVisible()) {
+        View->moveCursor(QTextCursor::Start);
+    }
     show();
     raise();
     activateWindow();

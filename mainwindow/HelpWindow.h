@@ -11,12 +11,15 @@
 #include <vector>
 
 class QAction;
-class QTextBrowser;
+class QTextEdit;
 
 // "Keys and how to read this chart": what the chart shows, in plain
 // sentences, then every key, group by group, as the key tables tell them,
 // and a line on the About box. One read-only text with a caret, so that the
-// keyboard and a screen reader go through it line by line; Escape and Close
+// keyboard and a screen reader go through it line by line, from the line
+// read as it gets the focus (a text edit: a screen reader takes a text
+// browser for a label, and reads none of its lines until the caret moves);
+// Escape and Close
 // close the window. Not modal: the chart it tells of stays in reach.
 class THelpWindow : public QDialog {
     Q_OBJECT
@@ -33,16 +36,17 @@ public:
 
     // The text as the window shows it, one line for each heading and sentence.
     QString Text() const;
-    QTextBrowser* TextView() const { return View; }
+    QTextEdit* TextView() const { return View; }
 
-    // Shows the window, raised and active, with the caret in its text.
+    // Shows the window, raised and active, with the caret in its text: at its
+    // start, unless the window was open already.
     void ShowRaised();
 
     // How to read the chart, one sentence each.
     static QStringList ReadingTheChart();
 
 private:
-    QTextBrowser* View; // owned through the Qt parent
+    QTextEdit* View; // owned through the Qt parent
 };
 
 // "Keys and how to read this chart" (F1 anywhere in Window, whose action it

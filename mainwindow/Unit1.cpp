@@ -349,7 +349,8 @@ THelpWindow* TForm1::Help() {
         HelpWindow = new THelpWindow(
             this, {{tr("Keys on the chart"),
                     {&Chart1Growth->Readout()->KeyTable(), &Chart1Growth->Player()->KeyTable(),
-                     &Chart1->KeyTable(), &Presentation->KeyTable()}},
+                     &Chart1Growth->Actions()->KeyTable(), &Chart1->KeyTable(),
+                     &Presentation->KeyTable()}},
                    {tr("Keys in the lists"), {&ListBox1->KeyTable()}},
                    {tr("Keys in the window"), {&Keys, &seElCount->KeyTable()}}});
     }

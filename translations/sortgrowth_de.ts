@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de_DE">
 <context>
     <name>ChartExport</name>
@@ -264,6 +263,10 @@ Soll die Datei ersetzt werden?</translation>
         <source>PNG image for slides, %1 × %2 pixels (*.png)</source>
         <translation>PNG-Bild für Folien, %1 × %2 Pixel (*.png)</translation>
     </message>
+<message>
+        <source>Ctrl T shows the data as a table.</source>
+        <translation>Strg T zeigt die Daten als Tabelle.</translation>
+    </message>
 </context>
 <context>
     <name>TChartPlayer</name>
@@ -385,6 +388,14 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Ctrl G asks for an n to go to.</source>
         <translation>Strg G fragt nach einem n, zu dem es geht.</translation>
+    </message>
+    <message>
+        <source>No further peak</source>
+        <translation>Keine weitere Spitze</translation>
+    </message>
+    <message>
+        <source>No earlier peak</source>
+        <translation>Keine frühere Spitze</translation>
     </message>
 </context>
 <context>
@@ -755,7 +766,7 @@ Soll die Datei ersetzt werden?</translation>
         <translation>GNU General Public License, Version 3</translation>
     </message>
     <message>
-        <source>The licence&apos;s text is missing from this build; it is at https://www.gnu.org/licenses/gpl-3.0.html</source>
+        <source>The licence's text is missing from this build; it is at https://www.gnu.org/licenses/gpl-3.0.html</source>
         <translation>Der Lizenztext fehlt in diesem Build; er steht unter https://www.gnu.org/licenses/gpl-3.0.html</translation>
     </message>
 </context>
@@ -842,12 +853,16 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Zusehen, wie viel Arbeit ein Top-down-Mergesort leistet, während seine Eingabe wächst.</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
+        <source>Unexpected argument '%1'.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
     <message>
-        <source>Try &apos;sortgrowth --help&apos; for more information.</source>
+        <source>Try 'sortgrowth --help' for more information.</source>
         <translation>„sortgrowth --help“ gibt weitere Auskunft.</translation>
     </message>
 </context>
-</TS>
+<context><name>TSaveFolder</name><message>
+        <source>%1 file saved.</source>
+        <translation>%1-Datei gespeichert.</translation>
+    </message>
+</context></TS>

@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="es_ES">
 <context>
     <name>ChartExport</name>
@@ -264,6 +263,10 @@ Do you want to replace it?</source>
         <source>PNG image for slides, %1 × %2 pixels (*.png)</source>
         <translation>Imagen PNG para diapositivas, %1 × %2 píxeles (*.png)</translation>
     </message>
+<message>
+        <source>Ctrl T shows the data as a table.</source>
+        <translation>Ctrl T muestra los datos como una tabla.</translation>
+    </message>
 </context>
 <context>
     <name>TChartPlayer</name>
@@ -385,6 +388,14 @@ Do you want to replace it?</source>
     <message>
         <source>Ctrl G asks for an n to go to.</source>
         <translation>Ctrl G pide un n al que ir.</translation>
+    </message>
+    <message>
+        <source>No further peak</source>
+        <translation>No hay pico siguiente</translation>
+    </message>
+    <message>
+        <source>No earlier peak</source>
+        <translation>No hay pico anterior</translation>
     </message>
 </context>
 <context>
@@ -755,7 +766,7 @@ Do you want to replace it?</source>
         <translation>GNU General Public License, versión 3</translation>
     </message>
     <message>
-        <source>The licence&apos;s text is missing from this build; it is at https://www.gnu.org/licenses/gpl-3.0.html</source>
+        <source>The licence's text is missing from this build; it is at https://www.gnu.org/licenses/gpl-3.0.html</source>
         <translation>El texto de la licencia falta en esta compilación; está en https://www.gnu.org/licenses/gpl-3.0.html</translation>
     </message>
 </context>
@@ -842,12 +853,16 @@ Do you want to replace it?</source>
         <translation>Observar cuánto trabajo hace un ordenamiento por mezcla descendente a medida que crece su entrada.</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
+        <source>Unexpected argument '%1'.</source>
         <translation>Argumento inesperado «%1».</translation>
     </message>
     <message>
-        <source>Try &apos;sortgrowth --help&apos; for more information.</source>
+        <source>Try 'sortgrowth --help' for more information.</source>
         <translation>Pruebe «sortgrowth --help» para más información.</translation>
     </message>
 </context>
-</TS>
+<context><name>TSaveFolder</name><message>
+        <source>%1 file saved.</source>
+        <translation>Archivo %1 guardado.</translation>
+    </message>
+</context></TS>

@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="fr_FR">
 <context>
     <name>ChartExport</name>
@@ -264,6 +263,10 @@ Voulez-vous le remplacer ?</translation>
         <source>PNG image for slides, %1 × %2 pixels (*.png)</source>
         <translation>Image PNG pour diapositives, %1 × %2 pixels (*.png)</translation>
     </message>
+<message>
+        <source>Ctrl T shows the data as a table.</source>
+        <translation>Ctrl T affiche les données sous forme de tableau.</translation>
+    </message>
 </context>
 <context>
     <name>TChartPlayer</name>
@@ -385,6 +388,14 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Ctrl G asks for an n to go to.</source>
         <translation>Ctrl G demande un n où aller.</translation>
+    </message>
+    <message>
+        <source>No further peak</source>
+        <translation>Pas de pic suivant</translation>
+    </message>
+    <message>
+        <source>No earlier peak</source>
+        <translation>Pas de pic précédent</translation>
     </message>
 </context>
 <context>
@@ -755,7 +766,7 @@ Voulez-vous le remplacer ?</translation>
         <translation>GNU General Public License, version 3</translation>
     </message>
     <message>
-        <source>The licence&apos;s text is missing from this build; it is at https://www.gnu.org/licenses/gpl-3.0.html</source>
+        <source>The licence's text is missing from this build; it is at https://www.gnu.org/licenses/gpl-3.0.html</source>
         <translation>Le texte de la licence manque dans cette version ; il se trouve à https://www.gnu.org/licenses/gpl-3.0.html</translation>
     </message>
 </context>
@@ -842,12 +853,16 @@ Voulez-vous le remplacer ?</translation>
         <translation>Observer combien de travail fait un tri fusion descendant à mesure que son entrée grandit.</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
+        <source>Unexpected argument '%1'.</source>
         <translation>Argument inattendu « %1 ».</translation>
     </message>
     <message>
-        <source>Try &apos;sortgrowth --help&apos; for more information.</source>
+        <source>Try 'sortgrowth --help' for more information.</source>
         <translation>Essayez « sortgrowth --help » pour plus d’informations.</translation>
     </message>
 </context>
-</TS>
+<context><name>TSaveFolder</name><message>
+        <source>%1 file saved.</source>
+        <translation>Fichier %1 enregistré.</translation>
+    </message>
+</context></TS>

@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="it_IT">
 <context>
     <name>ChartExport</name>
@@ -264,6 +263,10 @@ Vuoi sostituirlo?</translation>
         <source>PNG image for slides, %1 × %2 pixels (*.png)</source>
         <translation>Immagine PNG per diapositive, %1 × %2 pixel (*.png)</translation>
     </message>
+<message>
+        <source>Ctrl T shows the data as a table.</source>
+        <translation>Ctrl T mostra i dati come tabella.</translation>
+    </message>
 </context>
 <context>
     <name>TChartPlayer</name>
@@ -385,6 +388,14 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>Ctrl G asks for an n to go to.</source>
         <translation>Ctrl G chiede un n a cui andare.</translation>
+    </message>
+    <message>
+        <source>No further peak</source>
+        <translation>Nessun picco successivo</translation>
+    </message>
+    <message>
+        <source>No earlier peak</source>
+        <translation>Nessun picco precedente</translation>
     </message>
 </context>
 <context>
@@ -755,7 +766,7 @@ Vuoi sostituirlo?</translation>
         <translation>GNU General Public License, versione 3</translation>
     </message>
     <message>
-        <source>The licence&apos;s text is missing from this build; it is at https://www.gnu.org/licenses/gpl-3.0.html</source>
+        <source>The licence's text is missing from this build; it is at https://www.gnu.org/licenses/gpl-3.0.html</source>
         <translation>Il testo della licenza manca in questa build; si trova su https://www.gnu.org/licenses/gpl-3.0.html</translation>
     </message>
 </context>
@@ -842,12 +853,16 @@ Vuoi sostituirlo?</translation>
         <translation>Guarda quanto lavoro fa un merge sort top-down man mano che il suo input cresce.</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
+        <source>Unexpected argument '%1'.</source>
         <translation>Argomento inatteso «%1».</translation>
     </message>
     <message>
-        <source>Try &apos;sortgrowth --help&apos; for more information.</source>
+        <source>Try 'sortgrowth --help' for more information.</source>
         <translation>Prova «sortgrowth --help» per maggiori informazioni.</translation>
     </message>
 </context>
-</TS>
+<context><name>TSaveFolder</name><message>
+        <source>%1 file saved.</source>
+        <translation>File %1 salvato.</translation>
+    </message>
+</context></TS>

@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="pt_BR">
 <context>
     <name>ChartExport</name>
@@ -264,6 +263,10 @@ Deseja substituí-lo?</translation>
         <source>PNG image for slides, %1 × %2 pixels (*.png)</source>
         <translation>Imagem PNG para slides, %1 × %2 pixels (*.png)</translation>
     </message>
+<message>
+        <source>Ctrl T shows the data as a table.</source>
+        <translation>Ctrl T mostra os dados como tabela.</translation>
+    </message>
 </context>
 <context>
     <name>TChartPlayer</name>
@@ -385,6 +388,14 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Ctrl G asks for an n to go to.</source>
         <translation>Ctrl G pede um n para onde ir.</translation>
+    </message>
+    <message>
+        <source>No further peak</source>
+        <translation>Nenhum pico seguinte</translation>
+    </message>
+    <message>
+        <source>No earlier peak</source>
+        <translation>Nenhum pico anterior</translation>
     </message>
 </context>
 <context>
@@ -755,7 +766,7 @@ Deseja substituí-lo?</translation>
         <translation>GNU General Public License, versão 3</translation>
     </message>
     <message>
-        <source>The licence&apos;s text is missing from this build; it is at https://www.gnu.org/licenses/gpl-3.0.html</source>
+        <source>The licence's text is missing from this build; it is at https://www.gnu.org/licenses/gpl-3.0.html</source>
         <translation>O texto da licença está ausente nesta compilação; ele está em https://www.gnu.org/licenses/gpl-3.0.html</translation>
     </message>
 </context>
@@ -842,12 +853,16 @@ Deseja substituí-lo?</translation>
         <translation>Veja quanto trabalho uma ordenação por intercalação descendente faz à medida que sua entrada cresce.</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
+        <source>Unexpected argument '%1'.</source>
         <translation>Argumento inesperado “%1”.</translation>
     </message>
     <message>
-        <source>Try &apos;sortgrowth --help&apos; for more information.</source>
+        <source>Try 'sortgrowth --help' for more information.</source>
         <translation>Tente “sortgrowth --help” para mais informações.</translation>
     </message>
 </context>
-</TS>
+<context><name>TSaveFolder</name><message>
+        <source>%1 file saved.</source>
+        <translation>Arquivo %1 salvo.</translation>
+    </message>
+</context></TS>

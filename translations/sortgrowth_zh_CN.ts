@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="zh_CN">
 <context>
     <name>ChartExport</name>
@@ -262,6 +261,10 @@ Do you want to replace it?</source>
         <source>PNG image for slides, %1 × %2 pixels (*.png)</source>
         <translation>用于幻灯片的 PNG 图像，%1 × %2 像素 (*.png)</translation>
     </message>
+<message>
+        <source>Ctrl T shows the data as a table.</source>
+        <translation>Ctrl T 以表格显示数据。</translation>
+    </message>
 </context>
 <context>
     <name>TChartPlayer</name>
@@ -379,6 +382,14 @@ Do you want to replace it?</source>
     <message>
         <source>Ctrl G asks for an n to go to.</source>
         <translation>Ctrl G 询问要跳到的 n。</translation>
+    </message>
+    <message>
+        <source>No further peak</source>
+        <translation>后面没有峰值</translation>
+    </message>
+    <message>
+        <source>No earlier peak</source>
+        <translation>前面没有峰值</translation>
     </message>
 </context>
 <context>
@@ -746,7 +757,7 @@ Do you want to replace it?</source>
         <translation>GNU 通用公共许可证第 3 版</translation>
     </message>
     <message>
-        <source>The licence&apos;s text is missing from this build; it is at https://www.gnu.org/licenses/gpl-3.0.html</source>
+        <source>The licence's text is missing from this build; it is at https://www.gnu.org/licenses/gpl-3.0.html</source>
         <translation>此构建缺少许可证文本；它位于 https://www.gnu.org/licenses/gpl-3.0.html</translation>
     </message>
 </context>
@@ -833,12 +844,16 @@ Do you want to replace it?</source>
         <translation>观察自顶向下的归并排序的工作量如何随输入增长。</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
+        <source>Unexpected argument '%1'.</source>
         <translation>意外的参数“%1”。</translation>
     </message>
     <message>
-        <source>Try &apos;sortgrowth --help&apos; for more information.</source>
+        <source>Try 'sortgrowth --help' for more information.</source>
         <translation>请尝试“sortgrowth --help”以获取更多信息。</translation>
     </message>
 </context>
-</TS>
+<context><name>TSaveFolder</name><message>
+        <source>%1 file saved.</source>
+        <translation>%1 文件已保存。</translation>
+    </message>
+</context></TS>

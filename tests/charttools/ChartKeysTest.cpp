@@ -35,7 +35,7 @@ struct TChartFixture {
     TChartReadout* Readout = new TChartReadout(Chart, Model, Curves, Announcer);
     TSweepState* Sweep = new TSweepState(Chart);
     TChartActions* Actions =
-        new TChartActions(Chart, Curves, Model, Readout, Sweep, new TSaveFolder(Chart));
+        new TChartActions(Chart, Curves, Model, Readout, Sweep, new TSaveFolder(Chart, Announcer));
 
     explicit TChartFixture(int Sizes = 20) {
         Chart->setGeometry(0, 0, 457, 313);
@@ -253,7 +253,8 @@ private slots:
             {QStringLiteral("PgDown"), QStringLiteral("Page Down")}};
         const QString Help = Chart->whatsThis();
         for (const TKeyTable* Table :
-             {&Growth->Readout()->KeyTable(), &Growth->Player()->KeyTable(), &Chart->KeyTable()}) {
+             {&Growth->Readout()->KeyTable(), &Growth->Player()->KeyTable(),
+              &Growth->Actions()->KeyTable(), &Chart->KeyTable()}) {
             for (const TKeyRow& Row : *Table) {
                 QVERIFY2(Help.contains(Row.Text), qPrintable(Row.Text));
                 for (const QKeySequence& Key : Row.Keys.mid(0, 1)) {

@@ -206,6 +206,48 @@ private slots:
         }
     }
 
+    // A figure is spoken to two decimals at most, without the zeros the
+    // rounding leaves at the end, in the user's number format.
+    void spokenValue_data() {
+        QTest::addColumn<QLocale>("Locale");
+        QTest::addColumn<double>("Value");
+        QTest::addColumn<QString>("Spoken");
+        const QLocale C = QLocale::c();
+        const QLocale German(QLocale::German, QLocale::Germany);
+        QTest::newRow("whole") << C << 2048.0 << "2048";
+        QTest::newRow("rounds up to whole") << C << 1092.9991156380868 << "1093";
+        QTest::newRow("rounds down to whole") << C << 4912.001268050308 << "4912";
+        QTest::newRow("two decimals") << C << 4.754887502163468 << "4.75";
+        QTest::newRow("one decimal left") << C << 53.30296890880645 << "53.3";
+        QTest::newRow("a zero inside") << C << 10.0512 << "10.05";
+        QTest::newRow("below a hundredth") << C << 0.004 << "0";
+        QTest::newRow("negative, below a hundredth") << C << -0.004 << "0";
+        QTest::newRow("negative") << C << -2.5 << "-2.5";
+        QTest::newRow("German, one decimal left") << German << 53.30296890880645 << "53,3";
+        QTest::newRow("German, rounds to whole") << German << 1092.9991156380868 << "1093";
+        QTest::newRow("German, two decimals") << German << 4.754887502163468 << "4,75";
+    }
+    void spokenValue() {
+        QFETCH(QLocale, Locale);
+        QFETCH(double, Value);
+        QFETCH(QString, Spoken);
+        QLocale::setDefault(Locale);
+        QCOMPARE(SpokenValue(Value), Spoken);
+    }
+
+    // The cells a screen reader reads say a figure that rounds to a whole
+    // number as that number: n log2 n at n 151 is 1092.9991.
+    void cellsSpeakRoundedFiguresBare() {
+        SweepTo(QStringLiteral("300"));
+        QAccessibleTableInterface* Table =
+            QAccessible::queryAccessibleInterface(Form->Chart1)->tableInterface();
+        QCOMPARE(Table->cellAt(150, 0)->text(QAccessible::Name), QStringLiteral("151"));
+        QCOMPARE(Table->cellAt(150, 1)->text(QAccessible::Name), QStringLiteral("1093"));
+        QCOMPARE(Table->cellAt(13, 1)->text(QAccessible::Name), QStringLiteral("53.3"));
+        QCOMPARE(Table->cellAt(2, 1)->text(QAccessible::Name), QStringLiteral("4.75"));
+        QCOMPARE(Table->rowDescription(150), QStringLiteral("n 151, n log2 n 1093, moves 1103"));
+    }
+
     void copyDataPutsTheSeriesOnTheClipboard() {
         SweepTo(QStringLiteral("37"));
         const auto Enabled = ChooseFromContextMenu(Form->Chart1->viewport(), PlotCenter(),
@@ -260,6 +302,45 @@ private slots:
         QVERIFY2(Shown.contains(QString::fromLocal8Bit(std::strerror(ENOTDIR))), qPrintable(Shown));
         QCOMPARE(QDir(Scratch.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
                  QStringList{QStringLiteral("plain-file")});
+    }
+
+    // Every save is confirmed to a screen reader in words, once it is
+    // written; a cancelled or failed one is not.
+    void aSaveIsConfirmed_data() {
+        QTest::addColumn<QString>("Entry");
+        QTest::addColumn<QString>("Name");
+        QTest::addColumn<QString>("Said");
+        QTest::newRow("CSV") << QStringLiteral("Save data as CSV…") << QStringLiteral("growth.csv")
+                             << QStringLiteral("CSV file saved.");
+        QTest::newRow("PNG") << QStringLiteral("Save image as PNG…") << QStringLiteral("growth.png")
+                             << QStringLiteral("PNG file saved.");
+        QTest::newRow("SVG") << QStringLiteral("Save image as SVG…") << QStringLiteral("growth.svg")
+                             << QStringLiteral("SVG file saved.");
+        QTest::newRow("WAV") << QStringLiteral("Save sound as WAV…") << QStringLiteral("growth.wav")
+                             << QStringLiteral("WAV file saved.");
+    }
+    void aSaveIsConfirmed() {
+        QFETCH(QString, Entry);
+        QFETCH(QString, Name);
+        QFETCH(QString, Said);
+        SweepTo(QStringLiteral("10"));
+        auto* Announcer = Form->findChild<TAnnouncer*>();
+        QVERIFY(Announcer != nullptr);
+        QTRY_VERIFY(Announcer->Idle());
+        QStringList Told;
+        connect(Announcer, &TAnnouncer::Announced, this,
+                [&Told](const QString& Text) { Told.append(Text); });
+        {
+            const auto Cancel = AnswerDialog<QFileDialog>([](QFileDialog* D) { D->reject(); });
+            ChooseFromContextMenu(Form->Chart1->viewport(), PlotCenter(), Entry);
+        }
+        QTRY_VERIFY(Announcer->Idle());
+        QCOMPARE(Told, QStringList());
+        QTemporaryDir Scratch;
+        SaveThroughMenu(Entry, Scratch.filePath(Name));
+        QVERIFY(QFileInfo::exists(Scratch.filePath(Name)));
+        QTRY_COMPARE(Told, QStringList{Said});
+        QVERIFY(SpeakableText(Said));
     }
 
     // The curves are vector strokes in their own colours, the reference's
@@ -865,9 +946,12 @@ private slots:
         QCOMPARE(Current->text(QAccessible::Name), QStringLiteral("88"));
         QCOMPARE(Current->text(QAccessible::Description), QString());
         QCOMPARE(Table->rowDescription(19), QStringLiteral("n 20, n log2 n 86.44, moves 88"));
-        // The ratio view adds the ratio to the moves.
+        // The ratio view adds the ratio to the focused cell, the n, which a
+        // reader reading cells, not rows, reads alone; none at n 1.
         Form->Chart1Growth->Actions()->SetRatioView(true);
-        QCOMPARE(Current->text(QAccessible::Name), QStringLiteral("88, ratio 1.0181"));
+        QCOMPARE(Focused->text(QAccessible::Name), QStringLiteral("20, ratio 1.0181"));
+        QCOMPARE(Current->text(QAccessible::Name), QStringLiteral("88"));
+        QCOMPARE(Table->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("1"));
         QCOMPARE(Table->cellAt(0, 2)->text(QAccessible::Name), QStringLiteral("0"));
         QCOMPARE(Table->rowDescription(19), QStringLiteral("n 20, ratio 1.0181"));
         Form->Chart1Growth->Actions()->SetRatioView(false);

@@ -138,7 +138,10 @@ private slots:
 
         QAccessibleInterface* Read = QAccessible::queryAccessibleInterface(Table->Table());
         QCOMPARE(Read->role(), QAccessible::Table);
-        QCOMPARE(Read->text(QAccessible::Name), QStringLiteral("Data table"));
+        // Named once, by its window, which a reader says first.
+        QCOMPARE(QAccessible::queryAccessibleInterface(Table)->text(QAccessible::Name),
+                 QStringLiteral("Data table"));
+        QCOMPARE(Read->text(QAccessible::Name), QString());
         QCOMPARE(Read->text(QAccessible::Description), QStringLiteral("20 rows. ") + Summary);
         QCOMPARE(Read->tableInterface()->columnCount(), 5);
         QCOMPARE(Read->tableInterface()->rowCount(), 20);
@@ -181,6 +184,43 @@ private slots:
             QVERIFY2(SpeakableText(Text), qPrintable(Text));
             QVERIFY2(TReadability(Text).LongestSentence <= 15, qPrintable(Text));
         }
+    }
+
+    // Ctrl+T on the chart opens the table, as its menu entry (which shows the
+    // key) does, at the marker's row, which is current and focused for a
+    // screen reader, read as its figures; without data it opens nothing.
+    void ctrlTOpensTheTableAtTheMarker() {
+        QVERIFY(TabToChart(*Form));
+        QTest::keyClick(Form->Chart1, Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(Form->findChild<TDataTableWindow*>() == nullptr);
+        QVERIFY(SweepTo(*Form, QStringLiteral("300")));
+        QVERIFY(BackToChart());
+        QTest::keyClick(Form->Chart1, Qt::Key_End);
+        QTest::keyClick(Form->Chart1, Qt::Key_Left);
+        QCOMPARE(MarkerRow(), 298);
+        QTest::keyClick(Form->Chart1, Qt::Key_T, Qt::ControlModifier);
+        auto* Table = Form->findChild<TDataTableWindow*>();
+        QVERIFY(Table != nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(Table));
+        QTRY_COMPARE(QApplication::focusWidget(), Table->Table());
+        QCOMPARE(Table->Table()->currentIndex().row(), 298);
+        QAccessibleInterface* Cell = QAccessible::queryAccessibleInterface(Table->Table())
+                                         ->tableInterface()
+                                         ->cellAt(298, Table->Table()->currentIndex().column());
+        QVERIFY(Cell != nullptr);
+        QVERIFY(Cell->state().focused);
+        QVERIFY(Cell->state().selected);
+        QCOMPARE(Cell->text(QAccessible::Name), QStringLiteral("299"));
+        QStringList Entries;
+        ChooseFromContextMenu(Form->Chart1->viewport(), PlotCenter(), QString(),
+                              [&Entries](QMenu* Open) {
+                                  for (QAction* Entry : Open->actions()) {
+                                      if (Entry->text() == QStringLiteral("Show data table")) {
+                                          Entries.append(Entry->shortcut().toString());
+                                      }
+                                  }
+                              });
+        QCOMPARE(Entries, QStringList{QStringLiteral("Ctrl+T")});
     }
 
     // The window is made once: Escape closes it, and the menu brings the

@@ -146,7 +146,7 @@ private slots:
         TChartActions Actions(
             &Growth.Chart, Curves, Growth.Model,
             new TChartReadout(&Growth.Chart, Growth.Model, Curves, new TAnnouncer(&Growth.Chart)),
-            &Sweep, new TSaveFolder(&Growth.Chart));
+            &Sweep, new TSaveFolder(&Growth.Chart, new TAnnouncer(&Growth.Chart)));
         const QSignalSpy Changed(Growth.Model, &QAbstractItemModel::dataChanged);
         Actions.SetRatioView(true);
         QVERIFY(!Changed.isEmpty());

@@ -543,6 +543,42 @@ private slots:
         QVERIFY2(Announced.isEmpty(), qPrintable(Announced.join(u'|')));
     }
 
+    // A peak key with no peak left on its side leaves the marker where it
+    // is, sounds its note and says so, once, in words.
+    void noPeakLeftIsSaid_data() {
+        QTest::addColumn<double>("From");
+        QTest::addColumn<QKeyCombination>("Key");
+        QTest::addColumn<QString>("Said");
+        const QString Further = QStringLiteral("No further peak");
+        const QString Earlier = QStringLiteral("No earlier peak");
+        QTest::newRow("] at n 1000") << 1000.0 << QKeyCombination(Qt::Key_BracketRight) << Further;
+        QTest::newRow("Ctrl+Down at n 1000")
+            << 1000.0 << QKeyCombination(Qt::CTRL | Qt::Key_Down) << Further;
+        QTest::newRow("[ at the first peak")
+            << 3.0 << QKeyCombination(Qt::Key_BracketLeft) << Earlier;
+        QTest::newRow("[ at n 1") << 1.0 << QKeyCombination(Qt::Key_BracketLeft) << Earlier;
+        QTest::newRow("Ctrl+Up at n 2") << 2.0 << QKeyCombination(Qt::CTRL | Qt::Key_Up) << Earlier;
+    }
+    void noPeakLeftIsSaid() {
+        QFETCH(double, From);
+        QFETCH(QKeyCombination, Key);
+        QFETCH(QString, Said);
+        TJumpChart Growth(SweepRows(1000));
+        QVERIFY(Growth.Ready());
+        Growth.MarkAt(From);
+        QStringList Announced;
+        connect(Growth.Announcer, &TAnnouncer::Announced, this,
+                [&Announced](const QString& Text) { Announced.append(Text); });
+        Growth.Press(Key);
+        QCOMPARE(Growth.MarkerN(), From);
+        QTRY_COMPARE(Announced, QStringList{Said});
+        QTRY_VERIFY(Growth.Growth->Sound()->Output().LookedFor());
+        QVERIFY(SpeakableText(Said));
+        // Nothing more is told once it has been.
+        QTRY_VERIFY(Growth.Announcer->Idle());
+        QCOMPARE(Announced, QStringList{Said});
+    }
+
     // The chart's other keys still do what they did beside the jumps.
     void otherKeysStillWork() {
         TJumpChart Growth(SweepRows(1000));

@@ -274,7 +274,9 @@ private slots:
         QAccessibleTableInterface* Table =
             QAccessible::queryAccessibleInterface(Form->Chart1)->tableInterface();
         QCOMPARE(Table->rowCount(), 1000);
-        QCOMPARE(Table->cellAt(499, 0)->text(QAccessible::Name), QStringLiteral("500"));
+        // The n, with the ratio in the ratio view.
+        QCOMPARE(Table->cellAt(499, 0)->text(QAccessible::Name),
+                 Ratio ? QStringLiteral("500, ratio 1.0011") : QStringLiteral("500"));
         QCOMPARE(Table->selectedRows(), QList<int>{999});
         QCOMPARE(Table->cellAt(2, 2)->rect().center(),
                  Form->Chart1->viewport()->mapToGlobal(At(Three)));

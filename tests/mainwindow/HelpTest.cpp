@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTextBrowser>
+#include <QTextEdit>
 
 using namespace FormDriver;
 
@@ -23,11 +23,12 @@ class THelpTest : public QObject {
 
     std::unique_ptr<TForm1> Form;
 
-    // Every key table the window has: the chart's three, the lists', the
+    // Every key table the window has: the chart's four, the lists', the
     // count field's and the window's own.
     std::vector<const TKeyTable*> AllTables() const {
         return {&Form->Chart1Growth->Readout()->KeyTable(),
                 &Form->Chart1Growth->Player()->KeyTable(),
+                &Form->Chart1Growth->Actions()->KeyTable(),
                 &Form->Chart1->KeyTable(),
                 &Form->ListBox1->KeyTable(),
                 &Form->ListBox2->KeyTable(),
@@ -82,7 +83,8 @@ private slots:
     void cleanup() { Form.reset(); }
 
     // F1 opens the help wherever the focus is in the window, with the caret
-    // in its text; Escape closes it, and F1 raises the same window again.
+    // at the start of its text; Escape closes it, and F1 opens the same
+    // window again, from its start.
     void f1OpensTheHelp_data() {
         QTest::addColumn<QString>("Control");
         QTest::newRow("count field") << QStringLiteral("seElCount");
@@ -105,9 +107,40 @@ private slots:
             QCOMPARE(Help->windowTitle(), QStringLiteral("Keys and how to read this chart"));
             QVERIFY(!Help->isModal());
             QCOMPARE(Form->findChildren<THelpWindow*>().size(), 1);
+            // From its first line each time, wherever it was left.
+            QCOMPARE(Help->TextView()->textCursor().position(), 0);
+            QTest::keyClick(Help->TextView(), Qt::Key_Down);
+            QVERIFY(Help->TextView()->textCursor().position() > 0);
             QTest::keyClick(Help->TextView(), Qt::Key_Escape);
             QTRY_VERIFY(!Help->isVisible());
         }
+    }
+
+    // A screen reader reads a focused text from the caret's line, its first
+    // as the help opens: the help is a read-only text to it, with the caret
+    // at its start, whose line there is the first heading.
+    void theFirstLineIsReadAsTheHelpOpens() {
+        QTest::keyClick(Form->seElCount, Qt::Key_F1);
+        THelpWindow* Help = OpenHelp();
+        QVERIFY(Help != nullptr);
+        QAccessibleInterface* Read = QAccessible::queryAccessibleInterface(Help->TextView());
+        QVERIFY(Read != nullptr);
+        QCOMPARE(Read->role(), QAccessible::EditableText);
+        QVERIFY(Read->state().readOnly);
+        QVERIFY(Read->state().focused);
+        QAccessibleTextInterface* Text = Read->textInterface();
+        QVERIFY(Text != nullptr);
+        QCOMPARE(Text->cursorPosition(), 0);
+        int Start = -1;
+        int End = -1;
+        QCOMPARE(Text->textAtOffset(0, QAccessible::LineBoundary, &Start, &End).trimmed(),
+                 QStringLiteral("How to read this chart"));
+        QCOMPARE(Start, 0);
+        // Down reads the next line, as before.
+        QTest::keyClick(Help->TextView(), Qt::Key_Down);
+        QCOMPARE(Text->textAtOffset(Text->cursorPosition(), QAccessible::LineBoundary, &Start, &End)
+                     .trimmed(),
+                 THelpWindow::ReadingTheChart().first());
     }
 
     // The entry in the chart's and the lists' menus, before "About

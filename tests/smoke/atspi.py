@@ -234,9 +234,13 @@ if len(lines) != 301:
 
 
 def spoken(figure):
-    """A figure as the table's cells give it: whole, or to two decimals."""
+    """A figure as the table's cells give it: whole, or to two decimals
+    without the zeros the rounding leaves at the end."""
     value = float(figure)
-    return figure if value == int(value) else f"{value:.2f}"
+    if value == int(value):
+        return figure
+    text = f"{value:.2f}".rstrip("0").rstrip(".")
+    return "0" if text == "-0" else text
 
 
 for row, line in enumerate(lines[1:]):

@@ -194,6 +194,76 @@ not_since() {
     fi
 }
 
+# Each key says what it did, once: a step in the ratio view with its ratio,
+# a peak key with no peak left on its side in words, the data table's key
+# with the table named once and its current row, and the help from its first
+# line. From the marker at n 100, in the plain view, and back there.
+said_line_start() { spoken_since | grep -q -- "^$1"; }
+expect_line_start() {
+    within 10 said_line_start "$1" ||
+        { say "no line heard starting '$1'; heard:"; spoken_since | sed 's/^/    /'; exit 1; }
+    say "heard a line starting '$1'"
+}
+every_key_told() {
+    step "Home, Right, Right, and the ratio view from the chart's menu"
+    xdotool key Home
+    expect_alone 0
+    xdotool key Right Right
+    expect_alone 4.75
+    xdotool key shift+F10
+    expect "Show the ratio of moves to n log2 n"
+    xdotool key Return
+    expect "3, ratio 1.0515"
+    # The ratio is the focused cell's, the n's: said with the row, and where
+    # Orca reads the focused cell alone (Orca+F11's "Speak cell") too.
+    step "Right from n 3 in the ratio view"
+    xdotool key Right
+    expect "4, ratio 1.0000"
+    expect_alone 8
+    expect_shown "4, ratio 1.0000 8 8" 1
+    step "Orca+F11, Right in the ratio view, Orca+F11"
+    xdotool key Insert+F11
+    expect "Speak cell"
+    xdotool key Right
+    expect_alone "5, ratio 1.0336"
+    xdotool key Insert+F11
+    expect "Speak row"
+    step "Shift+F10, Return: the plain view again"
+    xdotool key shift+F10
+    expect "Show moves and n log2 n"
+    xdotool key Return
+    expect "Ratio view off, moves and n log2 n"
+    step "End, ] past the last peak"
+    xdotool key End
+    expect_alone 664.39
+    xdotool key bracketright
+    expect "No further peak"
+    step "Home, [ before the first peak"
+    xdotool key Home
+    expect_alone 0
+    xdotool key bracketleft
+    expect "No earlier peak"
+    step "End, Ctrl+T: the data table at the marker's row"
+    xdotool key End
+    expect_alone 664.39
+    xdotool key ctrl+t
+    expect "n from 1 to 100."
+    expect_alone 7.61
+    expect_alone 1.0115
+    named=$(spoken_since | grep -c "Data table" || true)
+    [ "$named" -eq 1 ] ||
+        { say "the data table named $named times; heard:"; spoken_since | sed 's/^/    /'; exit 1; }
+    step "Escape from the data table"
+    xdotool key Escape
+    expect_alone 664.39
+    step "F1: the help from its first line"
+    xdotool key F1
+    expect_line_start "How to read this chart"
+    step "Escape from the help"
+    xdotool key Escape
+    expect_alone 664.39
+}
+
 step "the window opens"
 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$SCALE" "$APP" &
 APP_PID=$!
@@ -298,7 +368,7 @@ xdotool key Return
 expect "Ratio view on, moves divided by n log2 n"
 expect "ratio 1.0117"
 expect_shown "Ratio view on, moves divided by"
-expect_shown "99 656.31 664, ratio 1.0117" 1
+expect_shown "99, ratio 1.0117 656.31 664" 1
 not_since "$SUMMARY" "the summary again"
 step "Right in the ratio view"
 xdotool key Right
@@ -406,6 +476,7 @@ step "Escape from the About box"
 xdotool key Escape
 expect_alone 664.39
 not_since "$SUMMARY" "the summary again"
+every_key_told
 
 # A list's menu, opened twice: each time its first entry, and every entry.
 for opening in first second; do
