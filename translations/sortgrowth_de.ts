@@ -45,10 +45,6 @@ Verhältnis: %5
         <translation>Durchlauf fertig, keine Größen zu zeichnen.</translation>
     </message>
     <message>
-        <source>Sweep done, n from %1 to %2, %3 moves, n log2 n %4.</source>
-        <translation>Durchlauf fertig, n von %1 bis %2, %3 Schreibzugriffe, n log2 n %4.</translation>
-    </message>
-    <message>
         <source>ratio %1</source>
         <translation>Verhältnis %1</translation>
     </message>
@@ -109,6 +105,10 @@ n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n</translation>
 n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</source>
         <translation>Schreibzugriffe ≠ geschlossene Form
 n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</translation>
+    </message>
+    <message>
+        <source>%1 moves, sweep %2 to %3, n log2 n %4.</source>
+        <translation>Durchlauf %2 bis %3, %1 Schreibzugriffe, n log2 n %4.</translation>
     </message>
 </context>
 <context>
@@ -268,10 +268,6 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Wiedergabe beendet</translation>
     </message>
     <message>
-        <source>Paused at %1</source>
-        <translation>Angehalten bei %1</translation>
-    </message>
-    <message>
         <source>Playing</source>
         <translation>Wiedergabe läuft</translation>
     </message>
@@ -307,20 +303,6 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Schreibzugriffe</translation>
     </message>
     <message numerus="yes">
-        <source>Playing n %1 to %2, %3, %n seconds</source>
-        <translation>
-            <numerusform>Wiedergabe n %1 bis %2, %3, %n Sekunde</numerusform>
-            <numerusform>Wiedergabe n %1 bis %2, %3, %n Sekunden</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Playing n %1 to %2, %3, %n seconds each, n log2 n first</source>
-        <translation>
-            <numerusform>Wiedergabe n %1 bis %2, %3, je %n Sekunde, zuerst n log2 n</numerusform>
-            <numerusform>Wiedergabe n %1 bis %2, %3, je %n Sekunden, zuerst n log2 n</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Play: %n seconds</source>
         <translation>
             <numerusform>Wiedergabe: %n Sekunde</numerusform>
@@ -342,6 +324,37 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Voices together</source>
         <translation>Stimmen zusammen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds each</source>
+        <translation>
+            <numerusform>je %n Sekunde</numerusform>
+            <numerusform>je %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>under a second</source>
+        <translation>unter einer Sekunde</translation>
+    </message>
+    <message>
+        <source>under a second each</source>
+        <translation>je unter einer Sekunde</translation>
+    </message>
+    <message>
+        <source>Playing n %1 to %2, %3, %4</source>
+        <translation>Wiedergabe n %1 bis %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Playing n %1 to %2, %3, %4, n log2 n first</source>
+        <translation>Wiedergabe n %1 bis %2, %3, %4, zuerst n log2 n</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Paused at n %1, moves %2, n log2 n %3</source>
+        <translation>Angehalten bei n %1, %2 Schreibzugriffe, n log2 n %3</translation>
     </message>
 </context>
 <context>
@@ -775,10 +788,6 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>F11 shows the chart alone on the whole screen, for a class, and back.</source>
         <translation>F11 zeigt das Diagramm allein auf dem ganzen Bildschirm, für eine Klasse, und wieder zurück.</translation>
-    </message>
-    <message>
-        <source>sortgrowth presentation</source>
-        <translation>sortgrowth-Präsentation</translation>
     </message>
     <message>
         <source>Presentation, the chart alone. F11 goes back.</source>

@@ -44,10 +44,6 @@ ratio: %5
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sweep done, n from %1 to %2, %3 moves, n log2 n %4.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -101,6 +97,10 @@ n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n</source>
     <message>
         <source>moves ≠ closed form
 n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 moves, sweep %2 to %3, n log2 n %4.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -259,10 +259,6 @@ Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Paused at %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Playing</source>
         <translation type="unfinished"></translation>
     </message>
@@ -298,20 +294,6 @@ Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <source>Playing n %1 to %2, %3, %n seconds</source>
-        <translation>
-            <numerusform>Playing n %1 to %2, %3, %n second</numerusform>
-            <numerusform>Playing n %1 to %2, %3, %n seconds</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Playing n %1 to %2, %3, %n seconds each, n log2 n first</source>
-        <translation>
-            <numerusform>Playing n %1 to %2, %3, %n second each, n log2 n first</numerusform>
-            <numerusform>Playing n %1 to %2, %3, %n seconds each, n log2 n first</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Play: %n seconds</source>
         <translation>
             <numerusform>Play: %n second</numerusform>
@@ -332,6 +314,37 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Voices together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds each</source>
+        <translation>
+            <numerusform>%n second each</numerusform>
+            <numerusform>%n seconds each</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>under a second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>under a second each</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing n %1 to %2, %3, %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing n %1 to %2, %3, %4, n log2 n first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused at n %1, moves %2, n log2 n %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -765,10 +778,6 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>F11 shows the chart alone on the whole screen, for a class, and back.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>sortgrowth presentation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

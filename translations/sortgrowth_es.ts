@@ -49,10 +49,6 @@ cociente: %5
         <translation>Barrido terminado, ningún tamaño que trazar.</translation>
     </message>
     <message>
-        <source>Sweep done, n from %1 to %2, %3 moves, n log2 n %4.</source>
-        <translation>Barrido terminado, n de %1 a %2, %3 movimientos, n log2 n %4.</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -109,6 +105,10 @@ n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n</translation>
 n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</source>
         <translation>movimientos ≠ forma cerrada
 n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</translation>
+    </message>
+    <message>
+        <source>%1 moves, sweep %2 to %3, n log2 n %4.</source>
+        <translation>Barrido %2 a %3, %1 movimientos, n log2 n %4.</translation>
     </message>
 </context>
 <context>
@@ -268,10 +268,6 @@ Do you want to replace it?</source>
         <translation>Reproducción terminada</translation>
     </message>
     <message>
-        <source>Paused at %1</source>
-        <translation>En pausa en %1</translation>
-    </message>
-    <message>
         <source>Playing</source>
         <translation>Reproduciendo</translation>
     </message>
@@ -307,20 +303,6 @@ Do you want to replace it?</source>
         <translation>movimientos</translation>
     </message>
     <message numerus="yes">
-        <source>Playing n %1 to %2, %3, %n seconds</source>
-        <translation>
-            <numerusform>Reproduciendo n de %1 a %2, %3, %n segundo</numerusform>
-            <numerusform>Reproduciendo n de %1 a %2, %3, %n segundos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Playing n %1 to %2, %3, %n seconds each, n log2 n first</source>
-        <translation>
-            <numerusform>Reproduciendo n de %1 a %2, %3, %n segundo cada una, primero n log2 n</numerusform>
-            <numerusform>Reproduciendo n de %1 a %2, %3, %n segundos cada una, primero n log2 n</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Play: %n seconds</source>
         <translation>
             <numerusform>Reproducción: %n segundo</numerusform>
@@ -342,6 +324,37 @@ Do you want to replace it?</source>
     <message>
         <source>Voices together</source>
         <translation>Voces juntas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds each</source>
+        <translation>
+            <numerusform>%n segundo cada una</numerusform>
+            <numerusform>%n segundos cada una</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>under a second</source>
+        <translation>menos de un segundo</translation>
+    </message>
+    <message>
+        <source>under a second each</source>
+        <translation>menos de un segundo cada una</translation>
+    </message>
+    <message>
+        <source>Playing n %1 to %2, %3, %4</source>
+        <translation>Reproduciendo n %1 a %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Playing n %1 to %2, %3, %4, n log2 n first</source>
+        <translation>Reproduciendo n %1 a %2, %3, %4, primero n log2 n</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>Paused at n %1, moves %2, n log2 n %3</source>
+        <translation>En pausa en n %1, %2 movimientos, n log2 n %3</translation>
     </message>
 </context>
 <context>
@@ -775,10 +788,6 @@ Do you want to replace it?</source>
     <message>
         <source>F11 shows the chart alone on the whole screen, for a class, and back.</source>
         <translation>F11 muestra el gráfico solo en toda la pantalla, para una clase, y vuelve.</translation>
-    </message>
-    <message>
-        <source>sortgrowth presentation</source>
-        <translation>Presentación de sortgrowth</translation>
     </message>
     <message>
         <source>Presentation, the chart alone. F11 goes back.</source>

@@ -49,10 +49,6 @@ rapport : %5
         <translation>Balayage terminé, aucune taille à tracer.</translation>
     </message>
     <message>
-        <source>Sweep done, n from %1 to %2, %3 moves, n log2 n %4.</source>
-        <translation>Balayage terminé, n de %1 à %2, %3 déplacements, n log2 n %4.</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -109,6 +105,10 @@ n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n</translation>
 n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</source>
         <translation>déplacements ≠ forme close
 n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</translation>
+    </message>
+    <message>
+        <source>%1 moves, sweep %2 to %3, n log2 n %4.</source>
+        <translation>Balayage %2 à %3, %1 déplacements, n log2 n %4.</translation>
     </message>
 </context>
 <context>
@@ -268,10 +268,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>Lecture terminée</translation>
     </message>
     <message>
-        <source>Paused at %1</source>
-        <translation>En pause à %1</translation>
-    </message>
-    <message>
         <source>Playing</source>
         <translation>Lecture en cours</translation>
     </message>
@@ -307,20 +303,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>déplacements</translation>
     </message>
     <message numerus="yes">
-        <source>Playing n %1 to %2, %3, %n seconds</source>
-        <translation>
-            <numerusform>Lecture de n %1 à %2, %3, %n seconde</numerusform>
-            <numerusform>Lecture de n %1 à %2, %3, %n secondes</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Playing n %1 to %2, %3, %n seconds each, n log2 n first</source>
-        <translation>
-            <numerusform>Lecture de n %1 à %2, %3, %n seconde chacune, n log2 n d’abord</numerusform>
-            <numerusform>Lecture de n %1 à %2, %3, %n secondes chacune, n log2 n d’abord</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Play: %n seconds</source>
         <translation>
             <numerusform>Lecture : %n seconde</numerusform>
@@ -342,6 +324,37 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Voices together</source>
         <translation>Voix ensemble</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds each</source>
+        <translation>
+            <numerusform>%n seconde chacune</numerusform>
+            <numerusform>%n secondes chacune</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>under a second</source>
+        <translation>moins d’une seconde</translation>
+    </message>
+    <message>
+        <source>under a second each</source>
+        <translation>moins d’une seconde chacune</translation>
+    </message>
+    <message>
+        <source>Playing n %1 to %2, %3, %4</source>
+        <translation>Lecture de n %1 à %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Playing n %1 to %2, %3, %4, n log2 n first</source>
+        <translation>Lecture de n %1 à %2, %3, %4, n log2 n d’abord</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Paused at n %1, moves %2, n log2 n %3</source>
+        <translation>En pause à n %1, %2 déplacements, n log2 n %3</translation>
     </message>
 </context>
 <context>
@@ -775,10 +788,6 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>F11 shows the chart alone on the whole screen, for a class, and back.</source>
         <translation>F11 montre le graphique seul sur tout l’écran, pour une classe, et revient.</translation>
-    </message>
-    <message>
-        <source>sortgrowth presentation</source>
-        <translation>Présentation de sortgrowth</translation>
     </message>
     <message>
         <source>Presentation, the chart alone. F11 goes back.</source>

@@ -49,10 +49,6 @@ rapporto: %5
         <translation>Scansione completata, nessuna dimensione da tracciare.</translation>
     </message>
     <message>
-        <source>Sweep done, n from %1 to %2, %3 moves, n log2 n %4.</source>
-        <translation>Scansione completata, n da %1 a %2, %3 spostamenti, n log2 n %4.</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -109,6 +105,10 @@ n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n</translation>
 n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</source>
         <translation>spostamenti ≠ forma chiusa
 n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</translation>
+    </message>
+    <message>
+        <source>%1 moves, sweep %2 to %3, n log2 n %4.</source>
+        <translation>Scansione da %2 a %3, %1 spostamenti, n log2 n %4.</translation>
     </message>
 </context>
 <context>
@@ -268,10 +268,6 @@ Vuoi sostituirlo?</translation>
         <translation>Riproduzione terminata</translation>
     </message>
     <message>
-        <source>Paused at %1</source>
-        <translation>In pausa a %1</translation>
-    </message>
-    <message>
         <source>Playing</source>
         <translation>Riproduzione in corso</translation>
     </message>
@@ -307,20 +303,6 @@ Vuoi sostituirlo?</translation>
         <translation>spostamenti</translation>
     </message>
     <message numerus="yes">
-        <source>Playing n %1 to %2, %3, %n seconds</source>
-        <translation>
-            <numerusform>Riproduzione di n da %1 a %2, %3, %n secondo</numerusform>
-            <numerusform>Riproduzione di n da %1 a %2, %3, %n secondi</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Playing n %1 to %2, %3, %n seconds each, n log2 n first</source>
-        <translation>
-            <numerusform>Riproduzione di n da %1 a %2, %3, %n secondo ciascuna, prima n log2 n</numerusform>
-            <numerusform>Riproduzione di n da %1 a %2, %3, %n secondi ciascuna, prima n log2 n</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Play: %n seconds</source>
         <translation>
             <numerusform>Riproduzione: %n secondo</numerusform>
@@ -342,6 +324,37 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>Voices together</source>
         <translation>Voci insieme</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds each</source>
+        <translation>
+            <numerusform>%n secondo ciascuna</numerusform>
+            <numerusform>%n secondi ciascuna</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>under a second</source>
+        <translation>meno di un secondo</translation>
+    </message>
+    <message>
+        <source>under a second each</source>
+        <translation>meno di un secondo ciascuna</translation>
+    </message>
+    <message>
+        <source>Playing n %1 to %2, %3, %4</source>
+        <translation>Riproduzione n da %1 a %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Playing n %1 to %2, %3, %4, n log2 n first</source>
+        <translation>Riproduzione n da %1 a %2, %3, %4, prima n log2 n</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>In pausa</translation>
+    </message>
+    <message>
+        <source>Paused at n %1, moves %2, n log2 n %3</source>
+        <translation>In pausa a n %1, %2 spostamenti, n log2 n %3</translation>
     </message>
 </context>
 <context>
@@ -775,10 +788,6 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>F11 shows the chart alone on the whole screen, for a class, and back.</source>
         <translation>F11 mostra il grafico da solo su tutto lo schermo, per una classe, e torna indietro.</translation>
-    </message>
-    <message>
-        <source>sortgrowth presentation</source>
-        <translation>Presentazione di sortgrowth</translation>
     </message>
     <message>
         <source>Presentation, the chart alone. F11 goes back.</source>

@@ -49,10 +49,6 @@ razão: %5
         <translation>Varredura concluída, nenhum tamanho a traçar.</translation>
     </message>
     <message>
-        <source>Sweep done, n from %1 to %2, %3 moves, n log2 n %4.</source>
-        <translation>Varredura concluída, n de %1 a %2, %3 movimentações, n log2 n %4.</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -109,6 +105,10 @@ n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n</translation>
 n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</source>
         <translation>movimentações ≠ forma fechada
 n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</translation>
+    </message>
+    <message>
+        <source>%1 moves, sweep %2 to %3, n log2 n %4.</source>
+        <translation>Varredura de %2 a %3, %1 movimentações, n log2 n %4.</translation>
     </message>
 </context>
 <context>
@@ -268,10 +268,6 @@ Deseja substituí-lo?</translation>
         <translation>Reprodução concluída</translation>
     </message>
     <message>
-        <source>Paused at %1</source>
-        <translation>Pausado em %1</translation>
-    </message>
-    <message>
         <source>Playing</source>
         <translation>Reproduzindo</translation>
     </message>
@@ -307,20 +303,6 @@ Deseja substituí-lo?</translation>
         <translation>movimentações</translation>
     </message>
     <message numerus="yes">
-        <source>Playing n %1 to %2, %3, %n seconds</source>
-        <translation>
-            <numerusform>Reproduzindo n de %1 a %2, %3, %n segundo</numerusform>
-            <numerusform>Reproduzindo n de %1 a %2, %3, %n segundos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Playing n %1 to %2, %3, %n seconds each, n log2 n first</source>
-        <translation>
-            <numerusform>Reproduzindo n de %1 a %2, %3, %n segundo cada, primeiro n log2 n</numerusform>
-            <numerusform>Reproduzindo n de %1 a %2, %3, %n segundos cada, primeiro n log2 n</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Play: %n seconds</source>
         <translation>
             <numerusform>Reprodução: %n segundo</numerusform>
@@ -342,6 +324,37 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Voices together</source>
         <translation>Vozes juntas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds each</source>
+        <translation>
+            <numerusform>%n segundo cada</numerusform>
+            <numerusform>%n segundos cada</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>under a second</source>
+        <translation>menos de um segundo</translation>
+    </message>
+    <message>
+        <source>under a second each</source>
+        <translation>menos de um segundo cada</translation>
+    </message>
+    <message>
+        <source>Playing n %1 to %2, %3, %4</source>
+        <translation>Reproduzindo n de %1 a %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Playing n %1 to %2, %3, %4, n log2 n first</source>
+        <translation>Reproduzindo n de %1 a %2, %3, %4, primeiro n log2 n</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausado</translation>
+    </message>
+    <message>
+        <source>Paused at n %1, moves %2, n log2 n %3</source>
+        <translation>Pausado em n %1, %2 movimentações, n log2 n %3</translation>
     </message>
 </context>
 <context>
@@ -775,10 +788,6 @@ Deseja substituí-lo?</translation>
     <message>
         <source>F11 shows the chart alone on the whole screen, for a class, and back.</source>
         <translation>F11 mostra o gráfico sozinho na tela inteira, para uma turma, e volta.</translation>
-    </message>
-    <message>
-        <source>sortgrowth presentation</source>
-        <translation>Apresentação do sortgrowth</translation>
     </message>
     <message>
         <source>Presentation, the chart alone. F11 goes back.</source>

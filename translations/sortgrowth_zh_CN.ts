@@ -49,10 +49,6 @@ n·log2 n：%3
         <translation>扫描完成，没有可绘制的规模。</translation>
     </message>
     <message>
-        <source>Sweep done, n from %1 to %2, %3 moves, n log2 n %4.</source>
-        <translation>扫描完成，n 从 %1 到 %2，移动次数 %3，n log2 n 为 %4。</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <translation>%1，%2</translation>
     </message>
@@ -107,6 +103,10 @@ n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n</translation>
 n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</source>
         <translation>移动次数 ≠ 闭合形式
 n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</translation>
+    </message>
+    <message>
+        <source>%1 moves, sweep %2 to %3, n log2 n %4.</source>
+        <translation>移动次数 %1，扫描 %2 到 %3，n log2 n 为 %4。</translation>
     </message>
 </context>
 <context>
@@ -266,10 +266,6 @@ Do you want to replace it?</source>
         <translation>播放完毕</translation>
     </message>
     <message>
-        <source>Paused at %1</source>
-        <translation>暂停于 %1</translation>
-    </message>
-    <message>
         <source>Playing</source>
         <translation>正在播放</translation>
     </message>
@@ -304,18 +300,6 @@ Do you want to replace it?</source>
         <translation>移动次数</translation>
     </message>
     <message numerus="yes">
-        <source>Playing n %1 to %2, %3, %n seconds</source>
-        <translation>
-            <numerusform>正在播放 n %1 到 %2，%3，%n 秒</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Playing n %1 to %2, %3, %n seconds each, n log2 n first</source>
-        <translation>
-            <numerusform>正在播放 n %1 到 %2，%3，每遍 %n 秒，先 n log2 n</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Play: %n seconds</source>
         <translation>
             <numerusform>播放：%n 秒</numerusform>
@@ -336,6 +320,36 @@ Do you want to replace it?</source>
     <message>
         <source>Voices together</source>
         <translation>声部同时播放</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds each</source>
+        <translation>
+            <numerusform>每遍 %n 秒</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>under a second</source>
+        <translation>不到 1 秒</translation>
+    </message>
+    <message>
+        <source>under a second each</source>
+        <translation>每遍不到 1 秒</translation>
+    </message>
+    <message>
+        <source>Playing n %1 to %2, %3, %4</source>
+        <translation>正在播放 n %1 到 %2，%3，%4</translation>
+    </message>
+    <message>
+        <source>Playing n %1 to %2, %3, %4, n log2 n first</source>
+        <translation>正在播放 n %1 到 %2，%3，%4，先 n log2 n</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>已暂停</translation>
+    </message>
+    <message>
+        <source>Paused at n %1, moves %2, n log2 n %3</source>
+        <translation>暂停于 n %1，移动次数 %2，n log2 n 为 %3</translation>
     </message>
 </context>
 <context>
@@ -766,10 +780,6 @@ Do you want to replace it?</source>
     <message>
         <source>F11 shows the chart alone on the whole screen, for a class, and back.</source>
         <translation>F11 在整个屏幕上单独显示图表，供课堂使用，再按一次返回。</translation>
-    </message>
-    <message>
-        <source>sortgrowth presentation</source>
-        <translation>sortgrowth 演示</translation>
     </message>
     <message>
         <source>Presentation, the chart alone. F11 goes back.</source>

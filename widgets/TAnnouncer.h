@@ -23,6 +23,14 @@ class QLabel;
 // already from the same source, and nothing runs while none waits. A turn
 // tells the text first, then the changes.
 //
+// After a menu or a dialog of the window closes, the focus comes back to the
+// window, which a reader is told of (the window, then the focused control or
+// the chart's row), and a braille display would show those in place of a text
+// told as the menu or dialog closed. So until the focus has come back (the
+// window active, and its focused control told, with all that control queued
+// in answer), or SettleMs have gone, nothing is told: the text waits, in its
+// turn. The focus itself is never held up.
+//
 // How it reaches the reader depends on Qt. From Qt 6.8 on, as an
 // announcement event, which Orca presents as it comes. Before that, the
 // announcer is a child of the window of its own with the notification role,
@@ -39,6 +47,9 @@ class TAnnouncer : public QWidget {
 
 public:
     static constexpr int IntervalMs = 1000;
+    // How long after a menu or dialog closed a text waits at most for the
+    // focus to come back.
+    static constexpr int SettleMs = 1000;
 
     explicit TAnnouncer(QWidget* Window);
 
@@ -50,6 +61,8 @@ public:
 
     // Whether nothing waits for its turn to be told.
     bool Idle() const { return !Waiting && WaitingChanges.empty(); }
+    // Whether a menu or dialog closed and the focus has not yet come back.
+    bool Settling() const { return SettleLimit.isActive(); }
 
     // Has screen readers find announcers as notifications from now on; once a run.
     static void InstallAccessibility();
@@ -59,6 +72,9 @@ signals:
     void Announced(const QString& Text);
     // A change of Source was told (whether or not a screen reader listens).
     void ChangeAnnounced(QObject* Source);
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     struct TChange {
@@ -72,11 +88,15 @@ private:
     // Tells what waits, and starts the pace anew.
     void TellWaiting();
     void Tell(const QString& Text);
+    // The focus has come back: what waits is told in its turn, once what the
+    // focused control queued in answer has run.
+    void Settled();
 
     QElapsedTimer SinceTold;
     std::optional<QString> Waiting;
     std::vector<TChange> WaitingChanges;
-    QTimer Turn; // runs while something waits
+    QTimer Turn;        // runs while something waits
+    QTimer SettleLimit; // runs from a menu's or dialog's close until the focus is back
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     QLabel* Line = nullptr; // what the notification says
 #endif

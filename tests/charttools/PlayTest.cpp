@@ -140,7 +140,7 @@ private slots:
                 [&Told](const QString& Text) { Told.append(Text); });
         PlayFast();
         QTRY_VERIFY(Told.contains(
-            QStringLiteral("Playing n 1 to 300, moves 0 to 2500, 2 seconds each, n log2 n first")));
+            QStringLiteral("Playing n 1 to 300, 2 seconds each, moves 0 to 2500, n log2 n first")));
         QVERIFY(PauseOnce([this] { return DrawnUpTo(Form->Series1) >= 100; }));
         QVERIFY(DrawnUpTo(Form->Series1) < 300);
         QVERIFY(Form->Series2->View()->points().isEmpty());
@@ -351,13 +351,15 @@ private slots:
                 [&Told](const QString& Text) { Told.append(Text); });
         Key(Qt::Key_Space);
         QTRY_VERIFY(
-            Told.contains(QStringLiteral("Playing n 1 to 300, moves 0 to 2500, 8 seconds")));
+            Told.contains(QStringLiteral("Playing n 1 to 300, 8 seconds, moves 0 to 2500")));
         Key(Qt::Key_Space);
         QCOMPARE(Player()->State(), TChartPlayer::TState::Paused);
         const std::optional<int> Reached = Form->Chart1Growth->Readout()->Marker();
         QVERIFY(Reached);
-        const QString Paused =
-            QStringLiteral("Paused at ") + SpokenRow(Form->Chart1Growth->Data()->Row(*Reached));
+        const TGrowthRow Row = Form->Chart1Growth->Data()->Row(*Reached);
+        const QString Paused = QStringLiteral("Paused at n %1, moves %2, n log2 n %3")
+                                   .arg(SpokenValue(Row.N), SpokenValue(Row.Moves),
+                                        SpokenValue(Row.Reference));
         QTRY_VERIFY(Told.contains(Paused));
         Key(Qt::Key_Escape);
         QTRY_VERIFY(Told.contains(QStringLiteral("Play stopped")));

@@ -150,8 +150,8 @@ private slots:
         QTRY_VERIFY(!Told.Texts.isEmpty());
         // Once nothing waits for its turn, nothing more will be told.
         QTRY_VERIFY(AnnouncerOf(*Form)->Idle());
-        QCOMPARE(Told.Texts, QStringList{QStringLiteral(
-                                 "Sweep done, n from 1 to 20, 88 moves, n log2 n 86.4.")});
+        QCOMPARE(Told.Texts,
+                 QStringList{QStringLiteral("88 moves, sweep 1 to 20, n log2 n 86.4.")});
     }
 
     // A sweep changes the chart's summary at every step; a screen reader is
