@@ -381,7 +381,7 @@ void TChartPlayer::Faster() {
 
 void TChartPlayer::ShowPace() {
     const int Seconds = DurationMs() / 1000;
-    Teller->Announce(tr("%n seconds", nullptr, Seconds));
+    Teller->Announce(tr("%n seconds", nullptr, Seconds), PaceLabel);
     PaceLabel->setText(tr("Play: %n seconds", nullptr, Seconds));
     PaceLabel->adjustSize();
     constexpr int Inset = 2;

@@ -106,7 +106,7 @@ n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</translation>
     </message>
     <message>
         <source>%1 moves, sweep %2 to %3, n log2 n %4.</source>
-        <translation>移动次数 %1，扫描 %2 到 %3，n log2 n 为 %4。</translation>
+        <translation>移动次数 %1，扫描 n 从 %2 到 %3，对照 n log2 n 为 %4。</translation>
     </message>
 </context>
 <context>
@@ -337,11 +337,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Playing n %1 to %2, %3, %4</source>
-        <translation>正在播放 n %1 到 %2，%3，%4</translation>
+        <translation>正在播放 n %1 到 %2，%3，两个声部同时播放，纵轴 %4</translation>
     </message>
     <message>
         <source>Playing n %1 to %2, %3, %4, n log2 n first</source>
-        <translation>正在播放 n %1 到 %2，%3，%4，先 n log2 n</translation>
+        <translation>正在播放 n %1 到 %2，%3，先播放 n log2 n，%4</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -349,7 +349,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Paused at n %1, moves %2, n log2 n %3</source>
-        <translation>暂停于 n %1，移动次数 %2，n log2 n 为 %3</translation>
+        <translation>暂停位置 n %1，移动次数共 %2 次，对照 n log2 n 为 %3</translation>
     </message>
 </context>
 <context>

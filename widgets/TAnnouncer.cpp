@@ -52,8 +52,14 @@ bool TAnnouncer::TurnNow() const {
     return !Turn.isActive() && (!SinceTold.isValid() || SinceTold.elapsed() >= IntervalMs);
 }
 
-void TAnnouncer::Announce(const QString& Text) {
-    Waiting = Text;
+void TAnnouncer::Announce(const QString& Text, const QObject* Source) {
+    const auto Same = std::find_if(Waiting.begin(), Waiting.end(),
+                                   [Source](const TText& Told) { return Told.Source == Source; });
+    if (Same != Waiting.end()) {
+        Same->Text = Text;
+    } else {
+        Waiting.push_back({Source, Text});
+    }
     TellInTurn();
 }
 
@@ -76,12 +82,16 @@ bool TAnnouncer::eventFilter(QObject* Watched, QEvent* Event) {
     const auto* Widget = static_cast<QWidget*>(Watched);
     switch (Event->type()) {
     case QEvent::Hide:
-        // A popup has given the focus back before its hide event, where the
-        // window kept its activation: the focused control was told anew.
+        // A popup has given the focus back before its hide event where the
+        // window kept its activation: the focused control was told anew. A
+        // dialog's window gives it back as the window system activates the
+        // window again, after the hide.
         if (Widget->isWindow() && Widget != window() &&
             (Widget->windowType() == Qt::Popup || Widget->windowType() == Qt::Dialog)) {
             SettleLimit.start();
-            if (window()->isActiveWindow() && window()->focusWidget() != nullptr) {
+            if (const QWidget* Focused = QApplication::focusWidget();
+                Widget->windowType() == Qt::Popup && window()->isActiveWindow() &&
+                Focused != nullptr && Focused->window() == window()) {
                 Settled();
             }
         }
@@ -129,14 +139,19 @@ void TAnnouncer::TellInTurn() {
 void TAnnouncer::TellWaiting() {
     Turn.stop();
     SinceTold.start();
-    if (const std::optional<QString> Text = std::exchange(Waiting, std::nullopt)) {
-        Tell(*Text);
+    if (!Waiting.empty()) {
+        const QString Text = Waiting.front().Text;
+        Waiting.erase(Waiting.begin());
+        Tell(Text);
     }
     for (const TChange& Change : std::exchange(WaitingChanges, {})) {
         if (!Change.Source.isNull()) {
             Change.Tell();
             emit ChangeAnnounced(Change.Source);
         }
+    }
+    if (!Idle() && !Turn.isActive()) {
+        Turn.start(IntervalMs); // the next text in its turn
     }
 }
 

@@ -20,8 +20,9 @@ class QLabel;
 // own accord (the marker's steps are focus and selection events, told at once,
 // so that fast stepping loses no row), with one pace for all: at most one turn
 // a second. What comes sooner waits for the next turn, in place of what waited
-// already from the same source, and nothing runs while none waits. A turn
-// tells the text first, then the changes.
+// already from the same source (a pace in place of the pace before, but not
+// of the play's end), after what waits from others, and nothing runs while
+// none waits. A turn tells one text, the first to wait, then the changes.
 //
 // After a menu or a dialog of the window closes, the focus comes back to the
 // window, which a reader is told of (the window, then the focused control or
@@ -53,14 +54,17 @@ public:
 
     explicit TAnnouncer(QWidget* Window);
 
-    // Has a screen reader tell Text: now, or when its turn comes.
-    void Announce(const QString& Text);
+    // Has a screen reader tell Text: now, or when its turn comes, unless
+    // Source (none for the window's own) tells another first.
+    void Announce(const QString& Text, const QObject* Source = nullptr);
     // Has Tell tell a screen reader that what Source shows changed: now, or
     // when its turn comes, unless Source has gone by then.
     void AnnounceChange(QObject* Source, std::function<void()> Tell);
 
     // Whether nothing waits for its turn to be told.
-    bool Idle() const { return !Waiting && WaitingChanges.empty(); }
+    bool Idle() const { return Waiting.empty() && WaitingChanges.empty(); }
+    // Whether a text told now would be told at once.
+    bool Ready() const { return Idle() && TurnNow() && !Settling(); }
     // Whether a menu or dialog closed and the focus has not yet come back.
     bool Settling() const { return SettleLimit.isActive(); }
 
@@ -77,6 +81,10 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+    struct TText {
+        const QObject* Source;
+        QString Text;
+    };
     struct TChange {
         QPointer<QObject> Source;
         std::function<void()> Tell;
@@ -93,7 +101,7 @@ private:
     void Settled();
 
     QElapsedTimer SinceTold;
-    std::optional<QString> Waiting;
+    std::vector<TText> Waiting; // in the order they came
     std::vector<TChange> WaitingChanges;
     QTimer Turn;        // runs while something waits
     QTimer SettleLimit; // runs from a menu's or dialog's close until the focus is back
