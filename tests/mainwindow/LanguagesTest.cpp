@@ -234,7 +234,7 @@ private slots:
         Form = OpenForm();
         QVERIFY(Form);
         Form->resize(960, 700);
-        TAnnouncer* Announcer = Form->findChild<TAnnouncer*>();
+        auto* Announcer = Form->findChild<TAnnouncer*>();
         TChartPlayer* Player = Form->Chart1Growth->Player();
         QStringList Told;
         connect(Announcer, &TAnnouncer::Announced, this,
