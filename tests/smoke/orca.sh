@@ -210,9 +210,15 @@ not_since() {
     fi
 }
 
-# After a whole replay, Home reads the first row as a step does, in speech
-# and on the display.
+# After a whole replay from the first row, Home back to that row reads it as
+# a step does, in speech and on the display, though the reader last had its
+# cell before the play moved the marker away.
 home_after_replay() {
+    step "Home, then a whole replay"
+    xdotool key Home
+    expect_shown "1 0 0" 1
+    xdotool key space
+    expect "Play done" 20
     step "Home after the replay"
     xdotool key Home
     expect_alone 1
