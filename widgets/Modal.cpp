@@ -50,8 +50,11 @@ void ExecMenu(const QList<QAction*>& Actions, const QPoint& GlobalPos, TMenuOpen
         }
     }
     if (Opening == TMenuOpening::ByKey && First != nullptr) {
+        // Not once the menu has closed: an entry chosen within the wait (a
+        // dialog it opens may still be open) would have the entry made
+        // active, and a reader's focus go to the closed menu.
         const auto Start = [Menu = Menu.get(), First] {
-            if (Menu->activeAction() == nullptr) {
+            if (Menu->isVisible() && Menu->activeAction() == nullptr) {
                 Menu->setActiveAction(First);
             }
         };
