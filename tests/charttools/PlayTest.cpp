@@ -328,6 +328,34 @@ private slots:
         Key(Qt::Key_Escape);
     }
 
+    // Pace keys during a short play: the last pace is told in its turn,
+    // neither the play's second pass nor its end taking its place.
+    void theLastPaceIsToldDuringAPlay() {
+        SweepTo300(QStringLiteral("Voices one after the other"));
+        Faster();
+        Key(Qt::Key_End);
+        for (int K = 0; K < 10; ++K) {
+            Key(Qt::Key_Left);
+        }
+        auto* Announcer = Form->findChild<TAnnouncer*>();
+        QTRY_VERIFY(Announcer->Ready());
+        QStringList Told;
+        connect(Announcer, &TAnnouncer::Announced, this,
+                [&Told](const QString& Text) { Told.append(Text); });
+        Key(Qt::Key_End, Qt::ShiftModifier);
+        for (const Qt::Key Pressed :
+             {Qt::Key_Comma, Qt::Key_Comma, Qt::Key_Period, Qt::Key_Period}) {
+            Key(Pressed);
+        }
+        QCOMPARE(Player()->DurationMs(), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(Player()->State(), TChartPlayer::TState::Stopped, 10000);
+        QTRY_VERIFY(Announcer->Idle());
+        QCOMPARE(Told.size(), 3);
+        QVERIFY2(Told[0].startsWith(QStringLiteral("Playing n 290 to 300")), qPrintable(Told[0]));
+        QCOMPARE(Told.mid(1),
+                 QStringList({QStringLiteral("2 seconds"), QStringLiteral("Play done")}));
+    }
+
     // Comma and full stop step the duration, at once, also while playing.
     void commaAndFullStopSetTheDuration() {
         SweepTo300();
