@@ -232,7 +232,9 @@ final_pace_told() {
     expect "Playing n 1 to 100"
     step "comma, comma, full stop, full stop"
     xdotool key --delay 500 comma comma period period
-    said_last_pace() { spoken_since | grep -oE '[0-9]+ seconds?$' | tail -n 1 | grep -qx '2 seconds'; }
+    said_last_pace() {
+        spoken_since | grep -oE '(^| )[0-9]+ seconds?\.?$' | tail -n 1 | grep -qxE ' ?2 seconds\.?'
+    }
     within 10 said_last_pace ||
         { say "the last pace heard was not 2 seconds; heard:"; spoken_since | sed 's/^/    /'; exit 1; }
     say "heard the last pace, 2 seconds"
