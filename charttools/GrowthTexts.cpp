@@ -162,9 +162,10 @@ QString SweepDoneText(const std::vector<TGrowthRow>& Rows) {
         return QCoreApplication::translate("GrowthTable", "Sweep done, no sizes to plot.");
     }
     const TGrowthRow& Last = Rows.back();
-    return QCoreApplication::translate("GrowthTable",
-                                       "Sweep done, n from %1 to %2, %3 moves, n log2 n %4.")
-        .arg(ExactText(Rows.front().N), ExactText(Last.N), ExactText(Last.Moves),
+    // The count first, then the range: a braille display of 32 cells shows
+    // both whole.
+    return QCoreApplication::translate("GrowthTable", "%1 moves, sweep %2 to %3, n log2 n %4.")
+        .arg(ExactText(Last.Moves), ExactText(Rows.front().N), ExactText(Last.N),
              Decimal(Last.Reference, 1));
 }
 

@@ -32,6 +32,10 @@ void TellRowRenamed(TChartAccessible& Table, int Row) {
     }
 }
 
+void TellFocusAnew(TChartAccessible& Table, int Row, int Column) {
+    Table.RenewCell(Row, Column);
+}
+
 void TellRowsChanged(TChartAccessible& Table) {
     if (const int Rows = Table.rowCount(); Rows > 0) {
         QAccessibleEvent Added(Table.cellAt(Rows - 1, 0), QAccessible::ObjectCreated);

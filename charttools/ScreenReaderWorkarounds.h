@@ -24,6 +24,15 @@ void TellSelectionMoved(TChartAccessible& Table, std::optional<int> Before, int 
 // to the row.
 void TellRowRenamed(TChartAccessible& Table, int Row);
 
+// Has a reader take the focus that comes to the cell at Row and Column as
+// new: a reader (Orca 43) presents nothing for a focus on the object it holds
+// as focused already, and a play moves the marker without telling, so that
+// no row is read as it plays. A marker key after a play may then bring the
+// marker back to the cell the reader last held (Home to the first row, where
+// the play set off from), which it would neither speak nor show. So that
+// cell is made anew first, a new object for the reader.
+void TellFocusAnew(TChartAccessible& Table, int Row, int Column);
+
 // Tells a reader that Table's rows changed, after its summary has. A reader
 // that keeps a table's size (Orca 48) keeps it until it hears of a change of
 // the table's children; Qt passes no table model change on, so the last

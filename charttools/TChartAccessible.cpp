@@ -254,6 +254,13 @@ std::optional<int> TChartAccessible::SelectionTold(int Row) {
     return std::exchange(ToldRow, Row);
 }
 
+void TChartAccessible::RenewCell(int Row, int Column) {
+    if (const auto Known = Cells.find(std::pair(Row, Column)); Known != Cells.end()) {
+        QAccessible::deleteAccessibleInterface(Known->second);
+        Cells.erase(Known);
+    }
+}
+
 std::optional<std::pair<int, int>> TChartAccessible::CurrentCell() const {
     const TChart* View = Chart();
     const TGrowthModel* Rows = Model();
@@ -333,7 +340,7 @@ bool TChartAccessible::isRowSelected(int Row) const {
     return Current && Current->first == Row;
 }
 
-void AnnounceMarker(TChart* Chart) {
+void AnnounceMarker(TChart* Chart, bool MovedUntold) {
     if (!QAccessible::isActive()) {
         return;
     }
@@ -344,6 +351,9 @@ void AnnounceMarker(TChart* Chart) {
     const auto Focused = Table->FocusCell();
     if (!Focused) {
         return;
+    }
+    if (MovedUntold) {
+        TellFocusAnew(*Table, Focused->first, Focused->second);
     }
     // The selection and the row's names first, then the focus (see
     // TellSelectionMoved and TellRowRenamed).

@@ -81,6 +81,9 @@ public:
     // Notes that a reader was told that Row is the selected one, and returns
     // the row it was told before, if any.
     std::optional<int> SelectionTold(int Row);
+    // Makes the cell at Row and Column anew, a new object for a reader, if it
+    // was made; the old one goes.
+    void RenewCell(int Row, int Column);
 
 private:
     // The cell at Row and Column, Row -1 for the column headers; made once,
@@ -92,8 +95,10 @@ private:
 };
 
 // Tells a screen reader that the marker of Chart moved: the focus and the
-// selection go to its cell, and the reader reads its row.
-void AnnounceMarker(TChart* Chart);
+// selection go to its cell, and the reader reads its row. MovedUntold: the
+// marker moved since a reader was last told, without telling it (as a play
+// moves it), so the reader may hold its old cell as focused.
+void AnnounceMarker(TChart* Chart, bool MovedUntold = false);
 
 // Tells a screen reader that Chart's summary changed as its rows (Growth) do,
 // through the window's Announcer, at its pace (so once more after the last

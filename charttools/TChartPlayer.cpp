@@ -88,10 +88,12 @@ TChartPlayer::TChartPlayer(TChart* OnChart, TCurveView* Curves, const TGrowthMod
         }
         Refresh();
     });
-    // A marker key pauses; the key then moves the marker from the playhead.
+    // A marker key pauses; the key then moves the marker from the playhead
+    // and a reader reads the row it comes to, so the pause is told without
+    // the playhead's row.
     connect(Readout, &TChartReadout::MarkerKeyPressed, this, [this] {
         if (Now == TState::Playing) {
-            Pause();
+            Pause(TPauseTold::Alone);
         }
     });
     Refresh();
@@ -204,14 +206,24 @@ void TChartPlayer::Start(double FromN, TDirection Direction) {
     const QValueAxis* Y = Chart->AxisY();
     const QString YRange = (View->Ratio() ? tr("ratio %1 to %2") : tr("moves %1 to %2"))
                                .arg(SpokenValue(Y->min()), SpokenValue(Y->max()));
-    const int Seconds = DurationMs() / 1000;
-    const QString Told =
-        Head.Order() == TVoiceOrder::Together
-            ? tr("Playing n %1 to %2, %3, %n seconds", nullptr, Seconds)
-            : tr("Playing n %1 to %2, %3, %n seconds each, n log2 n first", nullptr, Seconds);
+    // The play's own length, a pass's where there are two: a play from the
+    // marker crosses only part of the span that sets the pace. It comes
+    // before the range of y, so that a braille display of 32 cells shows
+    // the range of n and the length whole.
+    const bool Together = Head.Order() == TVoiceOrder::Together;
+    const double PassMs = Head.Span() > 0.0
+                              ? DurationMs() * std::abs(Head.EndX() - Head.StartX()) / Head.Span()
+                              : 0.0;
+    const int Seconds = static_cast<int>(std::lround(PassMs / 1000.0));
+    const QString Length = Seconds > 0
+                               ? (Together ? tr("%n seconds", nullptr, Seconds)
+                                           : tr("%n seconds each", nullptr, Seconds))
+                               : (Together ? tr("under a second") : tr("under a second each"));
+    const QString Told = Together ? tr("Playing n %1 to %2, %3, %4")
+                                  : tr("Playing n %1 to %2, %3, %4, n log2 n first");
     emit HeadStarted(Head);
     Teller->Announce(Heard(Told.arg(SpokenValue(View->NOfDrawnX(Head.StartX())),
-                                    SpokenValue(View->NOfDrawnX(Head.EndX())), YRange)));
+                                    SpokenValue(View->NOfDrawnX(Head.EndX())), Length, YRange)));
     ShowHead();
     StartClock();
 }
@@ -291,15 +303,26 @@ void TChartPlayer::StartClock() {
 }
 
 void TChartPlayer::Pause() {
+    Pause(TPauseTold::WithRow);
+}
+
+void TChartPlayer::Pause(TPauseTold Told) {
     if (Now != TState::Playing) {
         return;
     }
     Ticks.stop();
     Now = TState::Paused;
     emit HeadStopped(false);
-    if (ShownRow) {
-        Teller->Announce(tr("Paused at %1").arg(SpokenRow(Model->Row(*ShownRow))));
+    if (Told == TPauseTold::Alone || !ShownRow) {
+        Teller->Announce(tr("Paused"));
+        return;
     }
+    // The moves before n log2 n, so that a braille display of 32 cells
+    // shows n and the moves whole.
+    const TGrowthRow Row = Model->Row(*ShownRow);
+    Teller->Announce(
+        tr("Paused at n %1, moves %2, n log2 n %3")
+            .arg(SpokenValue(Row.N), SpokenValue(Row.Moves), SpokenValue(Row.Reference)));
 }
 
 void TChartPlayer::Resume() {
@@ -362,7 +385,7 @@ void TChartPlayer::Faster() {
 
 void TChartPlayer::ShowPace() {
     const int Seconds = DurationMs() / 1000;
-    Teller->Announce(tr("%n seconds", nullptr, Seconds));
+    Teller->Announce(tr("%n seconds", nullptr, Seconds), PaceLabel);
     PaceLabel->setText(tr("Play: %n seconds", nullptr, Seconds));
     PaceLabel->adjustSize();
     constexpr int Inset = 2;

@@ -112,6 +112,11 @@ signals:
     void DurationChanged(int Ms);
 
 private:
+    // What a pause tells: the playhead's row with it, or the pause alone
+    // where a reader reads a row anyway.
+    enum class TPauseTold { WithRow, Alone };
+
+    void Pause(TPauseTold Told);
     void TogglePlay();
     void Start(double FromN, TDirection Direction);
     // The playhead of a play from FromN (within the range in view) to the

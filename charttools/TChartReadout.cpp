@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 TChartReadout::TChartReadout(TChart* OnChart, const TGrowthModel* Growth, const TCurveView* Curves,
                              TAnnouncer* Announcer)
@@ -324,7 +325,9 @@ void TChartReadout::BringIntoView(int Row, TGrowthColumn On) {
 void TChartReadout::MoveMarker(int Index, TMarkerMove Move, TGrowthColumn On) {
     Chart->SetMarker(Model->Curve(On), Model->PointOfRow(On, Index));
     if (Move == TMarkerMove::Told) {
-        AnnounceMarker(Chart);
+        AnnounceMarker(Chart, std::exchange(MovedUntold, false));
+    } else {
+        MovedUntold = true;
     }
     Chart->ShowReadout(ReadoutText(Model->Row(Index)));
 }

@@ -108,4 +108,6 @@ private:
     const TCurveView* Drawing;
     TAnnouncer* Teller;
     TKeyTable Keys;
+    // The marker moved without a reader being told since it last was.
+    bool MovedUntold = false;
 };

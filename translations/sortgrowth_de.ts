@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
     <name>ChartExport</name>
@@ -42,10 +43,6 @@ Verhältnis: %5
     <message>
         <source>Sweep done, no sizes to plot.</source>
         <translation>Durchlauf fertig, keine Größen zu zeichnen.</translation>
-    </message>
-    <message>
-        <source>Sweep done, n from %1 to %2, %3 moves, n log2 n %4.</source>
-        <translation>Durchlauf fertig, n von %1 bis %2, %3 Schreibzugriffe, n log2 n %4.</translation>
     </message>
     <message>
         <source>ratio %1</source>
@@ -108,6 +105,10 @@ n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n</translation>
 n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</source>
         <translation>Schreibzugriffe ≠ geschlossene Form
 n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</translation>
+    </message>
+    <message>
+        <source>%1 moves, sweep %2 to %3, n log2 n %4.</source>
+        <translation>Durchlauf %2 bis %3, %1 Schreibzugriffe, n log2 n %4.</translation>
     </message>
 </context>
 <context>
@@ -263,7 +264,7 @@ Soll die Datei ersetzt werden?</translation>
         <source>PNG image for slides, %1 × %2 pixels (*.png)</source>
         <translation>PNG-Bild für Folien, %1 × %2 Pixel (*.png)</translation>
     </message>
-<message>
+    <message>
         <source>Ctrl T shows the data as a table.</source>
         <translation>Strg T zeigt die Daten als Tabelle.</translation>
     </message>
@@ -277,10 +278,6 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Play done</source>
         <translation>Wiedergabe beendet</translation>
-    </message>
-    <message>
-        <source>Paused at %1</source>
-        <translation>Angehalten bei %1</translation>
     </message>
     <message>
         <source>Playing</source>
@@ -318,20 +315,6 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Schreibzugriffe</translation>
     </message>
     <message numerus="yes">
-        <source>Playing n %1 to %2, %3, %n seconds</source>
-        <translation>
-            <numerusform>Wiedergabe n %1 bis %2, %3, %n Sekunde</numerusform>
-            <numerusform>Wiedergabe n %1 bis %2, %3, %n Sekunden</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Playing n %1 to %2, %3, %n seconds each, n log2 n first</source>
-        <translation>
-            <numerusform>Wiedergabe n %1 bis %2, %3, je %n Sekunde, zuerst n log2 n</numerusform>
-            <numerusform>Wiedergabe n %1 bis %2, %3, je %n Sekunden, zuerst n log2 n</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Play: %n seconds</source>
         <translation>
             <numerusform>Wiedergabe: %n Sekunde</numerusform>
@@ -357,6 +340,37 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>%1, no sound output</source>
         <translation>%1, keine Tonausgabe</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds each</source>
+        <translation>
+            <numerusform>je %n Sekunde</numerusform>
+            <numerusform>je %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>under a second</source>
+        <translation>unter einer Sekunde</translation>
+    </message>
+    <message>
+        <source>under a second each</source>
+        <translation>je unter einer Sekunde</translation>
+    </message>
+    <message>
+        <source>Playing n %1 to %2, %3, %4</source>
+        <translation>Wiedergabe n %1 bis %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Playing n %1 to %2, %3, %4, n log2 n first</source>
+        <translation>Wiedergabe n %1 bis %2, %3, %4, zuerst n log2 n</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Paused at n %1, moves %2, n log2 n %3</source>
+        <translation>Angehalten bei n %1, %2 Schreibzugriffe, n log2 n %3</translation>
     </message>
 </context>
 <context>
@@ -766,7 +780,7 @@ Soll die Datei ersetzt werden?</translation>
         <translation>GNU General Public License, Version 3</translation>
     </message>
     <message>
-        <source>The licence's text is missing from this build; it is at https://www.gnu.org/licenses/gpl-3.0.html</source>
+        <source>The licence&apos;s text is missing from this build; it is at https://www.gnu.org/licenses/gpl-3.0.html</source>
         <translation>Der Lizenztext fehlt in diesem Build; er steht unter https://www.gnu.org/licenses/gpl-3.0.html</translation>
     </message>
 </context>
@@ -821,6 +835,13 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>TSaveFolder</name>
+    <message>
+        <source>%1 file saved.</source>
+        <translation>%1-Datei gespeichert.</translation>
+    </message>
+</context>
+<context>
     <name>TSoundOutput</name>
     <message>
         <source>No sound output was found: no sound server is running.</source>
@@ -853,16 +874,12 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Zusehen, wie viel Arbeit ein Top-down-Mergesort leistet, während seine Eingabe wächst.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
     <message>
-        <source>Try 'sortgrowth --help' for more information.</source>
+        <source>Try &apos;sortgrowth --help&apos; for more information.</source>
         <translation>„sortgrowth --help“ gibt weitere Auskunft.</translation>
     </message>
 </context>
-<context><name>TSaveFolder</name><message>
-        <source>%1 file saved.</source>
-        <translation>%1-Datei gespeichert.</translation>
-    </message>
-</context></TS>
+</TS>

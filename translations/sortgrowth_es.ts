@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
     <name>ChartExport</name>
@@ -46,10 +47,6 @@ cociente: %5
     <message>
         <source>Sweep done, no sizes to plot.</source>
         <translation>Barrido terminado, ningún tamaño que trazar.</translation>
-    </message>
-    <message>
-        <source>Sweep done, n from %1 to %2, %3 moves, n log2 n %4.</source>
-        <translation>Barrido terminado, n de %1 a %2, %3 movimientos, n log2 n %4.</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -108,6 +105,10 @@ n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n</translation>
 n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</source>
         <translation>movimientos ≠ forma cerrada
 n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</translation>
+    </message>
+    <message>
+        <source>%1 moves, sweep %2 to %3, n log2 n %4.</source>
+        <translation>Barrido %2 a %3, %1 movimientos, n log2 n %4.</translation>
     </message>
 </context>
 <context>
@@ -263,7 +264,7 @@ Do you want to replace it?</source>
         <source>PNG image for slides, %1 × %2 pixels (*.png)</source>
         <translation>Imagen PNG para diapositivas, %1 × %2 píxeles (*.png)</translation>
     </message>
-<message>
+    <message>
         <source>Ctrl T shows the data as a table.</source>
         <translation>Ctrl T muestra los datos como una tabla.</translation>
     </message>
@@ -277,10 +278,6 @@ Do you want to replace it?</source>
     <message>
         <source>Play done</source>
         <translation>Reproducción terminada</translation>
-    </message>
-    <message>
-        <source>Paused at %1</source>
-        <translation>En pausa en %1</translation>
     </message>
     <message>
         <source>Playing</source>
@@ -318,20 +315,6 @@ Do you want to replace it?</source>
         <translation>movimientos</translation>
     </message>
     <message numerus="yes">
-        <source>Playing n %1 to %2, %3, %n seconds</source>
-        <translation>
-            <numerusform>Reproduciendo n de %1 a %2, %3, %n segundo</numerusform>
-            <numerusform>Reproduciendo n de %1 a %2, %3, %n segundos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Playing n %1 to %2, %3, %n seconds each, n log2 n first</source>
-        <translation>
-            <numerusform>Reproduciendo n de %1 a %2, %3, %n segundo cada una, primero n log2 n</numerusform>
-            <numerusform>Reproduciendo n de %1 a %2, %3, %n segundos cada una, primero n log2 n</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Play: %n seconds</source>
         <translation>
             <numerusform>Reproducción: %n segundo</numerusform>
@@ -357,6 +340,37 @@ Do you want to replace it?</source>
     <message>
         <source>%1, no sound output</source>
         <translation>%1, no hay salida de audio</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds each</source>
+        <translation>
+            <numerusform>%n segundo cada una</numerusform>
+            <numerusform>%n segundos cada una</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>under a second</source>
+        <translation>menos de un segundo</translation>
+    </message>
+    <message>
+        <source>under a second each</source>
+        <translation>menos de un segundo cada una</translation>
+    </message>
+    <message>
+        <source>Playing n %1 to %2, %3, %4</source>
+        <translation>Reproduciendo n %1 a %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Playing n %1 to %2, %3, %4, n log2 n first</source>
+        <translation>Reproduciendo n %1 a %2, %3, %4, primero n log2 n</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>Paused at n %1, moves %2, n log2 n %3</source>
+        <translation>En pausa en n %1, %2 movimientos, n log2 n %3</translation>
     </message>
 </context>
 <context>
@@ -766,7 +780,7 @@ Do you want to replace it?</source>
         <translation>GNU General Public License, versión 3</translation>
     </message>
     <message>
-        <source>The licence's text is missing from this build; it is at https://www.gnu.org/licenses/gpl-3.0.html</source>
+        <source>The licence&apos;s text is missing from this build; it is at https://www.gnu.org/licenses/gpl-3.0.html</source>
         <translation>El texto de la licencia falta en esta compilación; está en https://www.gnu.org/licenses/gpl-3.0.html</translation>
     </message>
 </context>
@@ -821,6 +835,13 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>TSaveFolder</name>
+    <message>
+        <source>%1 file saved.</source>
+        <translation>Archivo %1 guardado.</translation>
+    </message>
+</context>
+<context>
     <name>TSoundOutput</name>
     <message>
         <source>No sound output was found: no sound server is running.</source>
@@ -853,16 +874,12 @@ Do you want to replace it?</source>
         <translation>Observar cuánto trabajo hace un ordenamiento por mezcla descendente a medida que crece su entrada.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argumento inesperado «%1».</translation>
     </message>
     <message>
-        <source>Try 'sortgrowth --help' for more information.</source>
+        <source>Try &apos;sortgrowth --help&apos; for more information.</source>
         <translation>Pruebe «sortgrowth --help» para más información.</translation>
     </message>
 </context>
-<context><name>TSaveFolder</name><message>
-        <source>%1 file saved.</source>
-        <translation>Archivo %1 guardado.</translation>
-    </message>
-</context></TS>
+</TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
     <name>ChartExport</name>
@@ -46,10 +47,6 @@ rapport : %5
     <message>
         <source>Sweep done, no sizes to plot.</source>
         <translation>Balayage terminé, aucune taille à tracer.</translation>
-    </message>
-    <message>
-        <source>Sweep done, n from %1 to %2, %3 moves, n log2 n %4.</source>
-        <translation>Balayage terminé, n de %1 à %2, %3 déplacements, n log2 n %4.</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -108,6 +105,10 @@ n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n</translation>
 n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</source>
         <translation>déplacements ≠ forme close
 n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</translation>
+    </message>
+    <message>
+        <source>%1 moves, sweep %2 to %3, n log2 n %4.</source>
+        <translation>Balayage %2 à %3, %1 déplacements, n log2 n %4.</translation>
     </message>
 </context>
 <context>
@@ -263,7 +264,7 @@ Voulez-vous le remplacer ?</translation>
         <source>PNG image for slides, %1 × %2 pixels (*.png)</source>
         <translation>Image PNG pour diapositives, %1 × %2 pixels (*.png)</translation>
     </message>
-<message>
+    <message>
         <source>Ctrl T shows the data as a table.</source>
         <translation>Ctrl T affiche les données sous forme de tableau.</translation>
     </message>
@@ -277,10 +278,6 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Play done</source>
         <translation>Lecture terminée</translation>
-    </message>
-    <message>
-        <source>Paused at %1</source>
-        <translation>En pause à %1</translation>
     </message>
     <message>
         <source>Playing</source>
@@ -318,20 +315,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>déplacements</translation>
     </message>
     <message numerus="yes">
-        <source>Playing n %1 to %2, %3, %n seconds</source>
-        <translation>
-            <numerusform>Lecture de n %1 à %2, %3, %n seconde</numerusform>
-            <numerusform>Lecture de n %1 à %2, %3, %n secondes</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Playing n %1 to %2, %3, %n seconds each, n log2 n first</source>
-        <translation>
-            <numerusform>Lecture de n %1 à %2, %3, %n seconde chacune, n log2 n d’abord</numerusform>
-            <numerusform>Lecture de n %1 à %2, %3, %n secondes chacune, n log2 n d’abord</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Play: %n seconds</source>
         <translation>
             <numerusform>Lecture : %n seconde</numerusform>
@@ -357,6 +340,37 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>%1, no sound output</source>
         <translation>%1, aucune sortie audio</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds each</source>
+        <translation>
+            <numerusform>%n seconde chacune</numerusform>
+            <numerusform>%n secondes chacune</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>under a second</source>
+        <translation>moins d’une seconde</translation>
+    </message>
+    <message>
+        <source>under a second each</source>
+        <translation>moins d’une seconde chacune</translation>
+    </message>
+    <message>
+        <source>Playing n %1 to %2, %3, %4</source>
+        <translation>Lecture de n %1 à %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Playing n %1 to %2, %3, %4, n log2 n first</source>
+        <translation>Lecture de n %1 à %2, %3, %4, n log2 n d’abord</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Paused at n %1, moves %2, n log2 n %3</source>
+        <translation>En pause à n %1, %2 déplacements, n log2 n %3</translation>
     </message>
 </context>
 <context>
@@ -766,7 +780,7 @@ Voulez-vous le remplacer ?</translation>
         <translation>GNU General Public License, version 3</translation>
     </message>
     <message>
-        <source>The licence's text is missing from this build; it is at https://www.gnu.org/licenses/gpl-3.0.html</source>
+        <source>The licence&apos;s text is missing from this build; it is at https://www.gnu.org/licenses/gpl-3.0.html</source>
         <translation>Le texte de la licence manque dans cette version ; il se trouve à https://www.gnu.org/licenses/gpl-3.0.html</translation>
     </message>
 </context>
@@ -821,6 +835,13 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>TSaveFolder</name>
+    <message>
+        <source>%1 file saved.</source>
+        <translation>Fichier %1 enregistré.</translation>
+    </message>
+</context>
+<context>
     <name>TSoundOutput</name>
     <message>
         <source>No sound output was found: no sound server is running.</source>
@@ -853,16 +874,12 @@ Voulez-vous le remplacer ?</translation>
         <translation>Observer combien de travail fait un tri fusion descendant à mesure que son entrée grandit.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argument inattendu « %1 ».</translation>
     </message>
     <message>
-        <source>Try 'sortgrowth --help' for more information.</source>
+        <source>Try &apos;sortgrowth --help&apos; for more information.</source>
         <translation>Essayez « sortgrowth --help » pour plus d’informations.</translation>
     </message>
 </context>
-<context><name>TSaveFolder</name><message>
-        <source>%1 file saved.</source>
-        <translation>Fichier %1 enregistré.</translation>
-    </message>
-</context></TS>
+</TS>

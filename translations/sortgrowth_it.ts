@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
     <name>ChartExport</name>
@@ -46,10 +47,6 @@ rapporto: %5
     <message>
         <source>Sweep done, no sizes to plot.</source>
         <translation>Scansione completata, nessuna dimensione da tracciare.</translation>
-    </message>
-    <message>
-        <source>Sweep done, n from %1 to %2, %3 moves, n log2 n %4.</source>
-        <translation>Scansione completata, n da %1 a %2, %3 spostamenti, n log2 n %4.</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -108,6 +105,10 @@ n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n</translation>
 n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</source>
         <translation>spostamenti ≠ forma chiusa
 n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</translation>
+    </message>
+    <message>
+        <source>%1 moves, sweep %2 to %3, n log2 n %4.</source>
+        <translation>Scansione da %2 a %3, %1 spostamenti, n log2 n %4.</translation>
     </message>
 </context>
 <context>
@@ -263,7 +264,7 @@ Vuoi sostituirlo?</translation>
         <source>PNG image for slides, %1 × %2 pixels (*.png)</source>
         <translation>Immagine PNG per diapositive, %1 × %2 pixel (*.png)</translation>
     </message>
-<message>
+    <message>
         <source>Ctrl T shows the data as a table.</source>
         <translation>Ctrl T mostra i dati come tabella.</translation>
     </message>
@@ -277,10 +278,6 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>Play done</source>
         <translation>Riproduzione terminata</translation>
-    </message>
-    <message>
-        <source>Paused at %1</source>
-        <translation>In pausa a %1</translation>
     </message>
     <message>
         <source>Playing</source>
@@ -318,20 +315,6 @@ Vuoi sostituirlo?</translation>
         <translation>spostamenti</translation>
     </message>
     <message numerus="yes">
-        <source>Playing n %1 to %2, %3, %n seconds</source>
-        <translation>
-            <numerusform>Riproduzione di n da %1 a %2, %3, %n secondo</numerusform>
-            <numerusform>Riproduzione di n da %1 a %2, %3, %n secondi</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Playing n %1 to %2, %3, %n seconds each, n log2 n first</source>
-        <translation>
-            <numerusform>Riproduzione di n da %1 a %2, %3, %n secondo ciascuna, prima n log2 n</numerusform>
-            <numerusform>Riproduzione di n da %1 a %2, %3, %n secondi ciascuna, prima n log2 n</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Play: %n seconds</source>
         <translation>
             <numerusform>Riproduzione: %n secondo</numerusform>
@@ -357,6 +340,37 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>%1, no sound output</source>
         <translation>%1, nessuna uscita audio</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds each</source>
+        <translation>
+            <numerusform>%n secondo ciascuna</numerusform>
+            <numerusform>%n secondi ciascuna</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>under a second</source>
+        <translation>meno di un secondo</translation>
+    </message>
+    <message>
+        <source>under a second each</source>
+        <translation>meno di un secondo ciascuna</translation>
+    </message>
+    <message>
+        <source>Playing n %1 to %2, %3, %4</source>
+        <translation>Riproduzione n da %1 a %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Playing n %1 to %2, %3, %4, n log2 n first</source>
+        <translation>Riproduzione n da %1 a %2, %3, %4, prima n log2 n</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>In pausa</translation>
+    </message>
+    <message>
+        <source>Paused at n %1, moves %2, n log2 n %3</source>
+        <translation>In pausa a n %1, %2 spostamenti, n log2 n %3</translation>
     </message>
 </context>
 <context>
@@ -766,7 +780,7 @@ Vuoi sostituirlo?</translation>
         <translation>GNU General Public License, versione 3</translation>
     </message>
     <message>
-        <source>The licence's text is missing from this build; it is at https://www.gnu.org/licenses/gpl-3.0.html</source>
+        <source>The licence&apos;s text is missing from this build; it is at https://www.gnu.org/licenses/gpl-3.0.html</source>
         <translation>Il testo della licenza manca in questa build; si trova su https://www.gnu.org/licenses/gpl-3.0.html</translation>
     </message>
 </context>
@@ -821,6 +835,13 @@ Vuoi sostituirlo?</translation>
     </message>
 </context>
 <context>
+    <name>TSaveFolder</name>
+    <message>
+        <source>%1 file saved.</source>
+        <translation>File %1 salvato.</translation>
+    </message>
+</context>
+<context>
     <name>TSoundOutput</name>
     <message>
         <source>No sound output was found: no sound server is running.</source>
@@ -853,16 +874,12 @@ Vuoi sostituirlo?</translation>
         <translation>Guarda quanto lavoro fa un merge sort top-down man mano che il suo input cresce.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argomento inatteso «%1».</translation>
     </message>
     <message>
-        <source>Try 'sortgrowth --help' for more information.</source>
+        <source>Try &apos;sortgrowth --help&apos; for more information.</source>
         <translation>Prova «sortgrowth --help» per maggiori informazioni.</translation>
     </message>
 </context>
-<context><name>TSaveFolder</name><message>
-        <source>%1 file saved.</source>
-        <translation>File %1 salvato.</translation>
-    </message>
-</context></TS>
+</TS>

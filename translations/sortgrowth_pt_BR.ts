@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
     <name>ChartExport</name>
@@ -46,10 +47,6 @@ razão: %5
     <message>
         <source>Sweep done, no sizes to plot.</source>
         <translation>Varredura concluída, nenhum tamanho a traçar.</translation>
-    </message>
-    <message>
-        <source>Sweep done, n from %1 to %2, %3 moves, n log2 n %4.</source>
-        <translation>Varredura concluída, n de %1 a %2, %3 movimentações, n log2 n %4.</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -108,6 +105,10 @@ n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n</translation>
 n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</source>
         <translation>movimentações ≠ forma fechada
 n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</translation>
+    </message>
+    <message>
+        <source>%1 moves, sweep %2 to %3, n log2 n %4.</source>
+        <translation>Varredura de %2 a %3, %1 movimentações, n log2 n %4.</translation>
     </message>
 </context>
 <context>
@@ -263,7 +264,7 @@ Deseja substituí-lo?</translation>
         <source>PNG image for slides, %1 × %2 pixels (*.png)</source>
         <translation>Imagem PNG para slides, %1 × %2 pixels (*.png)</translation>
     </message>
-<message>
+    <message>
         <source>Ctrl T shows the data as a table.</source>
         <translation>Ctrl T mostra os dados como tabela.</translation>
     </message>
@@ -277,10 +278,6 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Play done</source>
         <translation>Reprodução concluída</translation>
-    </message>
-    <message>
-        <source>Paused at %1</source>
-        <translation>Pausado em %1</translation>
     </message>
     <message>
         <source>Playing</source>
@@ -318,20 +315,6 @@ Deseja substituí-lo?</translation>
         <translation>movimentações</translation>
     </message>
     <message numerus="yes">
-        <source>Playing n %1 to %2, %3, %n seconds</source>
-        <translation>
-            <numerusform>Reproduzindo n de %1 a %2, %3, %n segundo</numerusform>
-            <numerusform>Reproduzindo n de %1 a %2, %3, %n segundos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Playing n %1 to %2, %3, %n seconds each, n log2 n first</source>
-        <translation>
-            <numerusform>Reproduzindo n de %1 a %2, %3, %n segundo cada, primeiro n log2 n</numerusform>
-            <numerusform>Reproduzindo n de %1 a %2, %3, %n segundos cada, primeiro n log2 n</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Play: %n seconds</source>
         <translation>
             <numerusform>Reprodução: %n segundo</numerusform>
@@ -357,6 +340,37 @@ Deseja substituí-lo?</translation>
     <message>
         <source>%1, no sound output</source>
         <translation>%1, nenhuma saída de áudio</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds each</source>
+        <translation>
+            <numerusform>%n segundo cada</numerusform>
+            <numerusform>%n segundos cada</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>under a second</source>
+        <translation>menos de um segundo</translation>
+    </message>
+    <message>
+        <source>under a second each</source>
+        <translation>menos de um segundo cada</translation>
+    </message>
+    <message>
+        <source>Playing n %1 to %2, %3, %4</source>
+        <translation>Reproduzindo n de %1 a %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Playing n %1 to %2, %3, %4, n log2 n first</source>
+        <translation>Reproduzindo n de %1 a %2, %3, %4, primeiro n log2 n</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausado</translation>
+    </message>
+    <message>
+        <source>Paused at n %1, moves %2, n log2 n %3</source>
+        <translation>Pausado em n %1, %2 movimentações, n log2 n %3</translation>
     </message>
 </context>
 <context>
@@ -766,7 +780,7 @@ Deseja substituí-lo?</translation>
         <translation>GNU General Public License, versão 3</translation>
     </message>
     <message>
-        <source>The licence's text is missing from this build; it is at https://www.gnu.org/licenses/gpl-3.0.html</source>
+        <source>The licence&apos;s text is missing from this build; it is at https://www.gnu.org/licenses/gpl-3.0.html</source>
         <translation>O texto da licença está ausente nesta compilação; ele está em https://www.gnu.org/licenses/gpl-3.0.html</translation>
     </message>
 </context>
@@ -821,6 +835,13 @@ Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>
+    <name>TSaveFolder</name>
+    <message>
+        <source>%1 file saved.</source>
+        <translation>Arquivo %1 salvo.</translation>
+    </message>
+</context>
+<context>
     <name>TSoundOutput</name>
     <message>
         <source>No sound output was found: no sound server is running.</source>
@@ -853,16 +874,12 @@ Deseja substituí-lo?</translation>
         <translation>Veja quanto trabalho uma ordenação por intercalação descendente faz à medida que sua entrada cresce.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argumento inesperado “%1”.</translation>
     </message>
     <message>
-        <source>Try 'sortgrowth --help' for more information.</source>
+        <source>Try &apos;sortgrowth --help&apos; for more information.</source>
         <translation>Tente “sortgrowth --help” para mais informações.</translation>
     </message>
 </context>
-<context><name>TSaveFolder</name><message>
-        <source>%1 file saved.</source>
-        <translation>Arquivo %1 salvo.</translation>
-    </message>
-</context></TS>
+</TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
     <name>ChartExport</name>
@@ -46,10 +47,6 @@ n·log2 n：%3
     <message>
         <source>Sweep done, no sizes to plot.</source>
         <translation>扫描完成，没有可绘制的规模。</translation>
-    </message>
-    <message>
-        <source>Sweep done, n from %1 to %2, %3 moves, n log2 n %4.</source>
-        <translation>扫描完成，n 从 %1 到 %2，移动次数 %3，n log2 n 为 %4。</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -106,6 +103,10 @@ n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n</translation>
 n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</source>
         <translation>移动次数 ≠ 闭合形式
 n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</translation>
+    </message>
+    <message>
+        <source>%1 moves, sweep %2 to %3, n log2 n %4.</source>
+        <translation>移动次数 %1，扫描 n 从 %2 到 %3，对照 n log2 n 为 %4。</translation>
     </message>
 </context>
 <context>
@@ -261,7 +262,7 @@ Do you want to replace it?</source>
         <source>PNG image for slides, %1 × %2 pixels (*.png)</source>
         <translation>用于幻灯片的 PNG 图像，%1 × %2 像素 (*.png)</translation>
     </message>
-<message>
+    <message>
         <source>Ctrl T shows the data as a table.</source>
         <translation>Ctrl T 以表格显示数据。</translation>
     </message>
@@ -275,10 +276,6 @@ Do you want to replace it?</source>
     <message>
         <source>Play done</source>
         <translation>播放完毕</translation>
-    </message>
-    <message>
-        <source>Paused at %1</source>
-        <translation>暂停于 %1</translation>
     </message>
     <message>
         <source>Playing</source>
@@ -315,18 +312,6 @@ Do you want to replace it?</source>
         <translation>移动次数</translation>
     </message>
     <message numerus="yes">
-        <source>Playing n %1 to %2, %3, %n seconds</source>
-        <translation>
-            <numerusform>正在播放 n %1 到 %2，%3，%n 秒</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Playing n %1 to %2, %3, %n seconds each, n log2 n first</source>
-        <translation>
-            <numerusform>正在播放 n %1 到 %2，%3，每遍 %n 秒，先 n log2 n</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Play: %n seconds</source>
         <translation>
             <numerusform>播放：%n 秒</numerusform>
@@ -351,6 +336,36 @@ Do you want to replace it?</source>
     <message>
         <source>%1, no sound output</source>
         <translation>%1，没有声音输出</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds each</source>
+        <translation>
+            <numerusform>每遍 %n 秒</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>under a second</source>
+        <translation>不到 1 秒</translation>
+    </message>
+    <message>
+        <source>under a second each</source>
+        <translation>每遍不到 1 秒</translation>
+    </message>
+    <message>
+        <source>Playing n %1 to %2, %3, %4</source>
+        <translation>正在播放 n %1 到 %2，%3，两个声部同时播放，纵轴 %4</translation>
+    </message>
+    <message>
+        <source>Playing n %1 to %2, %3, %4, n log2 n first</source>
+        <translation>正在播放 n %1 到 %2，%3，先播放 n log2 n，%4</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>已暂停</translation>
+    </message>
+    <message>
+        <source>Paused at n %1, moves %2, n log2 n %3</source>
+        <translation>暂停位置 n %1，移动次数共 %2 次，对照 n log2 n 为 %3</translation>
     </message>
 </context>
 <context>
@@ -757,7 +772,7 @@ Do you want to replace it?</source>
         <translation>GNU 通用公共许可证第 3 版</translation>
     </message>
     <message>
-        <source>The licence's text is missing from this build; it is at https://www.gnu.org/licenses/gpl-3.0.html</source>
+        <source>The licence&apos;s text is missing from this build; it is at https://www.gnu.org/licenses/gpl-3.0.html</source>
         <translation>此构建缺少许可证文本；它位于 https://www.gnu.org/licenses/gpl-3.0.html</translation>
     </message>
 </context>
@@ -812,6 +827,13 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>TSaveFolder</name>
+    <message>
+        <source>%1 file saved.</source>
+        <translation>%1 文件已保存。</translation>
+    </message>
+</context>
+<context>
     <name>TSoundOutput</name>
     <message>
         <source>No sound output was found: no sound server is running.</source>
@@ -844,16 +866,12 @@ Do you want to replace it?</source>
         <translation>观察自顶向下的归并排序的工作量如何随输入增长。</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>意外的参数“%1”。</translation>
     </message>
     <message>
-        <source>Try 'sortgrowth --help' for more information.</source>
+        <source>Try &apos;sortgrowth --help&apos; for more information.</source>
         <translation>请尝试“sortgrowth --help”以获取更多信息。</translation>
     </message>
 </context>
-<context><name>TSaveFolder</name><message>
-        <source>%1 file saved.</source>
-        <translation>%1 文件已保存。</translation>
-    </message>
-</context></TS>
+</TS>

@@ -4,6 +4,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QEvent>
 #include <QLabel>
 
 #include <algorithm>
@@ -26,7 +28,12 @@ TAnnouncer::TAnnouncer(QWidget* Window) : QWidget(Window) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     Turn.setSingleShot(true);
     Turn.setTimerType(Qt::PreciseTimer); // never early: at most one text a second
-    connect(&Turn, &QTimer::timeout, this, &TAnnouncer::TellWaiting);
+    connect(&Turn, &QTimer::timeout, this, &TAnnouncer::TellInTurn);
+    SettleLimit.setSingleShot(true);
+    SettleLimit.setInterval(SettleMs);
+    connect(&SettleLimit, &QTimer::timeout, this, &TAnnouncer::TellInTurn);
+    // The menus' and dialogs' closes and the focus's return, wherever they are.
+    qApp->installEventFilter(this);
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     Line = new QLabel(this);
     Line->setGeometry(0, 0, 0, 0);
@@ -45,8 +52,14 @@ bool TAnnouncer::TurnNow() const {
     return !Turn.isActive() && (!SinceTold.isValid() || SinceTold.elapsed() >= IntervalMs);
 }
 
-void TAnnouncer::Announce(const QString& Text) {
-    Waiting = Text;
+void TAnnouncer::Announce(const QString& Text, const QObject* Source) {
+    const auto Same = std::find_if(Waiting.begin(), Waiting.end(),
+                                   [Source](const TText& Told) { return Told.Source == Source; });
+    if (Same != Waiting.end()) {
+        Same->Text = Text;
+    } else {
+        Waiting.push_back({Source, Text});
+    }
     TellInTurn();
 }
 
@@ -62,7 +75,60 @@ void TAnnouncer::AnnounceChange(QObject* Source, std::function<void()> Tell) {
     TellInTurn();
 }
 
+bool TAnnouncer::eventFilter(QObject* Watched, QEvent* Event) {
+    if (!Watched->isWidgetType()) {
+        return false;
+    }
+    const auto* Widget = static_cast<QWidget*>(Watched);
+    switch (Event->type()) {
+    case QEvent::Hide:
+        // A popup has given the focus back before its hide event where the
+        // window kept its activation: the focused control was told anew. A
+        // dialog's window gives it back as the window system activates the
+        // window again, after the hide.
+        if (Widget->isWindow() && Widget != window() &&
+            (Widget->windowType() == Qt::Popup || Widget->windowType() == Qt::Dialog)) {
+            SettleLimit.start();
+            if (const QWidget* Focused = QApplication::focusWidget();
+                Widget->windowType() == Qt::Popup && window()->isActiveWindow() &&
+                Focused != nullptr && Focused->window() == window()) {
+                Settled();
+            }
+        }
+        break;
+    case QEvent::FocusIn:
+        if (Settling() && Widget->window() == window() && window()->isActiveWindow()) {
+            Settled();
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void TAnnouncer::Settled() {
+    // What the focused control does in answer to its focus it may queue (the
+    // chart tells its row so); this runs after it, two turns of the loop on,
+    // as a control queues from within its focus event.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    SettleLimit.stop();
+                    TellInTurn();
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}
+
 void TAnnouncer::TellInTurn() {
+    if (Settling()) {
+        return; // told once the focus is back
+    }
     if (TurnNow()) {
         TellWaiting();
     } else if (!Turn.isActive()) {
@@ -73,14 +139,19 @@ void TAnnouncer::TellInTurn() {
 void TAnnouncer::TellWaiting() {
     Turn.stop();
     SinceTold.start();
-    if (const std::optional<QString> Text = std::exchange(Waiting, std::nullopt)) {
-        Tell(*Text);
+    if (!Waiting.empty()) {
+        const QString Text = Waiting.front().Text;
+        Waiting.erase(Waiting.begin());
+        Tell(Text);
     }
     for (const TChange& Change : std::exchange(WaitingChanges, {})) {
         if (!Change.Source.isNull()) {
             Change.Tell();
             emit ChangeAnnounced(Change.Source);
         }
+    }
+    if (!Idle() && !Turn.isActive()) {
+        Turn.start(IntervalMs); // the next text in its turn
     }
 }
 

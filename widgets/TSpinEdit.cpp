@@ -4,6 +4,7 @@
 
 #include <QAccessibleValueChangeEvent>
 #include <QAccessibleWidget>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
@@ -13,17 +14,31 @@
 namespace {
 
 // A spin box whose value interface reads the field's own value and limits
-// (Qt's own reads properties the field does not have).
-class TSpinEditAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+// (Qt's own reads properties the field does not have), and whose text
+// interface is the edit's: the field takes the focus for its edit, and its
+// caret and text changes are told as the field's, so a reader reads the text
+// there (a braille display shows it, with its caret). Only what QLineEdit
+// offers is used; a character's place is measured with the edit's font, from
+// where its text starts, as the field shows its text whole.
+class TSpinEditAccessible : public QAccessibleWidget,
+                            public QAccessibleValueInterface,
+                            public QAccessibleTextInterface,
+                            public QAccessibleEditableTextInterface {
 public:
     explicit TSpinEditAccessible(TSpinEdit* Field)
         : QAccessibleWidget(Field, QAccessible::SpinBox) {}
 
     void* interface_cast(QAccessible::InterfaceType Type) override {
-        if (Type == QAccessible::ValueInterface) {
+        switch (Type) {
+        case QAccessible::ValueInterface:
             return static_cast<QAccessibleValueInterface*>(this);
+        case QAccessible::TextInterface:
+            return static_cast<QAccessibleTextInterface*>(this);
+        case QAccessible::EditableTextInterface:
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        default:
+            return QAccessibleWidget::interface_cast(Type);
         }
-        return QAccessibleWidget::interface_cast(Type);
     }
     QString text(QAccessible::Text Type) const override {
         return Type == QAccessible::Value ? QString::number(Field()->Value())
@@ -39,8 +54,87 @@ public:
     QVariant minimumValue() const override { return Field()->MinValue; }
     QVariant minimumStepSize() const override { return Field()->Increment; }
 
+    // The text interface, over the edit.
+    void selection(int SelectionIndex, int* StartOffset, int* EndOffset) const override {
+        *StartOffset = 0;
+        *EndOffset = 0;
+        if (SelectionIndex == 0 && Edit()->hasSelectedText()) {
+            *StartOffset = Edit()->selectionStart();
+            *EndOffset = Edit()->selectionEnd();
+        }
+    }
+    int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int StartOffset, int EndOffset) override {
+        setSelection(0, StartOffset, EndOffset);
+    }
+    void removeSelection(int SelectionIndex) override {
+        if (SelectionIndex == 0) {
+            Edit()->deselect();
+        }
+    }
+    void setSelection(int /*SelectionIndex*/, int StartOffset, int EndOffset) override {
+        Edit()->setSelection(StartOffset, EndOffset - StartOffset);
+    }
+    int cursorPosition() const override { return Edit()->cursorPosition(); }
+    void setCursorPosition(int Position) override { Edit()->setCursorPosition(Position); }
+    QString text(int StartOffset, int EndOffset) const override {
+        const QString All = Edit()->text();
+        if (StartOffset < 0 || EndOffset < StartOffset || StartOffset > All.size()) {
+            return {};
+        }
+        return All.mid(StartOffset, EndOffset - StartOffset);
+    }
+    int characterCount() const override { return static_cast<int>(Edit()->text().size()); }
+    QRect characterRect(int Offset) const override {
+        const QString All = Edit()->text();
+        if (Offset < 0 || Offset >= All.size()) {
+            return {};
+        }
+        const QFontMetrics Metrics(Edit()->font());
+        const QRect Room = Edit()->contentsRect().marginsRemoved(Edit()->textMargins());
+        // A line edit keeps 2 pixels clear on either side of its text.
+        constexpr int Clear = 2;
+        const int TextWidth = Metrics.horizontalAdvance(All);
+        int Left = Room.left() + Clear;
+        if ((Edit()->alignment() & Qt::AlignRight) != 0) {
+            Left = Room.right() - Clear - TextWidth;
+        } else if ((Edit()->alignment() & Qt::AlignHCenter) != 0) {
+            Left = Room.left() + (Room.width() - TextWidth) / 2;
+        }
+        const QRect InEdit(Left + Metrics.horizontalAdvance(All.left(Offset)),
+                           Room.top() + (Room.height() - Metrics.height()) / 2,
+                           Metrics.horizontalAdvance(All.at(Offset)), Metrics.height());
+        return {Edit()->mapToGlobal(InEdit.topLeft()), InEdit.size()};
+    }
+    int offsetAtPoint(const QPoint& Point) const override {
+        return Edit()->cursorPositionAt(Edit()->mapFromGlobal(Point));
+    }
+    // The field shows its text whole: there is nothing to scroll to.
+    void scrollToSubstring(int /*StartIndex*/, int /*EndIndex*/) override {}
+    // One run of plain text, with no attributes.
+    QString attributes(int /*Offset*/, int* StartOffset, int* EndOffset) const override {
+        *StartOffset = 0;
+        *EndOffset = characterCount();
+        return {};
+    }
+
+    // The editable text interface: as if typed, so the field takes it in.
+    void deleteText(int StartOffset, int EndOffset) override {
+        replaceText(StartOffset, EndOffset, {});
+    }
+    void insertText(int Offset, const QString& Text) override { replaceText(Offset, Offset, Text); }
+    void replaceText(int StartOffset, int EndOffset, const QString& Text) override {
+        QString All = Edit()->text();
+        if (StartOffset < 0 || EndOffset < StartOffset || EndOffset > All.size()) {
+            return;
+        }
+        All.replace(StartOffset, EndOffset - StartOffset, Text);
+        Edit()->setText(All);
+    }
+
 private:
     TSpinEdit* Field() const { return static_cast<TSpinEdit*>(widget()); }
+    QLineEdit* Edit() const { return Field()->Edit(); }
 };
 
 QAccessibleInterface* MakeSpinEditAccessible(const QString& ClassName, QObject* Object) {

@@ -42,6 +42,9 @@ public:
     // (QAbstractSpinBox steps by them), so the rows are the help's only.
     const TKeyTable& KeyTable() const { return Keys; }
 
+    // The edit the text is typed in, for a screen reader's text interface.
+    QLineEdit* Edit() const { return lineEdit(); }
+
     // How wide a text the field shows whole, in pixels.
     int TextRoom() const;
 

@@ -199,9 +199,9 @@ private slots:
         if (Sizes >= 3) {
             QCOMPARE(SpokenRow(Rows[2]), QStringLiteral("n 3, n log2 n 4.75, moves 5"));
             QCOMPARE(SweepDoneText(Rows),
-                     QStringLiteral("Sweep done, n from 1 to %1, %2 moves, n log2 n %3.")
-                         .arg(Sizes)
+                     QStringLiteral("%1 moves, sweep 1 to %2, n log2 n %3.")
                          .arg(Rows.back().Moves)
+                         .arg(Sizes)
                          .arg(Rows.back().Reference, 0, 'f', 1));
         }
     }

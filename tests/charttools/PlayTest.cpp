@@ -4,6 +4,7 @@
 // does, on the real window.
 #include "FormDriver.h"
 #include "GrowthTexts.h"
+#include "Translations.h"
 
 #include <QDir>
 #include <QLabel>
@@ -77,6 +78,8 @@ class TPlayTest : public QObject {
     }
 
 private slots:
+    // As the program does: English's plural forms ("1 second").
+    void initTestCase() { InstallTranslations(QLocale(QLocale::English)); }
     void init() {
         Form = OpenForm();
         QVERIFY(Form);
@@ -140,7 +143,7 @@ private slots:
                 [&Told](const QString& Text) { Told.append(Text); });
         PlayFast();
         QTRY_VERIFY(Told.contains(
-            QStringLiteral("Playing n 1 to 300, moves 0 to 2500, 2 seconds each, n log2 n first, "
+            QStringLiteral("Playing n 1 to 300, 2 seconds each, moves 0 to 2500, n log2 n first, "
                            "no sound output")));
         QVERIFY(PauseOnce([this] { return DrawnUpTo(Form->Series1) >= 100; }));
         QVERIFY(DrawnUpTo(Form->Series1) < 300);
@@ -252,6 +255,110 @@ private slots:
         QCOMPARE(Form->Chart1Growth->Readout()->Marker(), 0);
     }
 
+    // A play from the marker is told with its own length, a pass's where
+    // the voices take turns: the part of the range in view it crosses, at the
+    // pace that crosses the whole in the duration set.
+    void aPlayFromTheMarkerToldsItsOwnLength_data() {
+        QTest::addColumn<QString>("Order");
+        QTest::addColumn<int>("DurationMs");
+        QTest::addColumn<int>("MarkerN");
+        QTest::addColumn<bool>("Forward");
+        QTest::addColumn<QString>("Told");
+        const QString Together = QStringLiteral("Voices together");
+        QTest::newRow("2 s, on from n 150")
+            << Together << 2000 << 150 << true
+            << QStringLiteral("Playing n 150 to 300, 1 second, moves 0 to 2500, no sound output");
+        QTest::newRow("8 s, back from n 150")
+            << Together << 8000 << 150 << false
+            << QStringLiteral("Playing n 150 to 1, 4 seconds, moves 0 to 2500, no sound output");
+        QTest::newRow("2 s, back from n 300, the whole range")
+            << Together << 2000 << 300 << false
+            << QStringLiteral("Playing n 300 to 1, 2 seconds, moves 0 to 2500, no sound output");
+        QTest::newRow("8 s, on from n 299")
+            << Together << 8000 << 299 << true
+            << QStringLiteral(
+                   "Playing n 299 to 300, under a second, moves 0 to 2500, no sound output");
+        QTest::newRow("in turn, 8 s, on from n 150")
+            << QStringLiteral("Voices one after the other") << 8000 << 150 << true
+            << QStringLiteral(
+                   "Playing n 150 to 300, 4 seconds each, moves 0 to 2500, n log2 n first, "
+                   "no sound output");
+    }
+    void aPlayFromTheMarkerToldsItsOwnLength() {
+        QFETCH(QString, Order);
+        QFETCH(int, DurationMs);
+        QFETCH(int, MarkerN);
+        QFETCH(bool, Forward);
+        QFETCH(QString, Told);
+        SweepTo300(Order);
+        if (DurationMs == 2000) {
+            Faster();
+        }
+        QCOMPARE(Player()->DurationMs(), DurationMs);
+        Key(Qt::Key_End);
+        for (int N = 300; N > MarkerN; --N) {
+            Key(Qt::Key_Left);
+        }
+        QCOMPARE(Form->Series2->Point(*Form->Chart1Growth->Readout()->Marker()).x(), MarkerN);
+        // Told at once: a short play's end would take the place of its start.
+        auto* Announcer = Form->findChild<TAnnouncer*>();
+        QTRY_VERIFY(Announcer->Ready());
+        QStringList Texts;
+        connect(Announcer, &TAnnouncer::Announced, this,
+                [&Texts](const QString& Text) { Texts.append(Text); });
+        Key(Forward ? Qt::Key_End : Qt::Key_Home, Qt::ShiftModifier);
+        QTRY_VERIFY(!Texts.isEmpty());
+        QCOMPARE(Texts.first(), Told);
+        Key(Qt::Key_Escape);
+    }
+
+    // A marker key pauses a play and moves the marker, whose row a reader
+    // reads: the pause is told alone, not with the playhead's row again.
+    void aMarkerKeysPauseIsToldWithoutTheRow() {
+        SweepTo300();
+        auto* Announcer = Form->findChild<TAnnouncer*>();
+        QStringList Told;
+        connect(Announcer, &TAnnouncer::Announced, this,
+                [&Told](const QString& Text) { Told.append(Text); });
+        Key(Qt::Key_Space);
+        QTRY_VERIFY(DrawnUpTo(Form->Series2) >= 30);
+        Key(Qt::Key_Right);
+        QCOMPARE(Player()->State(), TChartPlayer::TState::Paused);
+        QTRY_VERIFY(Announcer->Idle() && Told.contains(QStringLiteral("Paused")));
+        for (const QString& Text : Told) {
+            QVERIFY2(!Text.startsWith(QStringLiteral("Paused at")), qPrintable(Text));
+        }
+        Key(Qt::Key_Escape);
+    }
+
+    // Pace keys during a short play: the last pace is told in its turn,
+    // neither the play's second pass nor its end taking its place.
+    void theLastPaceIsToldDuringAPlay() {
+        SweepTo300(QStringLiteral("Voices one after the other"));
+        Faster();
+        Key(Qt::Key_End);
+        for (int K = 0; K < 10; ++K) {
+            Key(Qt::Key_Left);
+        }
+        auto* Announcer = Form->findChild<TAnnouncer*>();
+        QTRY_VERIFY(Announcer->Ready());
+        QStringList Told;
+        connect(Announcer, &TAnnouncer::Announced, this,
+                [&Told](const QString& Text) { Told.append(Text); });
+        Key(Qt::Key_End, Qt::ShiftModifier);
+        for (const Qt::Key Pressed :
+             {Qt::Key_Comma, Qt::Key_Comma, Qt::Key_Period, Qt::Key_Period}) {
+            Key(Pressed);
+        }
+        QCOMPARE(Player()->DurationMs(), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(Player()->State(), TChartPlayer::TState::Stopped, 10000);
+        QTRY_VERIFY(Announcer->Idle());
+        QCOMPARE(Told.size(), 3);
+        QVERIFY2(Told[0].startsWith(QStringLiteral("Playing n 290 to 300")), qPrintable(Told[0]));
+        QCOMPARE(Told.mid(1),
+                 QStringList({QStringLiteral("2 seconds"), QStringLiteral("Play done")}));
+    }
+
     // Comma and full stop step the duration, at once, also while playing.
     void commaAndFullStopSetTheDuration() {
         SweepTo300();
@@ -352,13 +459,15 @@ private slots:
                 [&Told](const QString& Text) { Told.append(Text); });
         Key(Qt::Key_Space);
         QTRY_VERIFY(Told.contains(
-            QStringLiteral("Playing n 1 to 300, moves 0 to 2500, 8 seconds, no sound output")));
+            QStringLiteral("Playing n 1 to 300, 8 seconds, moves 0 to 2500, no sound output")));
         Key(Qt::Key_Space);
         QCOMPARE(Player()->State(), TChartPlayer::TState::Paused);
         const std::optional<int> Reached = Form->Chart1Growth->Readout()->Marker();
         QVERIFY(Reached);
+        const TGrowthRow Row = Form->Chart1Growth->Data()->Row(*Reached);
         const QString Paused =
-            QStringLiteral("Paused at ") + SpokenRow(Form->Chart1Growth->Data()->Row(*Reached));
+            QStringLiteral("Paused at n %1, moves %2, n log2 n %3")
+                .arg(SpokenValue(Row.N), SpokenValue(Row.Moves), SpokenValue(Row.Reference));
         QTRY_VERIFY(Told.contains(Paused));
         Key(Qt::Key_Escape);
         QTRY_VERIFY(Told.contains(QStringLiteral("Play stopped")));

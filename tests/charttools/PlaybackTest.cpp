@@ -609,7 +609,7 @@ private slots:
             Told.clear();
             PlayToTheEnd();
             QTRY_VERIFY(Told.contains(
-                QStringLiteral("Playing n 1 to 300, moves 0 to 2500, 2 seconds, no sound output")));
+                QStringLiteral("Playing n 1 to 300, 2 seconds, moves 0 to 2500, no sound output")));
             QVERIFY(!Told.contains(LostText));
             QCOMPARE(Entry->text(), QStringLiteral("Sound (off: no sound output)"));
             QVERIFY(Entry->isEnabled());
@@ -625,7 +625,7 @@ private slots:
             QCOMPARE(Entry->text(), QStringLiteral("Sound"));
             QVERIFY(Form->Chart1Growth->Sound()->SoundOn());
             QTRY_VERIFY(
-                Told.contains(QStringLiteral("Playing n 1 to 300, moves 0 to 2500, 2 seconds")));
+                Told.contains(QStringLiteral("Playing n 1 to 300, 2 seconds, moves 0 to 2500")));
             const std::optional<double> Db = PlayLoudness(Recording, PlayS, Saved);
             QVERIFY2(Db, "the play after the restart was not heard");
             qInfo("play after the restart: %+.2f dB, the first %+.2f dB", *Db, FirstDb);

@@ -9,6 +9,7 @@
 #include "Translations.h"
 
 #include <QAccessible>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QToolTip>
@@ -212,8 +213,8 @@ private slots:
         QTRY_VERIFY(!Told.Texts.isEmpty());
         // Once nothing waits for its turn, nothing more will be told.
         QTRY_VERIFY(AnnouncerOf(*Form)->Idle());
-        QCOMPARE(Told.Texts, QStringList{QStringLiteral(
-                                 "Sweep done, n from 1 to 20, 88 moves, n log2 n 86.4.")});
+        QCOMPARE(Told.Texts,
+                 QStringList{QStringLiteral("88 moves, sweep 1 to 20, n log2 n 86.4.")});
     }
 
     // A sweep changes the chart's summary at every step; a screen reader is
@@ -269,6 +270,71 @@ private slots:
         QCOMPARE(Told.Texts, QStringList{QStringLiteral("one")});
         QTRY_COMPARE(Told.Texts, QStringList({QStringLiteral("one"), QStringLiteral("three")}));
         QVERIFY(Told.AtMs[1] - Told.AtMs[0] >= TAnnouncer::IntervalMs - 5);
+    }
+
+    // A text told as a menu or a dialog closes waits until the focus is back
+    // in the window and what the focused control queued in answer has run
+    // (the chart tells a reader its row so), so that a braille display shows
+    // it last; the focus comes as it would without it.
+    void aTextAfterAMenuOrDialogWaitsForTheFocus_data() {
+        QTest::addColumn<bool>("FromMenu");
+        QTest::newRow("the chart's menu") << true;
+        QTest::newRow("a dialog") << false;
+    }
+    void aTextAfterAMenuOrDialogWaitsForTheFocus() {
+        QFETCH(bool, FromMenu);
+        TAnnouncer* Announcer = AnnouncerOf(*Form);
+        QVERIFY(TabToChart(*Form));
+        QStringList Order;
+        connect(Form->Chart1, &TChart::FocusEntered, this, [this, &Order] {
+            Order.append(QStringLiteral("focus"));
+            QMetaObject::invokeMethod(
+                this, [&Order] { Order.append(QStringLiteral("answer")); }, Qt::QueuedConnection);
+        });
+        connect(Announcer, &TAnnouncer::Announced, this,
+                [&Order](const QString& Text) { Order.append(Text); });
+        QString Told;
+        if (FromMenu) {
+            Told = QStringLiteral("Ratio view on, moves divided by n log2 n");
+            QVERIFY(ChooseChartEntry(*Form, QStringLiteral("Show the ratio of moves to n log2 n")));
+        } else {
+            Told = QStringLiteral("closed");
+            auto* Dialog = new QDialog(Form.get());
+            Dialog->setAttribute(Qt::WA_DeleteOnClose);
+            // Closed once it has the focus, as a person closes it.
+            QTimer::singleShot(0, Dialog, [Dialog] {
+                static_cast<void>(QTest::qWaitForWindowActive(Dialog));
+                Dialog->reject();
+            });
+            Dialog->exec();
+            Announcer->Announce(Told);
+            QCOMPARE(Order.count(Told), 0);
+            // Back in the window, as a window manager or a person's click does.
+            Form->activateWindow();
+            Form->Chart1->setFocus();
+        }
+        QTRY_VERIFY(Order.contains(Told));
+        QVERIFY2(Order.contains(QStringLiteral("focus")), qPrintable(Order.join(u'|')));
+        QVERIFY2(Order.last() == Told, qPrintable(Order.join(u'|')));
+        QCOMPARE(Order.count(Told), 1);
+        QVERIFY(!Announcer->Settling());
+    }
+
+    // With no focus to come back (the user went on elsewhere), the text is
+    // told all the same, SettleMs after the dialog closed at most.
+    void aTextAfterADialogIsToldWithoutTheFocus() {
+        TAnnouncer* Announcer = AnnouncerOf(*Form);
+        const TTold Told(Announcer);
+        auto* Dialog = new QDialog(Form.get());
+        Dialog->setAttribute(Qt::WA_DeleteOnClose);
+        QTimer::singleShot(0, Dialog, &QDialog::reject);
+        Dialog->exec();
+        QWidget Elsewhere;
+        Elsewhere.show();
+        Elsewhere.activateWindow();
+        Announcer->Announce(QStringLiteral("closed"));
+        QTRY_COMPARE_WITH_TIMEOUT(Told.Texts, QStringList{QStringLiteral("closed")},
+                                  TAnnouncer::SettleMs * 5);
     }
 
     // Everything the window gives a screen reader is in words, and plain ones

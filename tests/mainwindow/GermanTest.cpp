@@ -48,9 +48,8 @@ private slots:
         connect(Form->findChild<TAnnouncer*>(), &TAnnouncer::Announced, this,
                 [&Told](const QString& Text) { Told.append(Text); });
         Click(Form->Button3);
-        QTRY_COMPARE(Told,
-                     QStringList{QStringLiteral(
-                         "Durchlauf fertig, n von 1 bis 10, 34 Schreibzugriffe, n log2 n 33,2.")});
+        QTRY_COMPARE(Told, QStringList{QStringLiteral(
+                               "Durchlauf 1 bis 10, 34 Schreibzugriffe, n log2 n 33,2.")});
         QCOMPARE(QAccessible::queryAccessibleInterface(Form->Chart1)->text(QAccessible::Name),
                  QStringLiteral("Wachstumsdiagramm, n log2 n und Schreibzugriffe"));
     }

@@ -5,6 +5,7 @@
 // locale: the menu, a tooltip, what a command tells a screen reader, and the
 // read-out; and every catalogue against the texts the sources hold now.
 #include "FormDriver.h"
+#include "GrowthTexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,8 +16,10 @@
 #include <QXmlStreamReader>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <set>
+#include <tuple>
 
 using namespace FormDriver;
 
@@ -62,6 +65,30 @@ std::set<QString> Markers(const QString& Text) {
         Found.insert(Match.captured());
     }
     return Found;
+}
+
+// What a braille display of Cells cells shows of Text wrongs: a figure cut at
+// its last cell, or one of Figures not whole within it; empty if none.
+QString CutOrMissing(const QString& Text, const QStringList& Figures, int Cells = 32) {
+    static const QRegularExpression Number(QStringLiteral("\\d+(?:[.,]\\d+)*"));
+    QStringList Shown;
+    for (const auto& Match : Number.globalMatch(Text)) {
+        if (Match.capturedStart() < Cells && Match.capturedEnd() > Cells) {
+            return QStringLiteral("'%1' cut in '%2'").arg(Match.captured(), Text);
+        }
+        if (Match.capturedEnd() <= Cells) {
+            Shown.append(Match.captured());
+        }
+    }
+    for (const QString& Figure : Figures) {
+        if (!Shown.contains(Figure)) {
+            return QStringLiteral("'%1' not whole in the first %2 cells of '%3'")
+                .arg(Figure)
+                .arg(Cells)
+                .arg(Text);
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -181,6 +208,92 @@ private slots:
         // As the window shows it, over what lies below.
         Keep(Form.get(), QStringLiteral("language-%1-readout.png").arg(Language),
              Form->Chart1->Readout()->geometry());
+    }
+
+    // A braille display of 32 cells shows the start of a text told: the key
+    // figures come first there and whole (a sweep's moves and range, a
+    // play's range and length, a pause's n and moves), and no figure is cut,
+    // in every language, at the longest figures a sweep to 1000 gives.
+    void theKeyFiguresComeFirstIn32Cells_data() {
+        QTest::addColumn<QString>("Language");
+        for (const char* Language : {"en", "de", "fr", "es", "it", "pt_BR", "zh_CN"}) {
+            QTest::newRow(Language) << QString::fromLatin1(Language);
+        }
+    }
+    void theKeyFiguresComeFirstIn32Cells() {
+        QFETCH(QString, Language);
+        const QLocale Locale(Language);
+        QLocale::setDefault(Locale);
+        QVERIFY(English.load(QStringLiteral(":/i18n/sortgrowth_en.qm")));
+        QCoreApplication::installTranslator(&English);
+        if (Language != QLatin1String("en")) {
+            QVERIFY(Own.load(Locale, QStringLiteral("sortgrowth"), QStringLiteral("_"),
+                             QStringLiteral(":/i18n")));
+            QCoreApplication::installTranslator(&Own);
+        }
+        Form = OpenForm();
+        QVERIFY(Form);
+        Form->resize(960, 700);
+        auto* Announcer = Form->findChild<TAnnouncer*>();
+        TChartPlayer* Player = Form->Chart1Growth->Player();
+        QStringList Told;
+        connect(Announcer, &TAnnouncer::Announced, this,
+                [&Told](const QString& Text) { Told.append(Text); });
+        // Each text on its own, once the last is told, as a listener hears them.
+        const auto Next = [&](const std::function<void()>& Do) {
+            if (!QTest::qWaitFor([Announcer] { return Announcer->Ready(); })) {
+                return QString();
+            }
+            Told.clear();
+            Do();
+            static_cast<void>(QTest::qWaitFor([&Told] { return !Told.isEmpty(); }));
+            return Told.value(0);
+        };
+        const auto Key = [this](Qt::Key Pressed, Qt::KeyboardModifiers With = Qt::NoModifier) {
+            QTest::keyClick(Form->Chart1, Pressed, With);
+        };
+
+        const QString Swept = Next([this] { QVERIFY(SweepTo(*Form, QStringLiteral("1000"))); });
+        const TGrowthRow Last = Form->Chart1Growth->Data()->AllRows().back();
+        QVERIFY2(CutOrMissing(Swept,
+                              {ExactText(Last.Moves), QStringLiteral("1"), QStringLiteral("1000")})
+                     .isEmpty(),
+                 qPrintable(CutOrMissing(
+                     Swept, {ExactText(Last.Moves), QStringLiteral("1"), QStringLiteral("1000")})));
+
+        QVERIFY(TabToChart(*Form));
+        static_cast<void>(Next([&] {
+            Key(Qt::Key_Comma);
+            Key(Qt::Key_Comma);
+        }));
+        QCOMPARE(Player->DurationMs(), 32000);
+        const std::vector<std::tuple<TVoiceOrder, Qt::KeyboardModifiers, QStringList>> Plays{
+            {TVoiceOrder::OneAfterTheOther,
+             Qt::NoModifier,
+             {QStringLiteral("1"), QStringLiteral("1000"), QStringLiteral("32")}},
+            {TVoiceOrder::Together,
+             Qt::ShiftModifier,
+             {QStringLiteral("999"), QStringLiteral("1"), QStringLiteral("32")}}};
+        for (const auto& [Order, With, Figures] : Plays) {
+            Player->SetVoiceOrder(Order);
+            Key(Qt::Key_End);
+            Key(Qt::Key_Left);
+            const QString Playing = Next([&, With = With] {
+                Key(With == Qt::NoModifier ? Qt::Key_Space : Qt::Key_Home, With);
+            });
+            QVERIFY2(CutOrMissing(Playing, Figures).isEmpty(),
+                     qPrintable(CutOrMissing(Playing, Figures)));
+            // Paused where it is, near n 999 on the way back: its figures as long as any.
+            const QString Paused = Next([&] { Key(Qt::Key_Space); });
+            QCOMPARE(Player->State(), TChartPlayer::TState::Paused);
+            const std::optional<int> At = Form->Chart1Growth->Readout()->Marker();
+            QVERIFY(At);
+            const TGrowthRow Row = Form->Chart1Growth->Data()->Row(*At);
+            const QStringList PauseFigures{ExactText(Row.N), ExactText(Row.Moves)};
+            QVERIFY2(CutOrMissing(Paused, PauseFigures).isEmpty(),
+                     qPrintable(CutOrMissing(Paused, PauseFigures)));
+            Key(Qt::Key_Escape);
+        }
     }
 
     // Every text of the sources is in every catalogue (English's: every

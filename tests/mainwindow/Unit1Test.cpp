@@ -6,6 +6,7 @@
 #include "HandlerGuard.h"
 #include "MergeSort.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
@@ -292,6 +293,42 @@ private slots:
         QTest::keyClick(Form->seElCount, Qt::Key_Tab);
         QVERIFY(!Form->seElCount->hasFocus());
         QCOMPARE(Form->seElCount->text(), AfterFocusOut);
+    }
+
+    // A screen reader reads the count field's text where the focus is, with
+    // its caret and selection, as typed and as stepped: a braille display
+    // shows the value whole. Text it edits is the field's.
+    void countFieldHasItsTextForAReader_data() {
+        QTest::addColumn<QString>("Typed");
+        QTest::addColumn<QString>("AfterUp");
+        QTest::newRow("the maximum") << QStringLiteral("1000000") << QStringLiteral("1000000");
+        QTest::newRow("a count") << QStringLiteral("300") << QStringLiteral("301");
+        QTest::newRow("junk") << QStringLiteral("abc") << QStringLiteral("2");
+    }
+    void countFieldHasItsTextForAReader() {
+        QFETCH(QString, Typed);
+        QFETCH(QString, AfterUp);
+        QAccessibleInterface* Field = QAccessible::queryAccessibleInterface(Form->seElCount);
+        QVERIFY(Field != nullptr);
+        QAccessibleTextInterface* Text = Field->textInterface();
+        QVERIFY(Text != nullptr);
+        TypeCount(*Form, Typed);
+        QCOMPARE(Text->text(0, Text->characterCount()), Typed);
+        QCOMPARE(Text->cursorPosition(), Typed.size());
+        QCOMPARE(Text->selectionCount(), 0);
+        QVERIFY(!Text->characterRect(0).isEmpty());
+        QVERIFY(Form->seElCount->rect().contains(
+            Form->seElCount->mapFromGlobal(Text->characterRect(0).center())));
+        QTest::keyClick(Form->seElCount, Qt::Key_Up);
+        QCOMPARE(Text->text(0, Text->characterCount()), AfterUp);
+        int Start = -1;
+        int End = -1;
+        Text->selection(0, &Start, &End);
+        QCOMPARE(std::pair(Start, End), std::pair(0, static_cast<int>(AfterUp.size())));
+        QAccessibleEditableTextInterface* Editable = Field->editableTextInterface();
+        QVERIFY(Editable != nullptr);
+        Editable->replaceText(0, Text->characterCount(), QStringLiteral("42"));
+        QCOMPARE(GetElCount(), 42);
     }
 
     void countFieldArrowButtonsStep() {

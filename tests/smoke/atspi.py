@@ -160,6 +160,12 @@ subprocess.run(["xdotool", "mousemove", str(left + SCALE * 180), str(top + SCALE
 key("ctrl+a")
 subprocess.run(["xdotool", "type", "300"], check=True)
 within(10, lambda: field.queryValue().currentValue == 300, "the count field did not read 300")
+# Its text too, where a reader reads it (a braille display shows it), the
+# caret after what was typed.
+text = field.queryText()
+if (text.getText(0, -1), text.caretOffset) != ("300", 3):
+    fail(f"the count field's text reads '{text.getText(0, -1)}', its caret at {text.caretOffset}")
+print("atspi: the count field's text reads 300, its caret after it")
 EVENTS.clear()
 started = time.monotonic()
 key("ctrl+3")

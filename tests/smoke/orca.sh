@@ -171,6 +171,22 @@ not_shown_empty() {
         exit 1
     fi
 }
+# expect_shown_after FIRST THEN: the display shows a line that starts with
+# THEN after the first that starts with FIRST: a text told as a menu or a
+# dialog closed is held until the focus is back, so that what the focus
+# shows does not replace it at once.
+shown_after() {
+    shown_since | awk -v first="$1" -v then="$2" '
+        { line = substr($0, 1, match($0, /[|][0-9]+$/) - 1)
+          if (!seen && index(line, first) == 1) seen = 1
+          else if (seen && index(line, then) == 1) found = 1 }
+        END { exit !found }'
+}
+expect_shown_after() {
+    within 10 shown_after "$1" "$2" ||
+        { say "not shown after '$1': '$2'; shown:"; shown_since | sed 's/^/    /'; exit 1; }
+    say "shown '$2' after '$1'"
+}
 heard_since() { spoken_since | grep -qF -- "$1"; }
 # expect TEXT [SECONDS]: Orca speaks TEXT (a fixed string) within SECONDS.
 expect() {
@@ -263,6 +279,36 @@ every_key_told() {
     xdotool key Escape
     expect_alone 664.39
 }
+# After a whole replay from the first row, Home back to that row reads it as
+# a step does, in speech and on the display, though the reader last had its
+# cell before the play moved the marker away.
+home_after_replay() {
+    step "Home, then a whole replay"
+    xdotool key Home
+    expect_shown "1 0 0" 1
+    xdotool key space
+    expect "Play done" 20
+    step "Home after the replay"
+    xdotool key Home
+    expect_alone 1
+    expect_shown "1 0 0" 1
+}
+# Pace keys during a play, half a second apart as a listener presses them:
+# every pace is told in its turn, the last one too.
+final_pace_told() {
+    step "Space, then comma, comma, full stop, full stop during the play"
+    xdotool key space
+    expect "Playing n 1 to 100"
+    step "comma, comma, full stop, full stop"
+    xdotool key --delay 500 comma comma period period
+    said_last_pace() {
+        spoken_since | grep -oE '(^| )[0-9]+ seconds?\.?$' | tail -n 1 | grep -qxE ' ?2 seconds\.?'
+    }
+    within 10 said_last_pace ||
+        { say "the last pace heard was not 2 seconds; heard:"; spoken_since | sed 's/^/    /'; exit 1; }
+    say "heard the last pace, 2 seconds"
+    expect "Play done" 20
+}
 
 step "the window opens"
 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$SCALE" "$APP" &
@@ -275,6 +321,13 @@ step "a click into the count field"
 read -r LEFT TOP _ <<<"$(client)"
 xdotool mousemove "$((LEFT + SCALE * 180))" "$((TOP + SCALE * 119))" click 1
 expect "Element count" 20
+# The count field's value on the braille display, whole, as typed too (Orca
+# ends a text's line with " $l").
+expect_shown '10 $l'
+step "typing 1000000 into the count field"
+xdotool key ctrl+a
+xdotool type 1000000
+expect_shown '1000000 $l'
 # A marker key on the empty chart says there is no data yet.
 step "Tab to the empty chart"
 xdotool key Tab
@@ -290,9 +343,10 @@ expect "Element count"
 xdotool key ctrl+a
 xdotool type 100
 xdotool key ctrl+3
-expect "Sweep done, n from 1 to 100, 672 moves, n log2 n 664.4." 60
-# An announcement is flashed on the braille display, not an empty line.
-expect_shown "Sweep done, n from 1 to 100, 672"
+expect "672 moves, sweep 1 to 100, n log2 n 664.4." 60
+# An announcement is flashed on the braille display, not an empty line, the
+# count and the range in its first cells.
+expect_shown "672 moves, sweep 1 to 100, n log"
 not_shown_empty "for the end of the sweep"
 
 step "Ctrl+1"
@@ -367,8 +421,8 @@ expect "Show the ratio of moves to n log2 n"
 xdotool key Return
 expect "Ratio view on, moves divided by n log2 n"
 expect "ratio 1.0117"
-expect_shown "Ratio view on, moves divided by"
 expect_shown "99, ratio 1.0117 656.31 664" 1
+expect_shown_after "99, ratio 1.0117 656.31 664" "Ratio view on, moves divided by"
 not_since "$SUMMARY" "the summary again"
 step "Right in the ratio view"
 xdotool key Right
@@ -507,15 +561,17 @@ expect "4 seconds"
 xdotool key period
 expect "2 seconds"
 xdotool key space
-expect "Playing n 1 to 100, moves 0 to "
-expect "2 seconds each, n log2 n first"
-expect_shown "Playing n 1 to 100, moves 0 to"
+expect "Playing n 1 to 100, 2 seconds each, moves 0 to "
+expect "n log2 n first"
+expect_shown "Playing n 1 to 100, 2 seconds ea"
 # Debian 12's Orca says a notification after its role, Debian 13's its text alone.
 expect_alone "(notification )?moves"
 expect "Play done" 15
 not_since "664.39" "a row read during the replay"
 expect_shown "Play done"
 not_shown_empty "during the replay"
+home_after_replay
+final_pace_told
 
 # Every line heard is words only: no symbol that a speech engine would spell
 # out, in what the program gave Orca (names, descriptions, cells, the help,
