@@ -19,6 +19,11 @@
 #   mounts-only  no chroot: mounts /proc and /dev under a scratch folder as for
 #                one, and cleans up (for checking that the clean-up leaves the
 #                machine's own mounts as they were)
+#   bootstrap DIR  only bootstraps a fresh minbase system into the new folder
+#                DIR, mounting nothing, for a later test or plain run to take
+#                with SORTGROWTH_BOOTSTRAPPED=DIR (CI bootstraps beside its
+#                other steps): that run moves it in, and removes it with its
+#                scratch folder
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 [ "$(id -u)" -eq 0 ] || { echo "chroot-test: run as root" >&2; exit 1; }
 command -v debootstrap >/dev/null || { echo "chroot-test: debootstrap is missing" >&2; exit 1; }
@@ -36,9 +41,25 @@ apt_mirror() {
 SUITE="${1:-trixie}"
 MODE="${2:-test}"
 case "$MODE" in
-test | plain | mounts-only) ;;
+test | plain | mounts-only | bootstrap) ;;
 *) echo "chroot-test: unknown mode $MODE" >&2; exit 2 ;;
 esac
+if [ "$MODE" != mounts-only ]; then
+    MIRROR="${DEBIAN_MIRROR:-$(apt_mirror)}"
+    [ -n "$MIRROR" ] || { echo "chroot-test: no Debian mirror in the apt configuration; set DEBIAN_MIRROR" >&2; exit 1; }
+fi
+bootstrap() {
+    echo "chroot-test: bootstrapping $SUITE from $MIRROR"
+    debootstrap --variant=minbase "$SUITE" "$1" "$MIRROR" >"$2" 2>&1 || { tail -n 20 "$2"; exit 1; }
+}
+if [ "$MODE" = bootstrap ]; then
+    DIR="${3:?chroot-test: bootstrap names no folder}"
+    [ ! -e "$DIR" ] || { echo "chroot-test: $DIR exists already" >&2; exit 2; }
+    bootstrap "$DIR" "$DIR.log"
+    rm -f "$DIR.log"
+    echo "chroot-test: $SUITE bootstrapped into $DIR"
+    exit 0
+fi
 
 WORK=$(mktemp -d /var/tmp/sortgrowth-chroot.XXXXXX)
 TARGET="$WORK/root"
@@ -68,11 +89,16 @@ if [ "$MODE" = mounts-only ]; then
     exit 0
 fi
 
-MIRROR="${DEBIAN_MIRROR:-$(apt_mirror)}"
-[ -n "$MIRROR" ] || { echo "chroot-test: no Debian mirror in the apt configuration; set DEBIAN_MIRROR" >&2; exit 1; }
-echo "chroot-test: bootstrapping $SUITE from $MIRROR"
-debootstrap --variant=minbase "$SUITE" "$TARGET" "$MIRROR" >"$WORK/debootstrap.log" 2>&1 ||
-    { tail -n 20 "$WORK/debootstrap.log"; exit 1; }
+if [ -n "${SORTGROWTH_BOOTSTRAPPED:-}" ]; then
+    # Bootstrapped already, with nothing mounted in it: debootstrap unmounts
+    # what it mounts.
+    [ -d "$SORTGROWTH_BOOTSTRAPPED/etc/apt" ] && ! grep -q " $SORTGROWTH_BOOTSTRAPPED/" /proc/mounts ||
+        { echo "chroot-test: $SORTGROWTH_BOOTSTRAPPED is no bootstrapped system" >&2; exit 1; }
+    mv "$SORTGROWTH_BOOTSTRAPPED" "$TARGET"
+    echo "chroot-test: $SUITE bootstrapped before, in $SORTGROWTH_BOOTSTRAPPED"
+else
+    bootstrap "$TARGET" "$WORK/debootstrap.log"
+fi
 mount_system
 NO_RECOMMENDS="$TARGET/etc/apt/apt.conf.d/90sortgrowth-no-recommends"
 echo 'APT::Install-Recommends "false";' >"$NO_RECOMMENDS"
@@ -81,7 +107,7 @@ git -C "$ROOT" archive --format=tar HEAD | tar -x -C "$TARGET/src"
 
 in_chroot() {
     chroot "$TARGET" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin \
-        SORTGROWTH_WERROR="${SORTGROWTH_WERROR:-OFF}" /bin/bash -c "cd /src && $1"
+        SORTGROWTH_WERROR="${SORTGROWTH_WERROR:-OFF}" CI="${CI:-}" /bin/bash -c "cd /src && $1"
 }
 if [ "$MODE" = plain ]; then
     echo "chroot-test: a plain configure, build and install with the build packages alone"

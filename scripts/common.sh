@@ -65,12 +65,14 @@ ensure_packages() {
 # The CTest labels of the fast tier: the in-process tests.
 FAST_TIER='^(unit|window)$'
 
-# Runs a command and says how long it took: "[time] LABEL: N s".
+# Runs a command and says how long it took, "[time] LABEL: N s", whether it
+# succeeded or not; gives its exit status.
 timed() {
-    local label="$1" start=$SECONDS
+    local label="$1" start=$SECONDS status=0
     shift
-    "$@"
+    "$@" || status=$?
     echo "[time] $label: $((SECONDS - start)) s"
+    return "$status"
 }
 
 # Configures and builds one preset. SORTGROWTH_WERROR=ON makes compiler
