@@ -76,9 +76,10 @@ timed() {
 }
 
 # Configures and builds one preset. SORTGROWTH_WERROR=ON makes compiler
-# warnings fail the build (CI sets it).
+# warnings fail the build (CI sets it). (It stops at a failure even where
+# errexit does not hold, as under timed.)
 build_preset() {
     local preset="$1"
-    cmake --preset "$preset" -DSORTGROWTH_WERROR="${SORTGROWTH_WERROR:-OFF}"
+    cmake --preset "$preset" -DSORTGROWTH_WERROR="${SORTGROWTH_WERROR:-OFF}" || return
     cmake --build --preset "$preset" -j "$(nproc)"
 }
