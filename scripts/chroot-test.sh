@@ -19,6 +19,12 @@
 #   mounts-only  no chroot: mounts /proc and /dev under a scratch folder as for
 #                one, and cleans up (for checking that the clean-up leaves the
 #                machine's own mounts as they were)
+#   prepare DIR  the test's first part, in the new folder DIR: bootstraps,
+#                makes the plain configure with the build packages alone and
+#                installs the test packages, then unmounts all; a later test
+#                run given SORTGROWTH_PREPARED=DIR moves it in (and removes it
+#                with its scratch folder) and runs the test command and the
+#                metadata checks there (CI prepares beside its other steps)
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 [ "$(id -u)" -eq 0 ] || { echo "chroot-test: run as root" >&2; exit 1; }
 command -v debootstrap >/dev/null || { echo "chroot-test: debootstrap is missing" >&2; exit 1; }
@@ -36,17 +42,26 @@ apt_mirror() {
 SUITE="${1:-trixie}"
 MODE="${2:-test}"
 case "$MODE" in
-test | plain | mounts-only) ;;
+test | plain | mounts-only | prepare) ;;
 *) echo "chroot-test: unknown mode $MODE" >&2; exit 2 ;;
 esac
 
-WORK=$(mktemp -d /var/tmp/sortgrowth-chroot.XXXXXX)
-TARGET="$WORK/root"
+if [ "$MODE" = prepare ]; then
+    # The caller's folder: unmounted at the end, but kept.
+    TARGET="${3:?chroot-test: prepare names no folder}"
+    [ ! -e "$TARGET" ] || { echo "chroot-test: $TARGET exists already" >&2; exit 2; }
+    WORK=""
+    LOG="$TARGET.debootstrap.log"
+else
+    WORK=$(mktemp -d /var/tmp/sortgrowth-chroot.XXXXXX)
+    TARGET="$WORK/root"
+    LOG="$WORK/debootstrap.log"
+fi
 cleanup() {
     umount -R "$TARGET/dev" 2>/dev/null || umount -l "$TARGET/dev" 2>/dev/null || true
     umount "$TARGET/proc" 2>/dev/null || umount -l "$TARGET/proc" 2>/dev/null || true
     # Only once nothing is mounted below it any more.
-    if ! grep -q " $TARGET/" /proc/mounts; then
+    if [ -n "$WORK" ] && ! grep -q " $TARGET/" /proc/mounts; then
         rm -rf "$WORK"
     fi
 }
@@ -68,20 +83,32 @@ if [ "$MODE" = mounts-only ]; then
     exit 0
 fi
 
-MIRROR="${DEBIAN_MIRROR:-$(apt_mirror)}"
-[ -n "$MIRROR" ] || { echo "chroot-test: no Debian mirror in the apt configuration; set DEBIAN_MIRROR" >&2; exit 1; }
-echo "chroot-test: bootstrapping $SUITE from $MIRROR"
-debootstrap --variant=minbase "$SUITE" "$TARGET" "$MIRROR" >"$WORK/debootstrap.log" 2>&1 ||
-    { tail -n 20 "$WORK/debootstrap.log"; exit 1; }
-mount_system
 NO_RECOMMENDS="$TARGET/etc/apt/apt.conf.d/90sortgrowth-no-recommends"
-echo 'APT::Install-Recommends "false";' >"$NO_RECOMMENDS"
-mkdir -p "$TARGET/src"
-git -C "$ROOT" archive --format=tar HEAD | tar -x -C "$TARGET/src"
+PREPARED=""
+[ "$MODE" = test ] && PREPARED="${SORTGROWTH_PREPARED:-}"
+if [ -n "$PREPARED" ]; then
+    # Prepared already, with nothing mounted in it any more.
+    [ -d "$PREPARED/src" ] && ! grep -q " $PREPARED/" /proc/mounts ||
+        { echo "chroot-test: $PREPARED is no prepared system" >&2; exit 1; }
+    mv "$PREPARED" "$TARGET"
+    mount_system
+    echo "chroot-test: $SUITE prepared before in $PREPARED: bootstrapped, the plain configure with the" \
+        "build packages alone made, the test packages installed"
+else
+    MIRROR="${DEBIAN_MIRROR:-$(apt_mirror)}"
+    [ -n "$MIRROR" ] || { echo "chroot-test: no Debian mirror in the apt configuration; set DEBIAN_MIRROR" >&2; exit 1; }
+    echo "chroot-test: bootstrapping $SUITE from $MIRROR"
+    debootstrap --variant=minbase "$SUITE" "$TARGET" "$MIRROR" >"$LOG" 2>&1 || { tail -n 20 "$LOG"; exit 1; }
+    rm -f "$LOG"
+    mount_system
+    echo 'APT::Install-Recommends "false";' >"$NO_RECOMMENDS"
+    mkdir -p "$TARGET/src"
+    git -C "$ROOT" archive --format=tar HEAD | tar -x -C "$TARGET/src"
+fi
 
 in_chroot() {
     chroot "$TARGET" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin \
-        SORTGROWTH_WERROR="${SORTGROWTH_WERROR:-OFF}" /bin/bash -c "cd /src && $1"
+        SORTGROWTH_WERROR="${SORTGROWTH_WERROR:-OFF}" CI="${CI:-}" /bin/bash -c "cd /src && $1"
 }
 if [ "$MODE" = plain ]; then
     echo "chroot-test: a plain configure, build and install with the build packages alone"
@@ -89,12 +116,21 @@ if [ "$MODE" = plain ]; then
         cmake -S . -B /tmp/build && cmake --build /tmp/build -j "$(nproc)" &&
         DESTDIR=/tmp/staged cmake --install /tmp/build --prefix /usr &&
         /tmp/staged/usr/bin/sortgrowth --version'
-else
+elif [ -z "$PREPARED" ]; then
     echo "chroot-test: a plain configure with the build packages alone"
     in_chroot 'source scripts/common.sh && ensure_packages "${BUILD_PACKAGES[@]}" &&
         cmake -S . -B /tmp/plain >/tmp/plain-configure.log ||
         { tail -n 30 /tmp/plain-configure.log; exit 1; }'
     rm "$NO_RECOMMENDS"
+fi
+if [ "$MODE" = prepare ]; then
+    # What the test command installs first, installed as it does.
+    echo "chroot-test: installing the test packages"
+    in_chroot 'source scripts/common.sh && ensure_packages "${TEST_PACKAGES[@]}"'
+    echo "chroot-test: $SUITE prepared in $TARGET"
+    exit 0
+fi
+if [ "$MODE" = test ]; then
     echo "chroot-test: running the test command and the metadata checks"
     in_chroot 'bash scripts/test.sh && bash scripts/metadata-check.sh \
         build/default/packaging/io.github.sortgrowth.sortgrowth.metainfo.xml \

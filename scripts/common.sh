@@ -65,18 +65,21 @@ ensure_packages() {
 # The CTest labels of the fast tier: the in-process tests.
 FAST_TIER='^(unit|window)$'
 
-# Runs a command and says how long it took: "[time] LABEL: N s".
+# Runs a command and says how long it took, "[time] LABEL: N s", whether it
+# succeeded or not; gives its exit status.
 timed() {
-    local label="$1" start=$SECONDS
+    local label="$1" start=$SECONDS status=0
     shift
-    "$@"
+    "$@" || status=$?
     echo "[time] $label: $((SECONDS - start)) s"
+    return "$status"
 }
 
 # Configures and builds one preset. SORTGROWTH_WERROR=ON makes compiler
-# warnings fail the build (CI sets it).
+# warnings fail the build (CI sets it). (It stops at a failure even where
+# errexit does not hold, as under timed.)
 build_preset() {
     local preset="$1"
-    cmake --preset "$preset" -DSORTGROWTH_WERROR="${SORTGROWTH_WERROR:-OFF}"
+    cmake --preset "$preset" -DSORTGROWTH_WERROR="${SORTGROWTH_WERROR:-OFF}" || return
     cmake --build --preset "$preset" -j "$(nproc)"
 }

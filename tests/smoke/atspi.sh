@@ -4,7 +4,8 @@
 #
 # Starts the real program under Xvfb on its own session bus with the AT-SPI
 # bus and registry, as a desktop with a screen reader runs it, and has
-# atspi.py read it as the reader does.
+# atspi.py read it as the reader does. The buses, with home and runtime
+# folders of their own, meet no other run's nor the user's.
 # Usage: atspi.sh PROGRAM [WIDTHxHEIGHT SCALE designed|scrolled]
 # Exits 77 when a tool it needs is missing.
 set -euo pipefail
@@ -23,13 +24,23 @@ done
 [ -x /usr/libexec/at-spi-bus-launcher ] || { say "skipped: at-spi2-core is missing"; exit 77; }
 "$PYTHON" -c 'import pyatspi' 2>/dev/null || { say "skipped: python3-pyatspi is missing"; exit 77; }
 
+# The session bus, and the AT-SPI bus it starts, with home and runtime
+# folders of their own, removed once the session has ended.
 if [ -z "${SORTGROWTH_IN_SESSION:-}" ]; then
     export SORTGROWTH_IN_SESSION=1
-    exec dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@"
+    source "$HERE/session.sh"
+    SESSION=$(mktemp -d)
+    trap 'rm -rf "$SESSION"' EXIT
+    own_session_folders "$SESSION"
+    status=0
+    dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@" || status=$?
+    exit "$status"
 fi
 
 source "$HERE/within.sh"
 source "$HERE/x11.sh"
+source "$HERE/session.sh"
+own_a11y_bus
 start_xvfb "$SIZE"
 trap stop_x EXIT
 

@@ -8,9 +8,12 @@
 # Alt+Shift ones move windows between desktops), with speech-dispatcher
 # speaking through a module that appends every text it is given to a file.
 # With a screen and a scale, on a projector's screen say, where the controls
-# are in a scroll area, the same is heard.
+# are in a scroll area, the same is heard. The buses and the speech server,
+# with home and runtime folders of their own, meet no other run's nor the
+# user's.
 # Usage: orca.sh PROGRAM ARTIFACT_DIR [WIDTHxHEIGHT SCALE]
-# Exits 77 when a tool it needs is missing.
+# Exits 77 when a tool it needs is missing or another Orca of the user's runs
+# on; with CI=true it fails then.
 set -euo pipefail
 APP="$1"
 OUT="$2"
@@ -20,30 +23,51 @@ NAME="orca${3:+-$SIZE-x$SCALE}"
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 say() { echo "orca: $*"; }
 
+source "$HERE/within.sh"
+source "$HERE/session.sh"
+# What keeps Orca from running skips the test, but in CI (CI=true), which
+# installs every tool and must hear Orca: there the test fails, saying why.
+cannot() {
+    if [ "${CI:-}" = true ]; then
+        say "failed: $*"
+        exit 1
+    fi
+    say "skipped: $*"
+    exit 77
+}
 for tool in Xvfb xdotool xprop xwininfo openbox dbus-run-session orca speech-dispatcher script; do
-    command -v "$tool" >/dev/null || { say "skipped: $tool is missing"; exit 77; }
+    command -v "$tool" >/dev/null || cannot "$tool is missing"
 done
-[ -x /usr/libexec/at-spi-bus-launcher ] || { say "skipped: at-spi2-core is missing"; exit 77; }
+[ -x /usr/libexec/at-spi-bus-launcher ] || cannot "at-spi2-core is missing"
 MODULES=""
 for dir in /usr/lib/speech-dispatcher-modules /usr/lib/*/speech-dispatcher-modules; do
     [ -x "$dir/sd_generic" ] && MODULES="$dir" && break
 done
-[ -n "$MODULES" ] || { say "skipped: speech-dispatcher's sd_generic is missing"; exit 77; }
+[ -n "$MODULES" ] || cannot "speech-dispatcher's sd_generic is missing"
 
-# Orca runs once a user: another one (the user's own screen reader, say) would
-# have this one refuse to start, and must not be replaced.
-if pgrep -u "$(id -u)" -x orca >/dev/null; then
-    say "skipped: a screen reader is running already for this user"
-    exit 77
+# Orca runs once a user on the whole machine, whatever its folders (it looks
+# for another with pgrep -u), in a chroot too: another one would have this
+# one refuse to start, and must not be replaced. The previous test's Orca
+# takes a few seconds to end; the user's own screen reader does not end.
+no_other_orca() { ! pgrep -u "$(id -u)" -x orca >/dev/null; }
+if [ -z "${SORTGROWTH_IN_SESSION:-}" ] && ! within 60 no_other_orca; then
+    cannot "another Orca has been running for this user for 60 s (pid $(pgrep -u "$(id -u)" -x orca | xargs))"
 fi
 
+# The session bus, the AT-SPI bus it starts and the speech server, with home
+# and runtime folders of their own, removed once the session has ended.
 if [ -z "${SORTGROWTH_IN_SESSION:-}" ]; then
     export SORTGROWTH_IN_SESSION=1
-    exec dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@"
+    SESSION=$(mktemp -d)
+    trap 'rm -rf "$SESSION"' EXIT
+    own_session_folders "$SESSION"
+    status=0
+    dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@" || status=$?
+    exit "$status"
 fi
 
-source "$HERE/within.sh"
 source "$HERE/x11.sh"
+own_a11y_bus
 mkdir -p "$OUT"
 WORK=$(mktemp -d)
 SPEECHD_PID=""

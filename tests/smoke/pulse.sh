@@ -23,11 +23,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Its state and runtime folders in the scratch folder, so that it meets no
-# server or settings of the user's.
-export HOME="$PULSE_WORK/home" XDG_RUNTIME_DIR="$PULSE_WORK/run" XDG_CONFIG_HOME="$PULSE_WORK/config"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
-chmod 700 "$XDG_RUNTIME_DIR"
+# Its home, state and runtime folders in the scratch folder, so that it meets
+# no server or settings of the user's or of another run.
+source "$HERE/session.sh"
+own_session_folders "$PULSE_WORK"
 export PULSE_SERVER="unix:$PULSE_WORK/native"
 # The test may stop and start it again with this.
 export SORTGROWTH_PULSE_SERVER="$HERE/pulse-server.sh"
