@@ -118,7 +118,7 @@ void TChartSound::ShowAvailability() {
     // A menu entry has no description of its own for a screen reader, so its
     // name says it too. It stays enabled: a menu's arrow keys pass over a
     // disabled entry, whose state would then never be heard.
-    SoundEntry->setText(WhyNone ? tr("Sound (off: no sound output)") : tr("Sound"));
+    SoundEntry->setText(WhyNone ? tr("Sound, off, no sound output") : tr("Sound"));
     SoundEntry->setToolTip(WhyNone.value_or(QString()));
     SoundEntry->setStatusTip(WhyNone.value_or(QString()));
 }

@@ -423,8 +423,8 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Ton als WAV speichern…</translation>
     </message>
     <message>
-        <source>Sound (off: no sound output)</source>
-        <translation>Ton (aus: keine Tonausgabe)</translation>
+        <source>Sound, off, no sound output</source>
+        <translation>Ton, aus, keine Tonausgabe</translation>
     </message>
     <message>
         <source>Save sound as WAV</source>

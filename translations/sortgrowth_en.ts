@@ -414,7 +414,7 @@ Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sound (off: no sound output)</source>
+        <source>Sound, off, no sound output</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

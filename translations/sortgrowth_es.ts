@@ -423,8 +423,8 @@ Do you want to replace it?</source>
         <translation>Guardar sonido como WAV…</translation>
     </message>
     <message>
-        <source>Sound (off: no sound output)</source>
-        <translation>Sonido (desactivado: no hay salida de audio)</translation>
+        <source>Sound, off, no sound output</source>
+        <translation>Sonido, desactivado, no hay salida de audio</translation>
     </message>
     <message>
         <source>Save sound as WAV</source>

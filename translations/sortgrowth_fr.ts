@@ -423,8 +423,8 @@ Voulez-vous le remplacer ?</translation>
         <translation>Enregistrer le son en WAV…</translation>
     </message>
     <message>
-        <source>Sound (off: no sound output)</source>
-        <translation>Son (désactivé : aucune sortie audio)</translation>
+        <source>Sound, off, no sound output</source>
+        <translation>Son, désactivé, aucune sortie audio</translation>
     </message>
     <message>
         <source>Save sound as WAV</source>

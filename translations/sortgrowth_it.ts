@@ -423,8 +423,8 @@ Vuoi sostituirlo?</translation>
         <translation>Salva il suono come WAV…</translation>
     </message>
     <message>
-        <source>Sound (off: no sound output)</source>
-        <translation>Suono (disattivato: nessuna uscita audio)</translation>
+        <source>Sound, off, no sound output</source>
+        <translation>Suono, disattivato, nessuna uscita audio</translation>
     </message>
     <message>
         <source>Save sound as WAV</source>

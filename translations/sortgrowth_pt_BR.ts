@@ -423,8 +423,8 @@ Deseja substituí-lo?</translation>
         <translation>Salvar som como WAV…</translation>
     </message>
     <message>
-        <source>Sound (off: no sound output)</source>
-        <translation>Som (desligado: nenhuma saída de áudio)</translation>
+        <source>Sound, off, no sound output</source>
+        <translation>Som, desligado, nenhuma saída de áudio</translation>
     </message>
     <message>
         <source>Save sound as WAV</source>

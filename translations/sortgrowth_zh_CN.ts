@@ -418,8 +418,8 @@ Do you want to replace it?</source>
         <translation>将声音另存为 WAV…</translation>
     </message>
     <message>
-        <source>Sound (off: no sound output)</source>
-        <translation>声音（关闭：没有声音输出）</translation>
+        <source>Sound, off, no sound output</source>
+        <translation>声音，关闭，没有声音输出</translation>
     </message>
     <message>
         <source>Save sound as WAV</source>

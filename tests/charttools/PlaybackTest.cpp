@@ -611,7 +611,7 @@ private slots:
             QTRY_VERIFY(Told.contains(
                 QStringLiteral("Playing n 1 to 300, 2 seconds, moves 0 to 2500, no sound output")));
             QVERIFY(!Told.contains(LostText));
-            QCOMPARE(Entry->text(), QStringLiteral("Sound (off: no sound output)"));
+            QCOMPARE(Entry->text(), QStringLiteral("Sound, off, no sound output"));
             QVERIFY(Entry->isEnabled());
             QVERIFY(!Form->Chart1Growth->Sound()->SoundOn());
             // Gone for 6 s in all.

@@ -410,9 +410,9 @@ private slots:
         QVERIFY(!Sound()->SoundOn());
         const std::map<QString, bool> Enabled = ChooseFromContextMenu(
             Form->Chart1->viewport(), Form->Chart1->viewport()->rect().center(), QString());
-        QCOMPARE(Enabled.count(QStringLiteral("Sound (off: no sound output)")), 1U);
-        QVERIFY(Enabled.at(QStringLiteral("Sound (off: no sound output)")));
-        QVERIFY(EntriesReachedByDown().contains(QStringLiteral("Sound (off: no sound output)")));
+        QCOMPARE(Enabled.count(QStringLiteral("Sound, off, no sound output")), 1U);
+        QVERIFY(Enabled.at(QStringLiteral("Sound, off, no sound output")));
+        QVERIFY(EntriesReachedByDown().contains(QStringLiteral("Sound, off, no sound output")));
         QVERIFY(
             Sound()->MenuEntries().front()->toolTip().contains(QStringLiteral("no sound server")));
         QVERIFY(Enabled.at(QStringLiteral("Save sound as WAV…")));
