@@ -348,9 +348,13 @@ expect "Element count" 20
 # The count field's value on the braille display, whole, as typed too (Orca
 # ends a text's line with " $l").
 expect_shown '10 $l'
-step "typing 1000000 into the count field"
+step "typing 1000000 into the count field, then Home"
 xdotool key ctrl+a
 xdotool type 1000000
+# Typed fast on a busy machine, Orca may pan the line to the caret a
+# character late; Home takes the display to the line's start, where the
+# value is shown whole.
+xdotool key Home
 expect_shown '1000000 $l'
 # A marker key on the empty chart says there is no data yet.
 step "Tab to the empty chart"
