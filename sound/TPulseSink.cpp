@@ -123,9 +123,9 @@ bool TPulseSink::Start(QIODevice* Frames, qsizetype BufferBytes) {
         return false;
     }
     pa_threaded_mainloop_lock(Loop);
-    const pa_sample_spec Spec{PA_SAMPLE_S16LE, Tone::SampleRate, Tone::Channels};
+    const pa_sample_spec Format{PA_SAMPLE_S16LE, Tone::SampleRate, Tone::Channels};
     pa_proplist* Props = Names();
-    Stream = pa_stream_new_with_proplist(Context, nullptr, &Spec, nullptr, Props);
+    Stream = pa_stream_new_with_proplist(Context, nullptr, &Format, nullptr, Props);
     pa_proplist_free(Props);
     bool Ready = false;
     if (Stream != nullptr) {
