@@ -26,20 +26,11 @@ done
 
 # The session bus, and the AT-SPI bus it starts, with home and runtime
 # folders of their own, removed once the session has ended.
-if [ -z "${SORTGROWTH_IN_SESSION:-}" ]; then
-    export SORTGROWTH_IN_SESSION=1
-    source "$HERE/session.sh"
-    SESSION=$(mktemp -d)
-    trap 'rm -rf "$SESSION"' EXIT
-    own_session_folders "$SESSION"
-    status=0
-    dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@" || status=$?
-    exit "$status"
-fi
+source "$HERE/session.sh"
+in_own_session "${BASH_SOURCE[0]}" "$@"
 
 source "$HERE/within.sh"
 source "$HERE/x11.sh"
-source "$HERE/session.sh"
 own_a11y_bus
 start_xvfb "$SIZE"
 trap stop_x EXIT

@@ -56,15 +56,7 @@ fi
 
 # The session bus, the AT-SPI bus it starts and the speech server, with home
 # and runtime folders of their own, removed once the session has ended.
-if [ -z "${SORTGROWTH_IN_SESSION:-}" ]; then
-    export SORTGROWTH_IN_SESSION=1
-    SESSION=$(mktemp -d)
-    trap 'rm -rf "$SESSION"' EXIT
-    own_session_folders "$SESSION"
-    status=0
-    dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@" || status=$?
-    exit "$status"
-fi
+in_own_session "${BASH_SOURCE[0]}" "$@"
 
 source "$HERE/x11.sh"
 own_a11y_bus

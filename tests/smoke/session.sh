@@ -29,3 +29,16 @@ own_a11y_bus() {
     *) echo "session: the AT-SPI bus is not in this session's runtime folder $XDG_RUNTIME_DIR: $address"; return 1 ;;
     esac
 }
+# in_own_session SCRIPT [ARGS...]: runs SCRIPT again on a session bus of its
+# own, with the folders of own_session_folders (removed once it has ended),
+# and exits with its status; in that run itself, returns at once.
+in_own_session() {
+    [ -z "${SORTGROWTH_IN_SESSION:-}" ] || return 0
+    export SORTGROWTH_IN_SESSION=1
+    SESSION=$(mktemp -d)
+    trap 'rm -rf "$SESSION"' EXIT
+    own_session_folders "$SESSION"
+    local status=0
+    dbus-run-session -- bash "$@" || status=$?
+    exit "$status"
+}
