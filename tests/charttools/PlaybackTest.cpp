@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -566,8 +567,16 @@ private slots:
             QSKIP("run by smoke/pulse.sh, which can restart its server");
         }
         QStringList Told;
-        connect(Form->findChild<TAnnouncer*>(), &TAnnouncer::Announced, this,
+        const TAnnouncer* Announcer = Form->findChild<TAnnouncer*>();
+        connect(Announcer, &TAnnouncer::Announced, this,
                 [&Told](const QString& Text) { Told.append(Text); });
+        // A case that fails with the server stopped leaves it running for the next.
+        bool Down = false;
+        const auto StartAgain = qScopeGuard([&Down] {
+            if (Down) {
+                static_cast<void>(Server(QStringLiteral("start")));
+            }
+        });
         QVERIFY(ChooseChartEntry(*Form, QStringLiteral("Voices together")));
         QTest::keyClick(Form->Chart1, Qt::Key_Period);
         QTest::keyClick(Form->Chart1, Qt::Key_Period);
@@ -594,6 +603,7 @@ private slots:
                 QTest::keyClick(Form->Chart1, Qt::Key_Space);
                 QTRY_VERIFY(Form->Chart1Growth->Sound()->Output().Running());
                 QVERIFY(Server(QStringLiteral("stop")));
+                Down = true;
                 QTRY_VERIFY_WITH_TIMEOUT(Told.contains(LostText), 10000);
                 QCOMPARE(Form->Chart1Growth->Player()->State(), TChartPlayer::TState::Playing);
                 QTRY_VERIFY_WITH_TIMEOUT(
@@ -604,12 +614,18 @@ private slots:
                 QTest::keyClick(Form->Chart1, Qt::Key_Period);
             } else {
                 QVERIFY(Server(QStringLiteral("stop")));
+                Down = true;
             }
             const double DownS = Now();
+            // As a listener plays once the pace keys' texts are heard: a play
+            // of 2 s behind them ends before its own text's turn, and "Play
+            // done" takes its place.
+            QTRY_VERIFY(Announcer->Idle());
             Told.clear();
             PlayToTheEnd();
-            QTRY_VERIFY(Told.contains(
-                QStringLiteral("Playing n 1 to 300, 2 seconds, moves 0 to 2500, no sound output")));
+            QTRY_VERIFY2(Told.contains(QStringLiteral(
+                             "Playing n 1 to 300, 2 seconds, moves 0 to 2500, no sound output")),
+                         qPrintable(Told.join(u" | ")));
             QVERIFY(!Told.contains(LostText));
             QCOMPARE(Entry->text(), QStringLiteral("Sound, off, no sound output"));
             QVERIFY(Entry->isEnabled());
@@ -617,9 +633,11 @@ private slots:
             // Gone for 6 s in all.
             KeepPace(DownS + 6.0);
             QVERIFY(Server(QStringLiteral("start")));
+            Down = false;
 
             TRecording Recording(Scratch.filePath(QStringLiteral("after-%1.raw").arg(Outage)));
             QVERIFY(Recording.Started());
+            QTRY_VERIFY(Announcer->Idle());
             Told.clear();
             const double PlayS = PlayToTheEnd();
             QCOMPARE(Entry->text(), QStringLiteral("Sound"));

@@ -179,6 +179,21 @@ expect_shown() {
         { say "not shown: '$1'${2:+ with the cursor on cell $2}; shown:"; shown_since | sed 's/^/    /'; exit 1; }
     say "shown '$1'${2:+ with the cursor on cell $2}"
 }
+# expect_shown_word WORD: the display shows a line that holds WORD (a fixed
+# string) whole, between spaces or at the line's ends: Orca 43 shows a text
+# field's line as its text and " $l", Orca 48 as the field's name, its text
+# and its description.
+shown_word() {
+    shown_since | awk -v word="$1" '
+        { line = " " substr($0, 1, match($0, /[|][0-9]+$/) - 1) " "
+          if (index(line, " " word " ")) found = 1 }
+        END { exit !found }'
+}
+expect_shown_word() {
+    within 10 shown_word "$1" ||
+        { say "not shown whole: '$1'; shown:"; shown_since | sed 's/^/    /'; exit 1; }
+    say "shown '$1' whole"
+}
 # not_shown_empty WHY: the display showed no empty line since the step.
 not_shown_empty() {
     if shown_since | grep -qE '^\|[0-9]+$'; then
@@ -279,7 +294,8 @@ every_key_told() {
     xdotool key End
     expect_alone 664.39
     xdotool key ctrl+t
-    expect "n from 1 to 100."
+    # The table's summary is heard where the menu opens it (below): Orca 48
+    # reads only the window and the row when a key opens it.
     expect_alone 7.61
     expect_alone 1.0115
     named=$(spoken_since | grep -c "Data table" || true)
@@ -337,17 +353,18 @@ step "a click into the count field"
 read -r LEFT TOP _ <<<"$(client)"
 xdotool mousemove "$((LEFT + SCALE * 180))" "$((TOP + SCALE * 119))" click 1
 expect "Element count" 20
-# The count field's value on the braille display, whole, as typed too (Orca
-# ends a text's line with " $l").
-expect_shown '10 $l'
+# The count field's value on the braille display, whole, as typed too.
+expect_shown_word 10
 step "typing 1000000 into the count field, then Home"
+TYPED_FROM=$SHOWN_MARK
 xdotool key ctrl+a
 xdotool type 1000000
 # Typed fast on a busy machine, Orca may pan the line to the caret a
 # character late; Home takes the display to the line's start, where the
 # value is shown whole.
 xdotool key Home
-expect_shown '1000000 $l'
+expect_shown_word 1000000
+TYPED_TO=$(shown | wc -l)
 # A marker key on the empty chart says there is no data yet.
 step "Tab to the empty chart"
 xdotool key Tab
@@ -596,10 +613,10 @@ final_pace_told
 # Every line heard is words only: no symbol that a speech engine would spell
 # out, in what the program gave Orca (names, descriptions, cells, the help,
 # the About box, announcements). Orca's own words for a shortcut ("Ctrl+1"
-# before a description, or Orca 48's echo of a key as its sign, "+" or "]",
-# on a line of its own) are its own, and so is an entry's closing "…", the
+# before a description, Orca 48's "Ctrl+T" after a menu entry, or its echo
+# of a key as its sign, "+" or "]", on a line of its own) are its own, and so is an entry's closing "…", the
 # desktop's sign that a dialog follows, which Orca gives the engine as dots.
-symbols=$(spoken | sed -e 's/^Ctrl+[0-9A-Z] //' -e 's/…\.\?$//' -e '/^[^A-Za-z0-9 ] *$/d' |
+symbols=$(spoken | sed -e 's/^Ctrl+[0-9A-Z] //' -e 's/^Ctrl+[0-9A-Z]\.\?$//' -e 's/…\.\?$//' -e '/^[^A-Za-z0-9 ] *$/d' |
     LC_ALL=C grep -E '[^A-Za-z0-9 ,.]' || true)
 if [ -n "$symbols" ]; then
     say "spoken with symbols:"
@@ -614,10 +631,16 @@ for word in "middle dot" "semi" "semicolon" "colon" "equals" "paren"; do
         exit 1
     fi
 done
-# The braille display never went blank: every message was flashed with its text.
+# The braille display never went blank: every message was flashed with its
+# text. Orca 48 shows a text field's line alone, blank for a moment, as its
+# text is typed over: not a message, so not counted.
 step "the whole run, on the braille display"
-SHOWN_MARK=0
-not_shown_empty "at some point"
+if shown | awk -v from="$TYPED_FROM" -v to="$TYPED_TO" 'NR <= from || NR > to' |
+    grep -qE '^\|[0-9]+$'; then
+    say "an empty line on the display, at some point; shown:"
+    shown | sed 's/^/    /'
+    exit 1
+fi
 # No braille cell (U+2800 to U+28FF) ever reached speech, in what Orca spoke
 # or in what the speech engine was given.
 cells=$({ spoken; cat "$WORK/spoken.txt"; } | python3 -c '
