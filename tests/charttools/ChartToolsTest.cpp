@@ -457,9 +457,11 @@ private slots:
     }
 
     // A rubber band drawn while a sweep runs: the axes keep still under it, so
-    // it zooms into what was under it. The press waits for a drawn view wide
-    // enough to zoom into (the first frames of a fast sweep may still show
-    // the fit of n = 1), and the release comes at least a frame later.
+    // it zooms into what was under it. The press comes at n = 100, once the
+    // view drawn is wide enough to zoom into: a fast machine sweeps to 1000
+    // within a frame or two, still showing the fit of n = 1, so the sweep
+    // waits there for the view to catch up. The release comes at least a
+    // frame later.
     void dragDuringASweepKeepsTheAxes() {
         TypeCount(*Form, QStringLiteral("1000"));
         QWidget* Viewport = Form->Chart1->viewport();
@@ -472,7 +474,8 @@ private slots:
         QRectF AtPress;
         QRectF LaterInDrag;
         connect(Form->Series2, &TLineSeries::PointAdded, this, [&](int Index) {
-            if (PressedAt < 0 && Index >= 99 && Shown(Form->Chart1).width() >= RoomToZoom) {
+            const auto WideEnough = [this] { return Shown(Form->Chart1).width() >= RoomToZoom; };
+            if (Index == 99 && QTest::qWaitFor(WideEnough)) {
                 QTest::mousePress(Viewport, Qt::LeftButton, Qt::NoModifier, From);
                 QTest::mouseMove(Viewport, To);
                 AtPress = Shown(Form->Chart1);
