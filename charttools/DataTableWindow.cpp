@@ -156,7 +156,7 @@ void TDataTableWindow::CopySelectedRows() const {
     if (Rows.isEmpty()) {
         return;
     }
-    QGuiApplication::clipboard()->setText(GrowthTableText(Proxy->RowsOf(Rows), QLatin1Char(',')));
+    QGuiApplication::clipboard()->setText(Proxy->TableText(Rows, QLatin1Char(',')));
 }
 
 bool TDataTableWindow::eventFilter(QObject* Watched, QEvent* Event) {

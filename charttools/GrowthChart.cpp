@@ -4,14 +4,32 @@
 
 #include "ChartLookup.h"
 
+namespace {
+
+// The model of the design's two curves and MoreCurves, each of these drawn
+// by a series added to Chart for it.
+TGrowthModel* MakeRows(TChart* Chart, TLineSeries* ReferenceCurve, TLineSeries* MovesCurve,
+                       const std::vector<TGrowthCurve>& MoreCurves) {
+    std::vector<TGrowthCurve> Described = DesignCurves(ReferenceCurve, MovesCurve);
+    std::vector<TLineSeries*> Drawing{ReferenceCurve, MovesCurve};
+    for (const TGrowthCurve& Curve : MoreCurves) {
+        Described.push_back(Curve);
+        Drawing.push_back(Chart->AddSeries(Curve.Legend, Curve.Colour, Curve.Stroke));
+    }
+    return new TGrowthModel(std::move(Described), Drawing, Chart);
+}
+
+} // namespace
+
 // Made as the chart's first tool, so that it goes first, and no reader finds
 // it once its tools are going.
 TGrowthChart::TGrowthChart(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSeries* MovesCurve,
-                           TAnnouncer* Announcer, const QList<QAction*>& WindowEntries)
+                           TAnnouncer* Announcer, const QList<QAction*>& WindowEntries,
+                           const std::vector<TGrowthCurve>& MoreCurves)
     : QObject(OnChart), View(OnChart), Sweeping(new TSweepState(OnChart)),
       Folder(new TSaveFolder(OnChart, Announcer)),
-      Rows(new TGrowthModel(ReferenceCurve, MovesCurve, OnChart)),
-      Curves(new TCurveView(ReferenceCurve, MovesCurve, Rows, OnChart)),
+      Rows(MakeRows(OnChart, ReferenceCurve, MovesCurve, MoreCurves)),
+      Curves(new TCurveView(Rows, OnChart)),
       Marker(new TChartReadout(OnChart, Rows, Curves, Announcer)),
       Menu(new TChartActions(OnChart, Curves, Rows, Marker, Sweeping, Folder)),
       Telling(new TChartAnnouncer(OnChart, Rows, Announcer)),

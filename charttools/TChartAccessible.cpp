@@ -55,7 +55,7 @@ public:
         switch (Type) {
         case QAccessible::Name:
         case QAccessible::Value:
-            return Spoken(Table->Model()->Row(Row));
+            return Spoken(*Table->Model());
         default:
             return {};
         }
@@ -69,12 +69,13 @@ public:
         }
         const TChart* Chart = Table->Chart();
         const TGrowthModel* Model = Table->Model();
-        const auto Of = static_cast<TGrowthColumn>(Column);
-        const auto Drawn = Model->Shown(Row, Of);
+        // The n column's point is the reference curve's.
+        const int Of = Column > 0 ? Column - 1 : Model->CurveOf(TGrowthColumn::N);
+        const auto Drawn = Model->ShownOf(Row, Of);
         if (!Drawn) {
             return {};
         }
-        const QPointF InChart = Chart->chart()->mapToPosition(*Drawn, Model->Curve(Of)->View());
+        const QPointF InChart = Chart->chart()->mapToPosition(*Drawn, Model->Series(Of)->View());
         const QPoint InView = Chart->mapFromScene(Chart->chart()->mapToScene(InChart));
         const QPoint OnScreen = Chart->viewport()->mapToGlobal(InView);
         return {OnScreen - QPoint(4, 4), QSize(9, 9)};
@@ -116,20 +117,16 @@ private:
     // focused cell, which a reader reads alone where it reads a cell, not
     // the row (Orca's "Speak cell"), so that a step there says the view's
     // figure too. A reader reads the row's cells, so that is all a step says.
-    QString Spoken(const TGrowthRow& Of) const {
-        switch (static_cast<TGrowthColumn>(Column)) {
-        case TGrowthColumn::N:
-            if (const QString Ratio = SpokenRatio(Of); Table->RatioShown() && !Ratio.isEmpty()) {
-                return QCoreApplication::translate("GrowthTable", "%1, %2")
-                    .arg(SpokenValue(Of.N), Ratio);
-            }
-            return SpokenValue(Of.N);
-        case TGrowthColumn::Reference:
-            return SpokenValue(Of.Reference);
-        case TGrowthColumn::Moves:
-            return SpokenValue(Of.Moves);
+    QString Spoken(const TGrowthModel& Rows) const {
+        if (Column > 0) {
+            return SpokenValue(Rows.Value(Row, Column - 1));
         }
-        return {};
+        if (const QString Ratio = SpokenRatio(Rows.Row(Row));
+            Table->RatioShown() && !Ratio.isEmpty()) {
+            return QCoreApplication::translate("GrowthTable", "%1, %2")
+                .arg(SpokenValue(Rows.N(Row)), Ratio);
+        }
+        return SpokenValue(Rows.N(Row));
     }
 
     TChartAccessible* Table;
@@ -271,7 +268,7 @@ std::optional<std::pair<int, int>> TChartAccessible::CurrentCell() const {
     if (!Row) {
         return std::nullopt;
     }
-    return std::pair(*Row, static_cast<int>(*Column));
+    return std::pair(*Row, Rows->CurveOf(*Column) + 1);
 }
 
 std::optional<std::pair<int, int>> TChartAccessible::FocusCell() const {
