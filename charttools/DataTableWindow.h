@@ -73,6 +73,4 @@ private:
     QLabel* SummaryLabel;
     QTableView* View;
     QTimer SummaryTimer;
-    // Set while one of the two follows the other, so that it is not followed back.
-    bool Following = false;
 };

@@ -90,6 +90,7 @@ public:
     // point of a row still being written, see above).
     std::optional<int> PointOfRow(TGrowthColumn Column, int Row) const;
     std::optional<int> RowOfPoint(TGrowthColumn Column, int Point) const;
+    std::optional<int> PointOfCurveRow(int Curve, int Row) const { return PointIndex(Curve, Row); }
     std::optional<int> RowOfCurvePoint(int Curve, int Point) const;
 
     // The curve that draws Column (the n column: the reference curve), for

@@ -259,16 +259,14 @@ void TChartAccessible::RenewCell(int Row, int Column) {
 }
 
 std::optional<std::pair<int, int>> TChartAccessible::CurrentCell() const {
-    const TChart* View = Chart();
-    const TGrowthModel* Rows = Model();
-    const auto Column = Rows != nullptr ? Rows->ColumnOf(View->MarkedSeries()) : std::nullopt;
-    const std::optional<int> Point = View->MarkedPoint();
-    const std::optional<int> Row =
-        Column && Point ? Rows->RowOfPoint(*Column, *Point) : std::nullopt;
-    if (!Row) {
+    // The marker's selection: its current cell is the marker's row, on its
+    // curve's column.
+    const QItemSelectionModel* Marker = TChartReadout::MarkerOf(widget());
+    const QModelIndex At = Marker != nullptr ? Marker->currentIndex() : QModelIndex();
+    if (!At.isValid() || At.row() >= rowCount()) {
         return std::nullopt;
     }
-    return std::pair(*Row, Rows->CurveOf(*Column) + 1);
+    return std::pair(At.row(), At.column());
 }
 
 std::optional<std::pair<int, int>> TChartAccessible::FocusCell() const {
