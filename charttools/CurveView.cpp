@@ -2,15 +2,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CurveView.h"
 
+#include "ChartLookup.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
 
-TCurveView::TCurveView(const TGrowthModel* Growth, QObject* Owner) : QObject(Owner), Model(Growth) {
+TCurveView::TCurveView(const TGrowthModel* Growth, QObject* Owner)
+    : QObject(Owner), Chart(Owner), Model(Growth) {
     for (int K = 0; K < static_cast<int>(Growth->Curves().size()); ++K) {
         Curves.emplace_back(Growth->Series(K));
     }
+    TChartLookup<const TCurveView>::Enter(Owner, this);
+}
+
+TCurveView::~TCurveView() {
+    TChartLookup<const TCurveView>::Leave(Chart, this);
+}
+
+const TCurveView* TCurveView::Of(const QObject* Owner) {
+    return TChartLookup<const TCurveView>::Of(Owner);
 }
 
 TCurveView::TCurveView(TLineSeries* ReferenceCurve, TLineSeries* MovesCurve,

@@ -52,6 +52,11 @@ public:
     TCurveView(TLineSeries* ReferenceCurve, TLineSeries* MovesCurve, const TGrowthModel* Growth,
                QObject* Owner);
 
+    ~TCurveView() override;
+    // The curve view that Owner owns, if any: how a reader that is handed
+    // only the chart (a screen reader's interface) finds how it is drawn.
+    static const TCurveView* Of(const QObject* Owner);
+
     bool Ratio() const { return RatioOn; }
     void SetRatio(bool On);
     bool LogN() const { return LogNOn; }
@@ -87,6 +92,7 @@ private:
     // n·log2 n of N.
     std::optional<QPointF> Placed(double N, double Value, double Reference) const;
 
+    const QObject* Chart; // where the view is found (see Of)
     // Owned by their chart, as this is; null once gone (the curves go first).
     std::vector<QPointer<TLineSeries>> Curves;
     const TGrowthModel* Model;

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TChartAccessible.h"
 
-#include "GrowthChart.h"
+#include "CurveView.h"
 #include "GrowthModel.h"
 #include "ScreenReaderWorkarounds.h"
+#include "TChartReadout.h"
 
 #include <QAccessibleEvent>
 #include <QCoreApplication>
@@ -168,8 +169,8 @@ void* TChartAccessible::interface_cast(QAccessible::InterfaceType Type) {
 }
 
 bool TChartAccessible::RatioShown() const {
-    const TGrowthChart* Growth = TGrowthChart::Of(widget());
-    return Growth != nullptr && Growth->Actions()->RatioView();
+    const TCurveView* Drawn = TCurveView::Of(widget());
+    return Drawn != nullptr && Drawn->Ratio();
 }
 
 QString TChartAccessible::text(QAccessible::Text Type) const {
@@ -303,10 +304,22 @@ QString TChartAccessible::rowDescription(int Row) const {
     if (Row < 0 || Row >= rowCount()) {
         return {};
     }
-    const TGrowthRow Of = Model()->Row(Row);
-    return RatioShown() ? QCoreApplication::translate("GrowthTable", "n %1, %2")
-                              .arg(SpokenValue(Of.N), SpokenRatio(Of))
-                        : SpokenRow(Of);
+    const TGrowthModel* Rows = Model();
+    const TGrowthRow Of = Rows->Row(Row);
+    QString Text = RatioShown() ? QCoreApplication::translate("GrowthTable", "n %1, %2")
+                                      .arg(SpokenValue(Of.N), SpokenRatio(Of))
+                                : SpokenRow(Of);
+    // The curves past the design's pair, each by its name.
+    const std::vector<TGrowthCurve>& Curves = Rows->Curves();
+    for (int K = 0; K < static_cast<int>(Curves.size()); ++K) {
+        if (K != Rows->CurveOf(TGrowthColumn::Reference) &&
+            K != Rows->CurveOf(TGrowthColumn::Moves)) {
+            Text = QCoreApplication::translate("GrowthTable", "%1, %2")
+                       .arg(Text, Curves[static_cast<std::size_t>(K)].Name + QLatin1Char(' ') +
+                                      SpokenValue(Rows->Value(Row, K)));
+        }
+    }
+    return Text;
 }
 
 int TChartAccessible::selectedRowCount() const {

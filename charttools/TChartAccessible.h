@@ -16,9 +16,11 @@ class TGrowthModel;
 
 // What a screen reader finds in a growth chart (its rows: the growth model it
 // serves, see TGrowthModel::Of): a table, so that a reader offers its table
-// commands, of one row per size with the columns n, n·log2 n and moves, each
-// cell a figure as spoken (SpokenValue), the n's with the ratio in the ratio
-// view. Its name says it is a chart; its description is a
+// commands, of one row per size with the model's columns, n and one per
+// curve (n·log2 n and moves), each cell a figure as spoken (SpokenValue),
+// the n's with the ratio in the ratio view. How it is drawn (the ratio view)
+// and where the marker is, it finds by the chart too (TCurveView::Of,
+// TChartReadout::MarkerOf). Its name says it is a chart; its description is a
 // one-sentence summary of the data (see GrowthSummary) and that F1 tells the
 // keys, or, for a chart given a description of its own (one kept empty),
 // that one; its help the keys.

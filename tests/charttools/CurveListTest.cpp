@@ -87,6 +87,8 @@ private slots:
         QVERIFY(Cell != nullptr);
         QCOMPARE(Cell->text(QAccessible::Name), QStringLiteral("10"));
         QVERIFY(!Cell->rect().isEmpty());
+        QVERIFY2(Cells->rowDescription(9).endsWith(QStringLiteral(", n itself 10")),
+                 qPrintable(Cells->rowDescription(9)));
 
         const TSoundView Heard = Fixture.Growth->Sound()->View();
         QCOMPARE(Heard.Curves.size(), std::size_t{3});
