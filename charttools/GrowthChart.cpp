@@ -41,11 +41,9 @@ TGrowthChart::TGrowthChart(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSe
     // description is a summary of the data).
     View->setWhatsThis(
         KeysHelp({&Marker->KeyTable(), &Replay->KeyTable(), &Menu->KeyTable(), &View->KeyTable()}));
-    // The log scale's switch, which takes no focus, is told a screen reader.
-    connect(Menu, &TChartActions::LogNChanged, Announcer, [Announcer](bool On) {
-        Announcer->Announce(On ? tr("Log scale for n, the powers of two evenly spaced")
-                               : tr("Linear scale for n"));
-    });
+    // What is told a screen reader about the chart, its announcer tells.
+    connect(Marker, &TChartReadout::MarkerTold, Telling, &TChartAnnouncer::TellMarker);
+    connect(Menu, &TChartActions::LogNChanged, Telling, &TChartAnnouncer::TellLogN);
     // With no play to stop, Escape puts the read-out away, as it would a tooltip.
     connect(Replay, &TChartPlayer::IdleEscape, Marker, &TChartReadout::HideReadout);
     TChartLookup<const TGrowthChart>::Enter(View, this);

@@ -388,6 +388,16 @@ TChartAnnouncer::TChartAnnouncer(TChart* OnChart, const TGrowthModel* Growth, TA
     connect(Growth, &QAbstractItemModel::modelReset, this, &TChartAnnouncer::Changed);
 }
 
+void TChartAnnouncer::TellMarker(bool MovedUntold) {
+    AnnounceMarker(Chart, MovedUntold);
+}
+
+// The switch takes no focus, so a reader hears of it from no control.
+void TChartAnnouncer::TellLogN(bool On) {
+    Teller->Announce(On ? tr("Log scale for n, the powers of two evenly spaced")
+                        : tr("Linear scale for n"));
+}
+
 void TChartAnnouncer::Changed() {
     Teller->AnnounceChange(this, [this] { Announce(); });
 }

@@ -102,16 +102,24 @@ private:
 // moves it), so the reader may hold its old cell as focused.
 void AnnounceMarker(TChart* Chart, bool MovedUntold = false);
 
-// Tells a screen reader that Chart's summary changed as its rows (Growth) do,
-// through the window's Announcer, at its pace (so once more after the last
-// change); and, as the focus comes to the chart, that it is on the marker's
-// cell. Owned by the chart; made with the chart's tools, so that it follows
-// the rows from the start, whenever a reader first asks for the chart.
+// What a screen reader is told about a growth chart, all of it: that the
+// chart's summary changed as its rows (Growth) do, through the window's
+// Announcer, at its pace (so once more after the last change); as the focus
+// comes to the chart, that it is on the marker's cell; a move of the marker
+// and the log scale's switch, as the tools signal them (the growth chart
+// connects them). Owned by the chart; made with the chart's tools, so that
+// it follows the rows from the start, whenever a reader first asks for the
+// chart.
 class TChartAnnouncer : public QObject {
     Q_OBJECT
 
 public:
     TChartAnnouncer(TChart* Chart, const TGrowthModel* Growth, TAnnouncer* Announcer);
+
+    // The marker moved (see AnnounceMarker).
+    void TellMarker(bool MovedUntold);
+    // The log scale for n was switched On or off.
+    void TellLogN(bool On);
 
 private:
     void Changed();

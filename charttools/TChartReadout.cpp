@@ -6,7 +6,6 @@
 #include "GoToDialog.h"
 #include "GrowthPeaks.h"
 #include "Modal.h"
-#include "TChartAccessible.h"
 
 #include <QAction>
 #include <QItemSelectionModel>
@@ -369,7 +368,7 @@ void TChartReadout::BringIntoView(int Row, TGrowthColumn On) {
 void TChartReadout::MoveMarker(int Index, TMarkerMove Move, TGrowthColumn On) {
     Mark(Index, On);
     if (Move == TMarkerMove::Told) {
-        AnnounceMarker(Chart, std::exchange(MovedUntold, false));
+        emit MarkerTold(std::exchange(MovedUntold, false));
     } else {
         MovedUntold = true;
     }

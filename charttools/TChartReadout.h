@@ -76,6 +76,9 @@ signals:
     void MarkerKeyPressed();
     // A marker key moved the marker to the row of size N.
     void MarkerStepped(double N);
+    // The marker moved, for a screen reader to be told (see AnnounceMarker);
+    // MovedUntold: it moved untold before (as a play moves it).
+    void MarkerTold(bool MovedUntold);
 
 private:
     enum class TMarkerStep {
