@@ -47,10 +47,10 @@ public:
     // The design's two curves, which ReferenceCurve and MovesCurve draw;
     // Owner (their chart) owns the model.
     TGrowthModel(TLineSeries* ReferenceCurve, TLineSeries* MovesCurve, QObject* Owner);
-    // The curves of Described, each drawn by the series of the same place in
-    // Drawing (which is as long); the first reference and the first measured
+    // The curves of Curves, each drawn by the series of the same place in
+    // DrawnBy (which is as long); the first reference and the first measured
     // curve are the pair the design's texts read (see Row).
-    TGrowthModel(std::vector<TGrowthCurve> Described, const std::vector<TLineSeries*>& Drawing,
+    TGrowthModel(std::vector<TGrowthCurve> Curves, const std::vector<TLineSeries*>& DrawnBy,
                  QObject* Owner);
     ~TGrowthModel() override;
 
