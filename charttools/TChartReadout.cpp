@@ -87,15 +87,14 @@ void TChartReadout::Mark(int Row, TGrowthColumn On) {
                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
+// Only where the chart's marker is elsewhere: a sweep adds its rows one by
+// one, and each new marker is a paint of the chart.
 void TChartReadout::DrawMarker() {
     const QModelIndex At = Marked->currentIndex();
-    if (!At.isValid()) {
-        Chart->SetMarker(Model->Curve(TGrowthColumn::Moves), std::nullopt);
-        return;
-    }
-    const int Curve = At.column() - 1;
+    const int Curve = At.isValid() ? At.column() - 1 : Model->CurveOf(TGrowthColumn::Moves);
     const TLineSeries* Line = Model->Series(Curve);
-    const std::optional<int> Point = Model->PointOfCurveRow(Curve, At.row());
+    const std::optional<int> Point =
+        At.isValid() ? Model->PointOfCurveRow(Curve, At.row()) : std::nullopt;
     if (Line != Chart->MarkedSeries() || Point != Chart->MarkedPoint()) {
         Chart->SetMarker(Line, Point);
     }
@@ -104,7 +103,7 @@ void TChartReadout::DrawMarker() {
 void TChartReadout::ForgetMarker() {
     Marked->clearCurrentIndex();
     Marked->clearSelection();
-    DrawMarker();
+    Chart->SetMarker(Model->Curve(TGrowthColumn::Moves), std::nullopt);
 }
 
 std::optional<QString> TChartReadout::ReadoutAt(const QPoint& Pos) const {
