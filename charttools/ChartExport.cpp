@@ -204,7 +204,7 @@ std::optional<QString> SaveExported(const QString& Path, const TExported& File) 
 } // namespace
 
 std::optional<QString> SaveCsv(const QString& Path, const TGrowthModel& Growth) {
-    return SaveWhole(Path, GrowthTableText(Growth.AllRows(), QLatin1Char(',')).toUtf8());
+    return SaveWhole(Path, Growth.TableText(QLatin1Char(',')).toUtf8());
 }
 
 std::optional<QString> SavePng(const QString& Path, TChart& Chart, TPngSize Size) {

@@ -83,7 +83,11 @@ TDataTableWindow::TDataTableWindow(TChart* OnChart, TGrowthModel* Growth, TChart
     connect(Proxy, &QAbstractItemModel::modelReset, this, &TDataTableWindow::SummaryDue);
     ShowSummary();
 
-    connect(OnChart, &TChart::MarkerChanged, this, &TDataTableWindow::FollowMarker);
+    // The table's current row and the marker's selection follow each other
+    // across the proxy, whose rows are the model's; each stops where the
+    // other already is, so neither is followed back.
+    connect(Readout->Selection(), &QItemSelectionModel::currentChanged, this,
+            &TDataTableWindow::FollowMarker);
     connect(View->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TDataTableWindow::MoveMarkerTo);
 }
@@ -118,31 +122,28 @@ void TDataTableWindow::ShowSummary() {
 }
 
 void TDataTableWindow::FollowMarker() {
-    if (Following || Marker.isNull() || !isVisible()) {
+    if (Marker.isNull() || !isVisible()) {
         return;
     }
-    const std::optional<int> Row = Marker->Marker();
-    if (!Row || *Row >= Proxy->rowCount() || View->currentIndex().row() == *Row) {
+    const QModelIndex Marked = Marker->Selection()->currentIndex();
+    const QModelIndex Row = Proxy->mapFromSource(Marked);
+    if (!Row.isValid() || View->currentIndex().row() == Row.row()) {
         return;
     }
-    Following = true;
-    const QModelIndex At = Proxy->index(*Row, std::max(View->currentIndex().column(), 0));
+    const QModelIndex At = Row.siblingAtColumn(std::max(View->currentIndex().column(), 0));
     View->selectionModel()->setCurrentIndex(At, QItemSelectionModel::ClearAndSelect |
                                                     QItemSelectionModel::Rows);
     View->scrollTo(At);
-    Following = false;
 }
 
 void TDataTableWindow::MoveMarkerTo(const QModelIndex& Current) {
-    if (Following || !Current.isValid() || Marker.isNull() || Chart.isNull() || Model.isNull() ||
+    if (!Current.isValid() || Marker.isNull() || Model.isNull() ||
         Marker->Marker() == Current.row()) {
         return;
     }
-    Following = true;
     // On the curve the marker is on, as its keys keep it.
-    Marker->MoveMarker(Current.row(), TChartReadout::TMarkerMove::Shown,
-                       Model->ColumnOf(Chart->MarkedSeries()).value_or(TGrowthColumn::Moves));
-    Following = false;
+    Marker->MoveMarker(Proxy->mapToSource(Current).row(), TChartReadout::TMarkerMove::Shown,
+                       Marker->MarkedOn());
 }
 
 void TDataTableWindow::CopySelectedRows() const {
@@ -156,7 +157,7 @@ void TDataTableWindow::CopySelectedRows() const {
     if (Rows.isEmpty()) {
         return;
     }
-    QGuiApplication::clipboard()->setText(GrowthTableText(Proxy->RowsOf(Rows), QLatin1Char(',')));
+    QGuiApplication::clipboard()->setText(Proxy->TableText(Rows, QLatin1Char(',')));
 }
 
 bool TDataTableWindow::eventFilter(QObject* Watched, QEvent* Event) {

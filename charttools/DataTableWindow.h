@@ -14,7 +14,7 @@
 #include <QWidget>
 
 // A growth chart's data as a table a person reads: the rows of its growth
-// model in five columns (see TGrowthTableProxy), under a summary of them in
+// model in its columns and two more (see TGrowthTableProxy), under a summary of them in
 // sentences, which a screen reader hears as the table's description. The
 // table grows as a sweep adds rows.
 //
@@ -73,6 +73,4 @@ private:
     QLabel* SummaryLabel;
     QTableView* View;
     QTimer SummaryTimer;
-    // Set while one of the two follows the other, so that it is not followed back.
-    bool Following = false;
 };

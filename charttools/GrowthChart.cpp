@@ -4,14 +4,32 @@
 
 #include "ChartLookup.h"
 
+namespace {
+
+// The model of the design's two curves and MoreCurves, each of these drawn
+// by a series added to Chart for it.
+TGrowthModel* MakeRows(TChart* Chart, TLineSeries* ReferenceCurve, TLineSeries* MovesCurve,
+                       const std::vector<TGrowthCurve>& MoreCurves) {
+    std::vector<TGrowthCurve> Described = DesignCurves(ReferenceCurve, MovesCurve);
+    std::vector<TLineSeries*> Drawing{ReferenceCurve, MovesCurve};
+    for (const TGrowthCurve& Curve : MoreCurves) {
+        Described.push_back(Curve);
+        Drawing.push_back(Chart->AddSeries(Curve.Legend, Curve.Colour, Curve.Stroke));
+    }
+    return new TGrowthModel(std::move(Described), Drawing, Chart);
+}
+
+} // namespace
+
 // Made as the chart's first tool, so that it goes first, and no reader finds
 // it once its tools are going.
 TGrowthChart::TGrowthChart(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSeries* MovesCurve,
-                           TAnnouncer* Announcer, const QList<QAction*>& WindowEntries)
+                           TAnnouncer* Announcer, const QList<QAction*>& WindowEntries,
+                           const std::vector<TGrowthCurve>& MoreCurves)
     : QObject(OnChart), View(OnChart), Sweeping(new TSweepState(OnChart)),
       Folder(new TSaveFolder(OnChart, Announcer)),
-      Rows(new TGrowthModel(ReferenceCurve, MovesCurve, OnChart)),
-      Curves(new TCurveView(ReferenceCurve, MovesCurve, Rows, OnChart)),
+      Rows(MakeRows(OnChart, ReferenceCurve, MovesCurve, MoreCurves)),
+      Curves(new TCurveView(Rows, OnChart)),
       Marker(new TChartReadout(OnChart, Rows, Curves, Announcer)),
       Menu(new TChartActions(OnChart, Curves, Rows, Marker, Sweeping, Folder)),
       Telling(new TChartAnnouncer(OnChart, Rows, Announcer)),
@@ -23,11 +41,9 @@ TGrowthChart::TGrowthChart(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSe
     // description is a summary of the data).
     View->setWhatsThis(
         KeysHelp({&Marker->KeyTable(), &Replay->KeyTable(), &Menu->KeyTable(), &View->KeyTable()}));
-    // The log scale's switch, which takes no focus, is told a screen reader.
-    connect(Menu, &TChartActions::LogNChanged, Announcer, [Announcer](bool On) {
-        Announcer->Announce(On ? tr("Log scale for n, the powers of two evenly spaced")
-                               : tr("Linear scale for n"));
-    });
+    // What is told a screen reader about the chart, its announcer tells.
+    connect(Marker, &TChartReadout::MarkerTold, Telling, &TChartAnnouncer::TellMarker);
+    connect(Menu, &TChartActions::LogNChanged, Telling, &TChartAnnouncer::TellLogN);
     // With no play to stop, Escape puts the read-out away, as it would a tooltip.
     connect(Replay, &TChartPlayer::IdleEscape, Marker, &TChartReadout::HideReadout);
     TChartLookup<const TGrowthChart>::Enter(View, this);

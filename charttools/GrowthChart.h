@@ -24,7 +24,9 @@
 //
 // Made by the window for a chart and its two curves, the reference n·log2 n
 // and the measured moves, and owned by the chart; its tools are the chart's
-// children too and go with it.
+// children too and go with it. Its rows hold a value for each curve of a
+// list: those two, then any more a maker describes, which it draws by
+// series of its own on the chart.
 class TGrowthChart : public QObject {
     Q_OBJECT
 
@@ -32,7 +34,8 @@ public:
     // Tells a screen reader through the window's Announcer; the chart's menu
     // holds its own entries, then WindowEntries.
     TGrowthChart(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSeries* MovesCurve,
-                 TAnnouncer* Announcer, const QList<QAction*>& WindowEntries);
+                 TAnnouncer* Announcer, const QList<QAction*>& WindowEntries,
+                 const std::vector<TGrowthCurve>& MoreCurves = {});
     ~TGrowthChart() override;
 
     // The growth chart of Chart, if it has one.

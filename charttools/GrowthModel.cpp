@@ -5,16 +5,39 @@
 #include "ChartLookup.h"
 
 #include <algorithm>
+#include <numeric>
+
+namespace {
+
+int FirstOf(const std::vector<TGrowthCurve>& Curves, TCurveRole Role) {
+    const auto At = std::find_if(Curves.begin(), Curves.end(),
+                                 [Role](const TGrowthCurve& Curve) { return Curve.Role == Role; });
+    return At == Curves.end() ? 0 : static_cast<int>(At - Curves.begin());
+}
+
+} // namespace
 
 TGrowthModel::TGrowthModel(TLineSeries* ReferenceCurve, TLineSeries* MovesCurve, QObject* Owner)
-    : QAbstractTableModel(Owner), Chart(Owner), Curves{ReferenceCurve, MovesCurve},
-      Rows(std::min(ReferenceCurve->Count(), MovesCurve->Count())) {
-    for (const int Line : {OfReference, OfMoves}) {
-        connect(Curves[Line], &TLineSeries::PointAdded, this,
-                [this, Line](int Index) { Added(Line, Index); });
-        connect(Curves[Line], &TLineSeries::Cleared, this, &TGrowthModel::Cleared);
-        connect(Curves[Line], &TLineSeries::ShownAsChanged, this, &TGrowthModel::ShownAsChanged);
+    : TGrowthModel(DesignCurves(ReferenceCurve, MovesCurve), {ReferenceCurve, MovesCurve}, Owner) {}
+
+TGrowthModel::TGrowthModel(std::vector<TGrowthCurve> Curves,
+                           const std::vector<TLineSeries*>& DrawnBy, QObject* Owner)
+    : QAbstractTableModel(Owner), Chart(Owner), Described(std::move(Curves)),
+      Drawing(DrawnBy.begin(), DrawnBy.end()),
+      PairReference(FirstOf(Described, TCurveRole::Reference)),
+      PairMeasured(FirstOf(Described, TCurveRole::Measured)) {
+    Q_ASSERT(Described.size() == Drawing.size() && !Described.empty());
+    for (std::size_t K = 0; K < Drawing.size(); ++K) {
+        TLineSeries* const Line = Drawing[K];
+        connect(Line, &TLineSeries::ShownAsChanged, this, &TGrowthModel::ShownAsChanged);
+        if (!Written(static_cast<int>(K))) {
+            continue; // fed by the model, see Derive
+        }
+        connect(Line, &TLineSeries::PointAdded, this,
+                [this, K](int Index) { Added(static_cast<int>(K), Index); });
+        connect(Line, &TLineSeries::Cleared, this, &TGrowthModel::Cleared);
     }
+    Rebuild();
     TChartLookup<const TGrowthModel>::Enter(Owner, this);
 }
 
@@ -27,68 +50,106 @@ const TGrowthModel* TGrowthModel::Of(const QObject* Owner) {
 }
 
 int TGrowthModel::rowCount(const QModelIndex& Parent) const {
-    return Parent.isValid() ? 0 : Rows;
+    return Parent.isValid() ? 0 : Count();
 }
 
 int TGrowthModel::columnCount(const QModelIndex& Parent) const {
-    return Parent.isValid() ? 0 : Columns;
+    return Parent.isValid() ? 0 : static_cast<int>(Described.size()) + 1;
+}
+
+bool TGrowthModel::Written(int Line) const {
+    return !Described.at(static_cast<std::size_t>(Line)).OfN;
+}
+
+double TGrowthModel::Value(int Index, int Curve) const {
+    return Cells.at(static_cast<std::size_t>(Index) * Described.size() +
+                    static_cast<std::size_t>(Curve));
+}
+
+TLineSeries* TGrowthModel::Series(int Curve) const {
+    return Drawing.at(static_cast<std::size_t>(Curve));
+}
+
+int TGrowthModel::CurveOf(TGrowthColumn Column) const {
+    return Column == TGrowthColumn::Moves ? PairMeasured : PairReference;
 }
 
 std::optional<int> TGrowthModel::PointIndex(int Line, int Row) const {
-    const TLineSeries* Curve = Curves[static_cast<std::size_t>(Line)];
-    if (Curve == nullptr || Row < 0 || Row >= Rows) {
+    const TLineSeries* Points = Series(Line);
+    if (Points == nullptr || Row < 0 || Row >= Count()) {
         return std::nullopt;
     }
-    // The point not yet paired is not a row.
-    const int Index = Unpaired && Unpaired->Line == Line && Row >= Unpaired->Index ? Row + 1 : Row;
-    return Index < Curve->Count() ? std::optional(Index) : std::nullopt;
-}
-
-std::optional<QPointF> TGrowthModel::PointOf(int Line, int Row) const {
-    const auto Index = PointIndex(Line, Row);
-    return Index ? std::optional(Curves[static_cast<std::size_t>(Line)]->Point(*Index))
-                 : std::nullopt;
+    // The point of the row being written is no row yet.
+    const bool Ahead =
+        Writing && Writing->Done.at(static_cast<std::size_t>(Line)) && Row >= Writing->Index;
+    const int Index = Ahead ? Row + 1 : Row;
+    return Index < Points->Count() ? std::optional(Index) : std::nullopt;
 }
 
 TGrowthRow TGrowthModel::Row(int Index) const {
-    const QPointF Reference = PointOf(OfReference, Index).value_or(QPointF());
-    const QPointF Moves = PointOf(OfMoves, Index).value_or(QPointF());
-    return {Reference.x(), Reference.y(), Moves.y()};
+    return {N(Index), Value(Index, PairReference), Value(Index, PairMeasured)};
 }
 
 std::vector<TGrowthRow> TGrowthModel::AllRows() const {
     std::vector<TGrowthRow> All;
-    All.reserve(static_cast<std::size_t>(Rows));
-    for (int K = 0; K < Rows; ++K) {
+    All.reserve(Ns.size());
+    for (int K = 0; K < Count(); ++K) {
         All.push_back(Row(K));
     }
     return All;
 }
 
-int TGrowthModel::LineOf(TGrowthColumn Column) {
-    return Column == TGrowthColumn::Moves ? OfMoves : OfReference;
+QString TGrowthModel::TableText(QChar Separator) const {
+    std::vector<int> Every(Ns.size());
+    std::iota(Every.begin(), Every.end(), 0);
+    return TableText(Separator, Every);
+}
+
+QString TGrowthModel::TableText(QChar Separator, const std::vector<int>& Rows) const {
+    QString Text = QStringLiteral("n");
+    for (const TGrowthCurve& Curve : Described) {
+        Text += Separator + Curve.Id;
+    }
+    Text += QLatin1Char('\n');
+    for (const int K : Rows) {
+        if (K < 0 || K >= Count()) {
+            continue;
+        }
+        Text += ExactText(N(K));
+        for (int C = 0; C < static_cast<int>(Described.size()); ++C) {
+            Text += Separator + ExactText(Value(K, C));
+        }
+        Text += QLatin1Char('\n');
+    }
+    return Text;
+}
+
+std::optional<QPointF> TGrowthModel::ShownOf(int Index, int Curve) const {
+    const auto At = PointIndex(Curve, Index);
+    return At ? Series(Curve)->ShownPoint(*At) : std::nullopt;
 }
 
 std::optional<QPointF> TGrowthModel::Shown(int Index, TGrowthColumn Column) const {
-    const int Line = LineOf(Column);
-    const auto At = PointIndex(Line, Index);
-    return At ? Curves[static_cast<std::size_t>(Line)]->ShownPoint(*At) : std::nullopt;
+    return ShownOf(Index, CurveOf(Column));
 }
 
 std::optional<int> TGrowthModel::PointOfRow(TGrowthColumn Column, int Row) const {
-    return PointIndex(LineOf(Column), Row);
+    return PointIndex(CurveOf(Column), Row);
 }
 
-std::optional<int> TGrowthModel::RowOfPoint(TGrowthColumn Column, int Point) const {
-    const int Line = LineOf(Column);
+std::optional<int> TGrowthModel::RowOfCurvePoint(int Curve, int Point) const {
     int Row = Point;
-    if (Unpaired && Unpaired->Line == Line && Point >= Unpaired->Index) {
-        if (Point == Unpaired->Index) {
+    if (Writing && Writing->Done.at(static_cast<std::size_t>(Curve)) && Point >= Writing->Index) {
+        if (Point == Writing->Index) {
             return std::nullopt;
         }
         Row = Point - 1;
     }
-    return Row >= 0 && Row < Rows ? std::optional(Row) : std::nullopt;
+    return Row >= 0 && Row < Count() ? std::optional(Row) : std::nullopt;
+}
+
+std::optional<int> TGrowthModel::RowOfPoint(TGrowthColumn Column, int Point) const {
+    return RowOfCurvePoint(CurveOf(Column), Point);
 }
 
 bool TGrowthModel::Drawn(int Index) const {
@@ -96,17 +157,17 @@ bool TGrowthModel::Drawn(int Index) const {
 }
 
 const TLineSeries* TGrowthModel::Curve(TGrowthColumn Column) const {
-    return Curves[static_cast<std::size_t>(LineOf(Column))];
+    return Series(CurveOf(Column));
 }
 
 std::optional<TGrowthColumn> TGrowthModel::ColumnOf(const TLineSeries* Line) const {
     if (Line == nullptr) {
         return std::nullopt;
     }
-    if (Line == Curves[OfReference]) {
+    if (Line == Series(PairReference)) {
         return TGrowthColumn::Reference;
     }
-    if (Line == Curves[OfMoves]) {
+    if (Line == Series(PairMeasured)) {
         return TGrowthColumn::Moves;
     }
     return std::nullopt;
@@ -116,76 +177,134 @@ QVariant TGrowthModel::data(const QModelIndex& Index, int Role) const {
     if (!checkIndex(Index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
         return {};
     }
-    const auto Column = static_cast<TGrowthColumn>(Index.column());
+    const int Curve = Index.column() - 1;
     if (Role == ShownRole) {
-        const auto At = Shown(Index.row(), Column);
+        const auto At = ShownOf(Index.row(), Curve < 0 ? PairReference : Curve);
         if (!At) {
             return {};
         }
-        return Column == TGrowthColumn::N ? At->x() : At->y();
+        return Curve < 0 ? At->x() : At->y();
     }
     if (Role != Qt::DisplayRole && Role != ValueRole) {
         return {};
     }
-    const auto Point = PointOf(LineOf(Column), Index.row());
-    if (!Point) {
-        return {};
-    }
-    const double Value = Column == TGrowthColumn::N ? Point->x() : Point->y();
-    return Role == ValueRole ? QVariant(Value) : QVariant(ExactText(Value));
+    const double Figure = Curve < 0 ? N(Index.row()) : Value(Index.row(), Curve);
+    return Role == ValueRole ? QVariant(Figure) : QVariant(ExactText(Figure));
 }
 
 QVariant TGrowthModel::headerData(int Section, Qt::Orientation Orientation, int Role) const {
     if (Orientation != Qt::Horizontal || Role != Qt::DisplayRole || Section < 0 ||
-        Section >= Columns) {
+        Section >= columnCount()) {
         return {};
     }
     // In words, as a screen reader speaks them.
-    switch (static_cast<TGrowthColumn>(Section)) {
-    case TGrowthColumn::N:
-        return tr("n");
-    case TGrowthColumn::Reference:
-        return tr("n log2 n");
-    case TGrowthColumn::Moves:
-        return tr("moves");
-    }
-    return {};
+    return Section == 0 ? tr("n") : Described.at(static_cast<std::size_t>(Section - 1)).Name;
 }
 
 void TGrowthModel::Added(int Line, int Index) {
-    const int Here = Curves[static_cast<std::size_t>(Line)]->Count();
-    const int There = Curves[static_cast<std::size_t>(1 - Line)]->Count();
-    if (Unpaired && Unpaired->Line != Line && Unpaired->Index == Index && Here == There &&
-        Here == Rows + 1) {
-        // This point completes the row the other curve began.
-        beginInsertRows({}, Index, Index);
-        Unpaired.reset();
-        ++Rows;
-        endInsertRows();
+    const auto K = static_cast<std::size_t>(Line);
+    const int Here = Series(Line)->Count();
+    const QPointF Point = Series(Line)->Point(Index);
+    if (Writing && !Writing->Done.at(K) && Writing->Index == Index && Here == Count() + 1) {
+        Writing->Done.at(K) = true;
+    } else if (!Writing && Here == Count() + 1 && OthersHoldRows(Line)) {
+        Writing = TWriting{Index, Point.x(), std::vector<double>(Described.size(), 0.0),
+                           std::vector<bool>(Described.size(), false)};
+        for (std::size_t C = 0; C < Described.size(); ++C) {
+            // The curves no series writes hold nothing of the row until it is whole.
+            Writing->Done.at(C) = C == K;
+        }
+    } else {
+        Rebuild();
         return;
     }
-    if (!Unpaired && Here == Rows + 1 && There == Rows) {
-        Unpaired = TUnpaired{Line, Index}; // no row yet: the other curve's point is to come
-        return;
+    Writing->Values.at(K) = Point.y();
+    if (Line == PairReference) {
+        Writing->N = Point.x(); // the n column is the reference curve's x
     }
+    for (std::size_t C = 0; C < Described.size(); ++C) {
+        if (Written(static_cast<int>(C)) && !Writing->Done.at(C)) {
+            return; // another curve's point is to come
+        }
+    }
+    const TWriting Whole = std::move(*Writing);
+    const auto Width = static_cast<std::ptrdiff_t>(Described.size());
+    beginInsertRows({}, Whole.Index, Whole.Index);
+    Writing.reset();
+    Ns.insert(Ns.begin() + Whole.Index, Whole.N);
+    Cells.insert(Cells.begin() + Whole.Index * Width, Whole.Values.begin(), Whole.Values.end());
+    Derive(Whole.Index);
+    endInsertRows();
+}
+
+bool TGrowthModel::OthersHoldRows(int Line) const {
+    for (int C = 0; C < static_cast<int>(Described.size()); ++C) {
+        if (C != Line && Written(C) && (Series(C) == nullptr || Series(C)->Count() != Count())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void TGrowthModel::Derive(int Index) {
+    for (std::size_t C = 0; C < Described.size(); ++C) {
+        if (const auto& OfN = Described[C].OfN) {
+            const double Figure = OfN(N(Index));
+            Cells.at(static_cast<std::size_t>(Index) * Described.size() + C) = Figure;
+            if (TLineSeries* const Line = Drawing[C]) {
+                Line->AddXY(N(Index), Figure);
+            }
+        }
+    }
+}
+
+void TGrowthModel::Rebuild() {
     beginResetModel();
-    Unpaired.reset();
-    Rows = std::min(Here, There);
+    Writing.reset();
+    int Rows = -1;
+    for (std::size_t C = 0; C < Described.size(); ++C) {
+        const TLineSeries* Line = Drawing[C];
+        if (Written(static_cast<int>(C))) {
+            Rows = Line == nullptr ? 0 : Rows < 0 ? Line->Count() : std::min(Rows, Line->Count());
+        } else if (Drawing[C] != nullptr) {
+            Drawing[C]->Clear();
+        }
+    }
+    Rows = std::max(Rows, 0);
+    const int NFrom = Written(PairReference) ? PairReference : PairMeasured;
+    Ns.assign(static_cast<std::size_t>(Rows), 0.0);
+    Cells.assign(static_cast<std::size_t>(Rows) * Described.size(), 0.0);
+    for (int K = 0; K < Rows; ++K) {
+        Ns[static_cast<std::size_t>(K)] = Series(NFrom)->Point(K).x();
+        for (std::size_t C = 0; C < Described.size(); ++C) {
+            if (Written(static_cast<int>(C))) {
+                Cells[static_cast<std::size_t>(K) * Described.size() + C] =
+                    Drawing[C]->Point(K).y();
+            }
+        }
+        Derive(K);
+    }
     endResetModel();
 }
 
 void TGrowthModel::Cleared() {
     // Whichever curve is emptied first takes every row with it.
-    Unpaired.reset();
-    if (Rows > 0) {
-        beginRemoveRows({}, 0, Rows - 1);
-        Rows = 0;
+    Writing.reset();
+    for (std::size_t C = 0; C < Described.size(); ++C) {
+        if (!Written(static_cast<int>(C)) && Drawing[C] != nullptr) {
+            Drawing[C]->Clear();
+        }
+    }
+    if (Count() > 0) {
+        beginRemoveRows({}, 0, Count() - 1);
+        Ns.clear();
+        Cells.clear();
         endRemoveRows();
     }
 }
 
 void TGrowthModel::ShownAsChanged() {
-    if (Rows > 0) {
-        emit dataChanged(index(0, 0), index(Rows - 1, Columns - 1), {ShownRole});
+    if (Count() > 0) {
+        emit dataChanged(index(0, 0), index(Count() - 1, columnCount() - 1), {ShownRole});
     }
 }

@@ -50,15 +50,17 @@ namespace {
 Tone::TSoundAt SoundAt(const TSoundView& View, double AtX,
                        TPlayhead::TPass Pass = TPlayhead::TPass::Both) {
     Tone::TSoundAt At;
-    // The voices' order: the moves, then n·log2 n (see TSoundView).
-    const std::array<bool, 2> Plays{Pass != TPlayhead::TPass::Reference,
-                                    Pass != TPlayhead::TPass::Moves};
-    for (std::size_t K = 0; K < View.Points.size(); ++K) {
-        if (!Plays.at(K)) {
+    for (const TSoundCurve& Curve : View.Curves) {
+        const bool Plays = Curve.Role == TCurveRole::Measured ? Pass != TPlayhead::TPass::Reference
+                                                              : Pass != TPlayhead::TPass::Moves;
+        const auto Slot = static_cast<std::size_t>(
+            std::find(Tone::Voices.begin(), Tone::Voices.end(), Curve.Voice) -
+            Tone::Voices.begin());
+        if (!Plays || At.Hz.at(Slot)) {
             continue;
         }
-        if (const auto Y = GrowthScore::CurveAt(View.Points.at(K), AtX)) {
-            At.Hz.at(K) = GrowthScore::PitchHz(*Y, View);
+        if (const auto Y = GrowthScore::CurveAt(Curve.Points, AtX)) {
+            At.Hz.at(Slot) = GrowthScore::PitchHz(*Y, View);
         }
     }
     At.Pan = GrowthScore::PanAt(AtX, View);

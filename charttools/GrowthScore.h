@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "GrowthCurves.h"
 #include "SoundRender.h"
 #include "ToneSynth.h"
 
@@ -13,12 +14,21 @@
 #include <utility>
 #include <vector>
 
-// A growth chart as an audio graph: its curves as drawn, heard as two voices
-// (the moves bright, n·log2 n soft), with y as pitch and x as pan.
+// One curve of a growth chart as it is heard: the voice that plays it, what
+// it stands for (a replay's passes play the references and the measured
+// counts apart), and its points as drawn, in order of x.
+struct TSoundCurve {
+    Tone::TVoice Voice = Tone::TVoice::Bright;
+    TCurveRole Role = TCurveRole::Measured;
+    std::vector<QPointF> Points;
+};
+
+// A growth chart as an audio graph: its curves as drawn, each heard in its
+// voice (the moves bright, n·log2 n soft), with y as pitch and x as pan.
 struct TSoundView {
-    // Each voice's points as drawn, in order of x: [0] the moves, [1] n·log2 n
-    // (the order of Tone::Voices).
-    std::array<std::vector<QPointF>, 2> Points;
+    // The curves heard, in the order of the chart's curves. Where two curves
+    // have one voice, the voice plays the first that sounds at a point.
+    std::vector<TSoundCurve> Curves;
     // The axes' ranges as plotted.
     std::pair<double, double> X;
     std::pair<double, double> Y;

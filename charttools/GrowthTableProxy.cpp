@@ -8,10 +8,10 @@
 #include <cmath>
 
 TGrowthTableProxy::TGrowthTableProxy(TGrowthModel* Growth, QObject* Parent)
-    : QAbstractProxyModel(Parent), Model(Growth) {
+    : QAbstractProxyModel(Parent), Model(Growth), Width(Growth->columnCount() + 2) {
     setSourceModel(Growth);
     // The model is a flat table whose columns never change: its rows are
-    // followed one for one, in all five columns.
+    // followed one for one, in all the table's columns.
     connect(Growth, &QAbstractItemModel::rowsAboutToBeInserted, this,
             [this](const QModelIndex&, int First, int Last) { beginInsertRows({}, First, Last); });
     connect(Growth, &QAbstractItemModel::rowsInserted, this, [this] { endInsertRows(); });
@@ -32,7 +32,7 @@ TGrowthTableProxy::TGrowthTableProxy(TGrowthModel* Growth, QObject* Parent)
                 if (Roles.isEmpty() || Roles.contains(Qt::DisplayRole) ||
                     Roles.contains(TGrowthModel::ValueRole)) {
                     emit dataChanged(index(TopLeft.row(), 0),
-                                     index(BottomRight.row(), Columns - 1));
+                                     index(BottomRight.row(), columnCount() - 1));
                 }
             });
 }
@@ -49,15 +49,30 @@ int TGrowthTableProxy::rowCount(const QModelIndex& Parent) const {
     return Parent.isValid() || sourceModel() == nullptr ? 0 : sourceModel()->rowCount();
 }
 
+int TGrowthTableProxy::ModelColumns() const {
+    return Width - 2;
+}
+
 int TGrowthTableProxy::columnCount(const QModelIndex& Parent) const {
-    return Parent.isValid() ? 0 : Columns;
+    return Parent.isValid() ? 0 : Width;
+}
+
+std::optional<TGrowthTableProxy::TAdded> TGrowthTableProxy::Added(int Column) const {
+    const int Past = Column - ModelColumns();
+    if (Past == 0) {
+        return TAdded::Difference;
+    }
+    if (Past == 1) {
+        return TAdded::Ratio;
+    }
+    return std::nullopt;
 }
 
 QModelIndex TGrowthTableProxy::mapToSource(const QModelIndex& ProxyIndex) const {
     if (!ProxyIndex.isValid() || sourceModel() == nullptr) {
         return {};
     }
-    const int Column = ProxyIndex.column() < TGrowthModel::Columns ? ProxyIndex.column() : 0;
+    const int Column = ProxyIndex.column() < ModelColumns() ? ProxyIndex.column() : 0;
     return sourceModel()->index(ProxyIndex.row(), Column);
 }
 
@@ -65,18 +80,16 @@ QModelIndex TGrowthTableProxy::mapFromSource(const QModelIndex& SourceIndex) con
     return SourceIndex.isValid() ? index(SourceIndex.row(), SourceIndex.column()) : QModelIndex();
 }
 
-std::optional<double> TGrowthTableProxy::Value(int Row, TTableColumn Column) const {
+std::optional<double> TGrowthTableProxy::Value(int Row, int Column) const {
+    const std::optional<TAdded> Of = Added(Column);
+    if (!Of) {
+        return Column == 0 ? Model->N(Row) : Model->Value(Row, Column - 1);
+    }
     const TGrowthRow Figures = Model->Row(Row);
-    switch (Column) {
-    case TTableColumn::N:
-        return Figures.N;
-    case TTableColumn::Reference:
-        return Figures.Reference;
-    case TTableColumn::Moves:
-        return Figures.Moves;
-    case TTableColumn::Difference:
+    switch (*Of) {
+    case TAdded::Difference:
         return Figures.Moves - Figures.Reference;
-    case TTableColumn::Ratio:
+    case TAdded::Ratio:
         return Figures.Reference > 0.0 ? std::optional(Figures.Moves / Figures.Reference)
                                        : std::nullopt;
     }
@@ -94,8 +107,7 @@ QVariant TGrowthTableProxy::data(const QModelIndex& Index, int Role) const {
     if (Role != Qt::DisplayRole && Role != ValueRole) {
         return {};
     }
-    const auto Column = static_cast<TTableColumn>(Index.column());
-    const std::optional<double> Figure = Value(Index.row(), Column);
+    const std::optional<double> Figure = Value(Index.row(), Index.column());
     if (!Figure) {
         return Role == ValueRole ? QVariant() : QVariant(QString());
     }
@@ -103,44 +115,35 @@ QVariant TGrowthTableProxy::data(const QModelIndex& Index, int Role) const {
         return *Figure;
     }
     const QLocale Locale = NumberLocale();
-    switch (Column) {
-    case TTableColumn::N:
-    case TTableColumn::Moves:
-        return Locale.toString(static_cast<qlonglong>(std::llround(*Figure)));
-    case TTableColumn::Reference:
-    case TTableColumn::Difference:
-        return Locale.toString(*Figure, 'f', 2);
-    case TTableColumn::Ratio:
-        return Locale.toString(*Figure, 'f', 4);
-    }
-    return {};
+    const std::optional<TAdded> Of = Added(Index.column());
+    const int Decimals =
+        !Of                         ? (Index.column() == 0
+                                           ? 0
+                                           : Model->Curves().at(static_cast<std::size_t>(Index.column() - 1)).Decimals)
+        : *Of == TAdded::Difference ? 2
+                                    : 4;
+    return Decimals == 0 ? Locale.toString(static_cast<qlonglong>(std::llround(*Figure)))
+                         : Locale.toString(*Figure, 'f', Decimals);
 }
 
 QVariant TGrowthTableProxy::headerData(int Section, Qt::Orientation Orientation, int Role) const {
-    if (Orientation != Qt::Horizontal || Section < 0 || Section >= Columns) {
+    if (Orientation != Qt::Horizontal || Section < 0 || Section >= columnCount()) {
         return QAbstractProxyModel::headerData(Section, Orientation, Role);
     }
-    const auto Column = static_cast<TTableColumn>(Section);
-    if (Role == Qt::DisplayRole && !Model.isNull()) {
-        // In words, as a screen reader speaks them; the model's own three.
-        switch (Column) {
-        case TTableColumn::Difference:
-            return tr("difference");
-        case TTableColumn::Ratio:
-            return tr("ratio");
-        default:
+    const std::optional<TAdded> Of = Added(Section);
+    if (Role == Qt::DisplayRole) {
+        // In words, as a screen reader speaks them; the model's own first.
+        if (!Of) {
             return Model->headerData(Section, Orientation, Role);
         }
+        return *Of == TAdded::Difference ? tr("difference") : tr("ratio");
     }
     if (Role == Qt::ToolTipRole) {
-        switch (Column) {
-        case TTableColumn::Difference:
-            return tr("moves minus n log2 n");
-        case TTableColumn::Ratio:
-            return tr("moves divided by n log2 n");
-        default:
+        if (!Of) {
             return {};
         }
+        return *Of == TAdded::Difference ? tr("moves minus n log2 n")
+                                         : tr("moves divided by n log2 n");
     }
     if (Role == Qt::TextAlignmentRole) {
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
@@ -148,16 +151,12 @@ QVariant TGrowthTableProxy::headerData(int Section, Qt::Orientation Orientation,
     return {};
 }
 
-std::vector<TGrowthRow> TGrowthTableProxy::RowsOf(const QList<int>& Rows) const {
-    QList<int> Ordered = Rows;
+QString TGrowthTableProxy::TableText(const QList<int>& Rows, QChar Separator) const {
+    if (Model.isNull()) {
+        return {};
+    }
+    std::vector<int> Ordered(Rows.begin(), Rows.end());
     std::sort(Ordered.begin(), Ordered.end());
     Ordered.erase(std::unique(Ordered.begin(), Ordered.end()), Ordered.end());
-    std::vector<TGrowthRow> Result;
-    Result.reserve(static_cast<std::size_t>(Ordered.size()));
-    for (const int Row : Ordered) {
-        if (!Model.isNull() && Row >= 0 && Row < Model->Count()) {
-            Result.push_back(Model->Row(Row));
-        }
-    }
-    return Result;
+    return Model->TableText(Separator, Ordered);
 }

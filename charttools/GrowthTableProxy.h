@@ -10,21 +10,18 @@
 #include <optional>
 #include <vector>
 
-// The columns a person reads in the data table: the growth model's three,
-// then the difference moves - n·log2 n and the ratio moves ÷ n·log2 n.
-enum class TTableColumn { N, Reference, Moves, Difference, Ratio };
-
-// A growth model's rows as a person reads them: five columns, each value in
-// the user's number format (see NumberLocale), n and moves whole, n·log2 n
-// and the difference to two decimals, the ratio to four (empty where
+// A growth model's rows as a person reads them: the model's columns (n, then
+// one per curve), then the difference moves - n·log2 n and the ratio
+// moves ÷ n·log2 n, each value in the user's number format (see
+// NumberLocale), n whole, each curve to its decimals (n·log2 n two, moves
+// none), the difference to two decimals, the ratio to four (empty where
 // n·log2 n is 0), right-aligned, with headers in words. The growth model
-// keeps its own three columns and roles; this only reads it, and follows
-// its rows as they come (one by one in a sweep), go and are reset.
+// keeps its own columns and roles; this only reads it, and follows its rows
+// as they come (one by one in a sweep), go and are reset.
 class TGrowthTableProxy : public QAbstractProxyModel {
     Q_OBJECT
 
 public:
-    static constexpr int Columns = 5;
     // The value as a double (DisplayRole has the text a person reads); none
     // for the ratio where n·log2 n is 0.
     static constexpr int ValueRole = TGrowthModel::ValueRole;
@@ -38,18 +35,27 @@ public:
     QVariant data(const QModelIndex& Index, int Role = Qt::DisplayRole) const override;
     QVariant headerData(int Section, Qt::Orientation Orientation,
                         int Role = Qt::DisplayRole) const override;
-    // The model's column 0 to 2 for the first three columns; the other two,
-    // which the model lacks, map to its n column of the same row.
+    // The model's own column for the model's columns; the last two, which the
+    // model lacks, map to its n column of the same row.
     QModelIndex mapToSource(const QModelIndex& ProxyIndex) const override;
     QModelIndex mapFromSource(const QModelIndex& SourceIndex) const override;
 
-    // The rows of Growth for the table's Rows, in ascending order.
-    std::vector<TGrowthRow> RowsOf(const QList<int>& Rows) const;
+    // The table's Rows as the model's plain text (see TGrowthModel::TableText),
+    // in ascending order, each once; empty once the model is gone.
+    QString TableText(const QList<int>& Rows, QChar Separator) const;
 
 private:
+    // The two figures the table adds after the model's columns.
+    enum class TAdded { Difference, Ratio };
+    // The one Column is, none for a model's column.
+    std::optional<TAdded> Added(int Column) const;
+    int ModelColumns() const;
     // The figure of Column in row Row, or none (the ratio where n·log2 n is 0).
-    std::optional<double> Value(int Row, TTableColumn Column) const;
+    std::optional<double> Value(int Row, int Column) const;
 
     // Gone with its chart, which may go before the table.
     QPointer<const TGrowthModel> Model;
+    // The model's columns and the two added, which stay as they are while
+    // the model lives and after.
+    int Width;
 };

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TChartAccessible.h"
 
-#include "GrowthChart.h"
+#include "CurveView.h"
 #include "GrowthModel.h"
 #include "ScreenReaderWorkarounds.h"
+#include "TChartReadout.h"
 
 #include <QAccessibleEvent>
 #include <QCoreApplication>
@@ -55,7 +56,7 @@ public:
         switch (Type) {
         case QAccessible::Name:
         case QAccessible::Value:
-            return Spoken(Table->Model()->Row(Row));
+            return Spoken(*Table->Model());
         default:
             return {};
         }
@@ -69,12 +70,13 @@ public:
         }
         const TChart* Chart = Table->Chart();
         const TGrowthModel* Model = Table->Model();
-        const auto Of = static_cast<TGrowthColumn>(Column);
-        const auto Drawn = Model->Shown(Row, Of);
+        // The n column's point is the reference curve's.
+        const int Of = Column > 0 ? Column - 1 : Model->CurveOf(TGrowthColumn::N);
+        const auto Drawn = Model->ShownOf(Row, Of);
         if (!Drawn) {
             return {};
         }
-        const QPointF InChart = Chart->chart()->mapToPosition(*Drawn, Model->Curve(Of)->View());
+        const QPointF InChart = Chart->chart()->mapToPosition(*Drawn, Model->Series(Of)->View());
         const QPoint InView = Chart->mapFromScene(Chart->chart()->mapToScene(InChart));
         const QPoint OnScreen = Chart->viewport()->mapToGlobal(InView);
         return {OnScreen - QPoint(4, 4), QSize(9, 9)};
@@ -116,20 +118,16 @@ private:
     // focused cell, which a reader reads alone where it reads a cell, not
     // the row (Orca's "Speak cell"), so that a step there says the view's
     // figure too. A reader reads the row's cells, so that is all a step says.
-    QString Spoken(const TGrowthRow& Of) const {
-        switch (static_cast<TGrowthColumn>(Column)) {
-        case TGrowthColumn::N:
-            if (const QString Ratio = SpokenRatio(Of); Table->RatioShown() && !Ratio.isEmpty()) {
-                return QCoreApplication::translate("GrowthTable", "%1, %2")
-                    .arg(SpokenValue(Of.N), Ratio);
-            }
-            return SpokenValue(Of.N);
-        case TGrowthColumn::Reference:
-            return SpokenValue(Of.Reference);
-        case TGrowthColumn::Moves:
-            return SpokenValue(Of.Moves);
+    QString Spoken(const TGrowthModel& Rows) const {
+        if (Column > 0) {
+            return SpokenValue(Rows.Value(Row, Column - 1));
         }
-        return {};
+        if (const QString Ratio = SpokenRatio(Rows.Row(Row));
+            Table->RatioShown() && !Ratio.isEmpty()) {
+            return QCoreApplication::translate("GrowthTable", "%1, %2")
+                .arg(SpokenValue(Rows.N(Row)), Ratio);
+        }
+        return SpokenValue(Rows.N(Row));
     }
 
     TChartAccessible* Table;
@@ -171,8 +169,8 @@ void* TChartAccessible::interface_cast(QAccessible::InterfaceType Type) {
 }
 
 bool TChartAccessible::RatioShown() const {
-    const TGrowthChart* Growth = TGrowthChart::Of(widget());
-    return Growth != nullptr && Growth->Actions()->RatioView();
+    const TCurveView* Drawn = TCurveView::Of(widget());
+    return Drawn != nullptr && Drawn->Ratio();
 }
 
 QString TChartAccessible::text(QAccessible::Text Type) const {
@@ -262,16 +260,14 @@ void TChartAccessible::RenewCell(int Row, int Column) {
 }
 
 std::optional<std::pair<int, int>> TChartAccessible::CurrentCell() const {
-    const TChart* View = Chart();
-    const TGrowthModel* Rows = Model();
-    const auto Column = Rows != nullptr ? Rows->ColumnOf(View->MarkedSeries()) : std::nullopt;
-    const std::optional<int> Point = View->MarkedPoint();
-    const std::optional<int> Row =
-        Column && Point ? Rows->RowOfPoint(*Column, *Point) : std::nullopt;
-    if (!Row) {
+    // The marker's selection: its current cell is the marker's row, on its
+    // curve's column.
+    const QItemSelectionModel* Marker = TChartReadout::MarkerOf(widget());
+    const QModelIndex At = Marker != nullptr ? Marker->currentIndex() : QModelIndex();
+    if (!At.isValid() || At.row() >= rowCount()) {
         return std::nullopt;
     }
-    return std::pair(*Row, static_cast<int>(*Column));
+    return std::pair(At.row(), At.column());
 }
 
 std::optional<std::pair<int, int>> TChartAccessible::FocusCell() const {
@@ -308,10 +304,22 @@ QString TChartAccessible::rowDescription(int Row) const {
     if (Row < 0 || Row >= rowCount()) {
         return {};
     }
-    const TGrowthRow Of = Model()->Row(Row);
-    return RatioShown() ? QCoreApplication::translate("GrowthTable", "n %1, %2")
-                              .arg(SpokenValue(Of.N), SpokenRatio(Of))
-                        : SpokenRow(Of);
+    const TGrowthModel* Rows = Model();
+    const TGrowthRow Of = Rows->Row(Row);
+    QString Text = RatioShown() ? QCoreApplication::translate("GrowthTable", "n %1, %2")
+                                      .arg(SpokenValue(Of.N), SpokenRatio(Of))
+                                : SpokenRow(Of);
+    // The curves past the design's pair, each by its name.
+    const std::vector<TGrowthCurve>& Curves = Rows->Curves();
+    for (int K = 0; K < static_cast<int>(Curves.size()); ++K) {
+        if (K != Rows->CurveOf(TGrowthColumn::Reference) &&
+            K != Rows->CurveOf(TGrowthColumn::Moves)) {
+            Text = QCoreApplication::translate("GrowthTable", "%1, %2")
+                       .arg(Text, Curves[static_cast<std::size_t>(K)].Name + QLatin1Char(' ') +
+                                      SpokenValue(Rows->Value(Row, K)));
+        }
+    }
+    return Text;
 }
 
 int TChartAccessible::selectedRowCount() const {
@@ -378,6 +386,16 @@ TChartAnnouncer::TChartAnnouncer(TChart* OnChart, const TGrowthModel* Growth, TA
     connect(Growth, &QAbstractItemModel::rowsInserted, this, &TChartAnnouncer::Changed);
     connect(Growth, &QAbstractItemModel::rowsRemoved, this, &TChartAnnouncer::Changed);
     connect(Growth, &QAbstractItemModel::modelReset, this, &TChartAnnouncer::Changed);
+}
+
+void TChartAnnouncer::TellMarker(bool MovedUntold) {
+    AnnounceMarker(Chart, MovedUntold);
+}
+
+// The switch takes no focus, so a reader hears of it from no control.
+void TChartAnnouncer::TellLogN(bool On) {
+    Teller->Announce(On ? tr("Log scale for n, the powers of two evenly spaced")
+                        : tr("Linear scale for n"));
 }
 
 void TChartAnnouncer::Changed() {

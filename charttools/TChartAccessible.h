@@ -16,9 +16,11 @@ class TGrowthModel;
 
 // What a screen reader finds in a growth chart (its rows: the growth model it
 // serves, see TGrowthModel::Of): a table, so that a reader offers its table
-// commands, of one row per size with the columns n, n·log2 n and moves, each
-// cell a figure as spoken (SpokenValue), the n's with the ratio in the ratio
-// view. Its name says it is a chart; its description is a
+// commands, of one row per size with the model's columns, n and one per
+// curve (n·log2 n and moves), each cell a figure as spoken (SpokenValue),
+// the n's with the ratio in the ratio view. How it is drawn (the ratio view)
+// and where the marker is, it finds by the chart too (TCurveView::Of,
+// TChartReadout::MarkerOf). Its name says it is a chart; its description is a
 // one-sentence summary of the data (see GrowthSummary) and that F1 tells the
 // keys, or, for a chart given a description of its own (one kept empty),
 // that one; its help the keys.
@@ -100,16 +102,24 @@ private:
 // moves it), so the reader may hold its old cell as focused.
 void AnnounceMarker(TChart* Chart, bool MovedUntold = false);
 
-// Tells a screen reader that Chart's summary changed as its rows (Growth) do,
-// through the window's Announcer, at its pace (so once more after the last
-// change); and, as the focus comes to the chart, that it is on the marker's
-// cell. Owned by the chart; made with the chart's tools, so that it follows
-// the rows from the start, whenever a reader first asks for the chart.
+// What a screen reader is told about a growth chart, all of it: that the
+// chart's summary changed as its rows (Growth) do, through the window's
+// Announcer, at its pace (so once more after the last change); as the focus
+// comes to the chart, that it is on the marker's cell; a move of the marker
+// and the log scale's switch, as the tools signal them (the growth chart
+// connects them). Owned by the chart; made with the chart's tools, so that
+// it follows the rows from the start, whenever a reader first asks for the
+// chart.
 class TChartAnnouncer : public QObject {
     Q_OBJECT
 
 public:
     TChartAnnouncer(TChart* Chart, const TGrowthModel* Growth, TAnnouncer* Announcer);
+
+    // The marker moved (see AnnounceMarker).
+    void TellMarker(bool MovedUntold);
+    // The log scale for n was switched On or off.
+    void TellLogN(bool On);
 
 private:
     void Changed();

@@ -132,7 +132,7 @@ void TChartActions::ShowDataTable() {
 }
 
 void TChartActions::CopyData() const {
-    QGuiApplication::clipboard()->setText(GrowthTableText(Model->AllRows(), QLatin1Char('\t')));
+    QGuiApplication::clipboard()->setText(Model->TableText(QLatin1Char('\t')));
 }
 
 void TChartActions::SaveDataAsCsv() {

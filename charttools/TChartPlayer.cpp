@@ -201,7 +201,7 @@ void TChartPlayer::Start(double FromN, TDirection Direction) {
     // The axes stay as they are: the fitted view, or the user's zoom.
     Chart->HoldAxes(true);
     Now = TState::Playing;
-    ShownRow.reset();
+    HeadShown = false;
     // The ranges the pitch and the pan stand for: y as plotted, and n.
     const QValueAxis* Y = Chart->AxisY();
     const QString YRange = (View->Ratio() ? tr("ratio %1 to %2") : tr("moves %1 to %2"))
@@ -288,11 +288,12 @@ void TChartPlayer::ShowHead() {
     }
     View->SetPlayWindow(Reach);
     Chart->ShowChangedView();
-    if (const std::optional<int> Row = RowAtHead(); Row && Row != ShownRow) {
-        ShownRow = Row;
-        Readout->MoveMarker(*Row, TChartReadout::TMarkerMove::Shown,
-                            Head.Pass() == TPlayhead::TPass::Reference ? TGrowthColumn::Reference
-                                                                       : TGrowthColumn::Moves);
+    const TGrowthColumn On = Head.Pass() == TPlayhead::TPass::Reference ? TGrowthColumn::Reference
+                                                                        : TGrowthColumn::Moves;
+    if (const std::optional<int> Row = RowAtHead();
+        Row && (!HeadShown || Row != Readout->Marker() || On != Readout->MarkedOn())) {
+        HeadShown = true;
+        Readout->MoveMarker(*Row, TChartReadout::TMarkerMove::Shown, On);
     }
 }
 
@@ -313,13 +314,14 @@ void TChartPlayer::Pause(TPauseTold Told) {
     Ticks.stop();
     Now = TState::Paused;
     emit HeadStopped(false);
-    if (Told == TPauseTold::Alone || !ShownRow) {
+    const std::optional<int> Marker = Readout->Marker();
+    if (Told == TPauseTold::Alone || !HeadShown || !Marker) {
         Teller->Announce(tr("Paused"));
         return;
     }
     // The moves before n log2 n, so that a braille display of 32 cells
     // shows n and the moves whole.
-    const TGrowthRow Row = Model->Row(*ShownRow);
+    const TGrowthRow Row = Model->Row(*Marker);
     Teller->Announce(
         tr("Paused at n %1, moves %2, n log2 n %3")
             .arg(SpokenValue(Row.N), SpokenValue(Row.Moves), SpokenValue(Row.Reference)));

@@ -153,7 +153,9 @@ private:
     std::size_t DurationIndex = 2;
     // The play, its head on its way to the end; the range in view sets its pace.
     TPlayhead Head;
-    std::optional<int> ShownRow;
+    // Whether the play has put the marker at its head yet: it is at the
+    // head's row from then on, and a pause tells that row.
+    bool HeadShown = false;
     QTimer Ticks;
     QElapsedTimer Clock; // since the play started or resumed
     qint64 LastTickNs = 0;

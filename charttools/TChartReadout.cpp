@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TChartReadout.h"
 
+#include "ChartLookup.h"
 #include "GoToDialog.h"
 #include "GrowthPeaks.h"
 #include "Modal.h"
-#include "TChartAccessible.h"
 
 #include <QAction>
+#include <QItemSelectionModel>
 #include <QPointer>
 #include <QToolTip>
 
@@ -16,14 +17,21 @@
 #include <cmath>
 #include <utility>
 
-TChartReadout::TChartReadout(TChart* OnChart, const TGrowthModel* Growth, const TCurveView* Curves,
+TChartReadout::TChartReadout(TChart* OnChart, TGrowthModel* Growth, const TCurveView* Curves,
                              TAnnouncer* Announcer)
-    : QObject(OnChart), Chart(OnChart), Model(Growth), Drawing(Curves), Teller(Announcer) {
+    : QObject(OnChart), Chart(OnChart), Model(Growth), Drawing(Curves), Teller(Announcer),
+      Marked(new QItemSelectionModel(Growth, this)) {
     connect(Chart, &TChart::ToolTipWanted, this, &TChartReadout::ShowToolTip);
     connect(Chart, &TChart::ZoomCommanded, this, &TChartReadout::TellRange);
-    // Rows that go take the marker with them.
+    // The chart draws the marker where the selection's current cell is, and
+    // on the row it is on as rows come before it.
+    connect(Marked, &QItemSelectionModel::currentChanged, this, &TChartReadout::DrawMarker);
+    connect(Model, &QAbstractItemModel::rowsInserted, this, &TChartReadout::DrawMarker);
+    // Rows that go take the marker with them (a reset clears the selection
+    // without a word).
     connect(Model, &QAbstractItemModel::rowsRemoved, this, &TChartReadout::ForgetMarker);
     connect(Model, &QAbstractItemModel::modelReset, this, &TChartReadout::ForgetMarker);
+    TChartLookup<const QItemSelectionModel>::Enter(OnChart, Marked);
     // The marker's keys, on the focused chart only.
     const auto Step = [this](TMarkerStep To) { return [this, To] { StepMarker(To); }; };
     const QString Steps = tr("Left and Right step from one n to the next.");
@@ -54,13 +62,47 @@ TChartReadout::TChartReadout(TChart* OnChart, const TGrowthModel* Growth, const 
     AddKeyActions(Chart, this, Keys);
 }
 
+TChartReadout::~TChartReadout() {
+    TChartLookup<const QItemSelectionModel>::Leave(Chart, Marked);
+}
+
+const QItemSelectionModel* TChartReadout::MarkerOf(const QObject* Chart) {
+    return TChartLookup<const QItemSelectionModel>::Of(Chart);
+}
+
 std::optional<int> TChartReadout::Marker() const {
-    const std::optional<TGrowthColumn> Column = Model->ColumnOf(Chart->MarkedSeries());
-    const std::optional<int> Point = Chart->MarkedPoint();
-    return Column && Point ? Model->RowOfPoint(*Column, *Point) : std::nullopt;
+    const QModelIndex At = Marked->currentIndex();
+    return At.isValid() ? std::optional(At.row()) : std::nullopt;
+}
+
+TGrowthColumn TChartReadout::MarkedOn() const {
+    const QModelIndex At = Marked->currentIndex();
+    return At.isValid() && At.column() - 1 == Model->CurveOf(TGrowthColumn::Reference)
+               ? TGrowthColumn::Reference
+               : TGrowthColumn::Moves;
+}
+
+void TChartReadout::Mark(int Row, TGrowthColumn On) {
+    Marked->setCurrentIndex(Model->index(Row, Model->CurveOf(On) + 1),
+                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+// Only where the chart's marker is elsewhere: a sweep adds its rows one by
+// one, and each new marker is a paint of the chart.
+void TChartReadout::DrawMarker() {
+    const QModelIndex At = Marked->currentIndex();
+    const int Curve = At.isValid() ? At.column() - 1 : Model->CurveOf(TGrowthColumn::Moves);
+    const TLineSeries* Line = Model->Series(Curve);
+    const std::optional<int> Point =
+        At.isValid() ? Model->PointOfCurveRow(Curve, At.row()) : std::nullopt;
+    if (Line != Chart->MarkedSeries() || Point != Chart->MarkedPoint()) {
+        Chart->SetMarker(Line, Point);
+    }
 }
 
 void TChartReadout::ForgetMarker() {
+    Marked->clearCurrentIndex();
+    Marked->clearSelection();
     Chart->SetMarker(Model->Curve(TGrowthColumn::Moves), std::nullopt);
 }
 
@@ -204,7 +246,7 @@ TChartReadout::TMarkerRows TChartReadout::KeyPressed() {
     emit MarkerKeyPressed();
     // The sizes drawn on the marker's curve only: a view may leave some out,
     // and a play draw n·log2 n's curve alone.
-    const TGrowthColumn On = Model->ColumnOf(Chart->MarkedSeries()).value_or(TGrowthColumn::Moves);
+    const TGrowthColumn On = MarkedOn();
     TMarkerRows Drawn{On, DrawnRows(On)};
     if (Drawn.Rows.empty() && Model->Count() == 0) {
         Teller->Announce(GrowthSummary({}));
@@ -323,9 +365,9 @@ void TChartReadout::BringIntoView(int Row, TGrowthColumn On) {
 }
 
 void TChartReadout::MoveMarker(int Index, TMarkerMove Move, TGrowthColumn On) {
-    Chart->SetMarker(Model->Curve(On), Model->PointOfRow(On, Index));
+    Mark(Index, On);
     if (Move == TMarkerMove::Told) {
-        AnnounceMarker(Chart, std::exchange(MovedUntold, false));
+        emit MarkerTold(std::exchange(MovedUntold, false));
     } else {
         MovedUntold = true;
     }
@@ -334,8 +376,7 @@ void TChartReadout::MoveMarker(int Index, TMarkerMove Move, TGrowthColumn On) {
 
 void TChartReadout::MarkMoves() {
     if (const std::optional<int> Row = Marker()) {
-        Chart->SetMarker(Model->Curve(TGrowthColumn::Moves),
-                         Model->PointOfRow(TGrowthColumn::Moves, *Row));
+        Mark(*Row, TGrowthColumn::Moves);
     }
 }
 

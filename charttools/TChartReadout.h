@@ -8,6 +8,7 @@
 #include "TAnnouncer.h"
 #include "TChart.h"
 
+#include <QItemSelectionModel>
 #include <QObject>
 
 #include <optional>
@@ -35,14 +36,25 @@ public:
     // The marker's keys act on the chart while it has the focus. What takes
     // no focus (a zoom's new range, a marker key on an empty chart) is told
     // a screen reader through Announcer.
-    TChartReadout(TChart* OnChart, const TGrowthModel* Growth, const TCurveView* Curves,
+    TChartReadout(TChart* OnChart, TGrowthModel* Growth, const TCurveView* Curves,
                   TAnnouncer* Announcer);
+    ~TChartReadout() override;
 
     // The read-out for the mouse at Pos in the chart's viewport, if a curve is near.
     std::optional<QString> ReadoutAt(const QPoint& Pos) const;
-    // The row the keyboard marker is on, or none; the chart keeps it, on a
-    // point (see TChart::SetMarker), and the model says which row that is.
+    // The row the keyboard marker is on, or none. The marker is one
+    // selection over the growth model, which the read-out owns: its current
+    // cell is the marker's row, on the column of the curve it is on, and its
+    // row alone is selected. The chart draws it there (see TChart::SetMarker),
+    // and a view of the rows follows it through the selection (the data
+    // table, across its proxy).
     std::optional<int> Marker() const;
+    // The curve the marker is on (the moves' while there is none).
+    TGrowthColumn MarkedOn() const;
+    QItemSelectionModel* Selection() const { return Marked; }
+    // The marker's selection of the chart Chart, if it has a read-out: how
+    // a reader handed only the chart (a screen reader's interface) finds it.
+    static const QItemSelectionModel* MarkerOf(const QObject* Chart);
 
     // Whom a move of the marker is told: a screen reader too, or the screen
     // only (the read-out).
@@ -64,6 +76,9 @@ signals:
     void MarkerKeyPressed();
     // A marker key moved the marker to the row of size N.
     void MarkerStepped(double N);
+    // The marker moved, for a screen reader to be told (see AnnounceMarker);
+    // MovedUntold: it moved untold before (as a play moves it).
+    void MarkerTold(bool MovedUntold);
 
 private:
     enum class TMarkerStep {
@@ -100,6 +115,10 @@ private:
     void BringIntoView(int Row, TGrowthColumn On);
 
     void ForgetMarker();
+    // The selection's current cell to row Row of On's column.
+    void Mark(int Row, TGrowthColumn On);
+    // Has the chart draw the marker where the selection is.
+    void DrawMarker();
 
     void TellRange() const;
 
@@ -107,6 +126,7 @@ private:
     const TGrowthModel* Model;
     const TCurveView* Drawing;
     TAnnouncer* Teller;
+    QItemSelectionModel* Marked; // the read-out's child
     TKeyTable Keys;
     // The marker moved without a reader being told since it last was.
     bool MovedUntold = false;

@@ -129,14 +129,18 @@ void TChartSound::Refresh() {
 
 TSoundView TChartSound::View() const {
     TSoundView Sound;
-    // The voices' order: the moves, then n·log2 n.
-    const std::array<TGrowthColumn, 2> Voices{TGrowthColumn::Moves, TGrowthColumn::Reference};
-    for (const TGrowthRow& Row : Model->AllRows()) {
-        for (std::size_t K = 0; K < Voices.size(); ++K) {
-            if (const std::optional<QPointF> P = Drawing->DataPoint(Row, Voices.at(K))) {
-                Sound.Points.at(K).push_back(*P);
+    const std::vector<TGrowthCurve>& Curves = Model->Curves();
+    for (int K = 0; K < static_cast<int>(Curves.size()); ++K) {
+        TSoundCurve Heard{Curves[static_cast<std::size_t>(K)].Voice,
+                          Curves[static_cast<std::size_t>(K)].Role,
+                          {}};
+        Heard.Points.reserve(static_cast<std::size_t>(Model->Count()));
+        for (int Row = 0; Row < Model->Count(); ++Row) {
+            if (const std::optional<QPointF> P = Drawing->DataPoint(Row, K)) {
+                Heard.Points.push_back(*P);
             }
         }
+        Sound.Curves.push_back(std::move(Heard));
     }
     Sound.X = {Chart->AxisX()->min(), Chart->AxisX()->max()};
     Sound.Y = {Chart->AxisY()->min(), Chart->AxisY()->max()};

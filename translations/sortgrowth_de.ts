@@ -270,6 +270,17 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>TChartAnnouncer</name>
+    <message>
+        <source>Log scale for n, the powers of two evenly spaced</source>
+        <translation>Logarithmische Skala für n, die Zweierpotenzen in gleichen Abständen</translation>
+    </message>
+    <message>
+        <source>Linear scale for n</source>
+        <translation>Lineare Skala für n</translation>
+    </message>
+</context>
+<context>
     <name>TChartPlayer</name>
     <message>
         <source>Play</source>
@@ -643,17 +654,6 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>The chart has no point for n %1. Type another n.</source>
         <translation>Das Diagramm hat keinen Punkt für n %1. Geben Sie ein anderes n ein.</translation>
-    </message>
-</context>
-<context>
-    <name>TGrowthChart</name>
-    <message>
-        <source>Log scale for n, the powers of two evenly spaced</source>
-        <translation>Logarithmische Skala für n, die Zweierpotenzen in gleichen Abständen</translation>
-    </message>
-    <message>
-        <source>Linear scale for n</source>
-        <translation>Lineare Skala für n</translation>
     </message>
 </context>
 <context>

@@ -261,6 +261,17 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>TChartAnnouncer</name>
+    <message>
+        <source>Log scale for n, the powers of two evenly spaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linear scale for n</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TChartPlayer</name>
     <message>
         <source>Play</source>
@@ -633,17 +644,6 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The chart has no point for n %1. Type another n.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TGrowthChart</name>
-    <message>
-        <source>Log scale for n, the powers of two evenly spaced</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Linear scale for n</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -270,6 +270,17 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>TChartAnnouncer</name>
+    <message>
+        <source>Log scale for n, the powers of two evenly spaced</source>
+        <translation>Escala logarítmica para n, las potencias de dos a intervalos iguales</translation>
+    </message>
+    <message>
+        <source>Linear scale for n</source>
+        <translation>Escala lineal para n</translation>
+    </message>
+</context>
+<context>
     <name>TChartPlayer</name>
     <message>
         <source>Play</source>
@@ -643,17 +654,6 @@ Do you want to replace it?</source>
     <message>
         <source>The chart has no point for n %1. Type another n.</source>
         <translation>El gráfico no tiene ningún punto para n %1. Escriba otro n.</translation>
-    </message>
-</context>
-<context>
-    <name>TGrowthChart</name>
-    <message>
-        <source>Log scale for n, the powers of two evenly spaced</source>
-        <translation>Escala logarítmica para n, las potencias de dos a intervalos iguales</translation>
-    </message>
-    <message>
-        <source>Linear scale for n</source>
-        <translation>Escala lineal para n</translation>
     </message>
 </context>
 <context>

@@ -270,6 +270,17 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>TChartAnnouncer</name>
+    <message>
+        <source>Log scale for n, the powers of two evenly spaced</source>
+        <translation>Échelle logarithmique pour n, les puissances de deux à intervalles égaux</translation>
+    </message>
+    <message>
+        <source>Linear scale for n</source>
+        <translation>Échelle linéaire pour n</translation>
+    </message>
+</context>
+<context>
     <name>TChartPlayer</name>
     <message>
         <source>Play</source>
@@ -643,17 +654,6 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>The chart has no point for n %1. Type another n.</source>
         <translation>Le graphique n’a pas de point pour n %1. Tapez un autre n.</translation>
-    </message>
-</context>
-<context>
-    <name>TGrowthChart</name>
-    <message>
-        <source>Log scale for n, the powers of two evenly spaced</source>
-        <translation>Échelle logarithmique pour n, les puissances de deux à intervalles égaux</translation>
-    </message>
-    <message>
-        <source>Linear scale for n</source>
-        <translation>Échelle linéaire pour n</translation>
     </message>
 </context>
 <context>

@@ -270,6 +270,17 @@ Vuoi sostituirlo?</translation>
     </message>
 </context>
 <context>
+    <name>TChartAnnouncer</name>
+    <message>
+        <source>Log scale for n, the powers of two evenly spaced</source>
+        <translation>Scala logaritmica per n, le potenze di due a intervalli uguali</translation>
+    </message>
+    <message>
+        <source>Linear scale for n</source>
+        <translation>Scala lineare per n</translation>
+    </message>
+</context>
+<context>
     <name>TChartPlayer</name>
     <message>
         <source>Play</source>
@@ -643,17 +654,6 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>The chart has no point for n %1. Type another n.</source>
         <translation>Il grafico non ha un punto per n %1. Digita un altro n.</translation>
-    </message>
-</context>
-<context>
-    <name>TGrowthChart</name>
-    <message>
-        <source>Log scale for n, the powers of two evenly spaced</source>
-        <translation>Scala logaritmica per n, le potenze di due a intervalli uguali</translation>
-    </message>
-    <message>
-        <source>Linear scale for n</source>
-        <translation>Scala lineare per n</translation>
     </message>
 </context>
 <context>

@@ -270,6 +270,17 @@ Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>
+    <name>TChartAnnouncer</name>
+    <message>
+        <source>Log scale for n, the powers of two evenly spaced</source>
+        <translation>Escala logarítmica para n, as potências de dois em intervalos iguais</translation>
+    </message>
+    <message>
+        <source>Linear scale for n</source>
+        <translation>Escala linear para n</translation>
+    </message>
+</context>
+<context>
     <name>TChartPlayer</name>
     <message>
         <source>Play</source>
@@ -643,17 +654,6 @@ Deseja substituí-lo?</translation>
     <message>
         <source>The chart has no point for n %1. Type another n.</source>
         <translation>O gráfico não tem ponto para n %1. Digite outro n.</translation>
-    </message>
-</context>
-<context>
-    <name>TGrowthChart</name>
-    <message>
-        <source>Log scale for n, the powers of two evenly spaced</source>
-        <translation>Escala logarítmica para n, as potências de dois em intervalos iguais</translation>
-    </message>
-    <message>
-        <source>Linear scale for n</source>
-        <translation>Escala linear para n</translation>
     </message>
 </context>
 <context>

@@ -268,6 +268,17 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>TChartAnnouncer</name>
+    <message>
+        <source>Log scale for n, the powers of two evenly spaced</source>
+        <translation>n 使用对数刻度，2 的幂等距排列</translation>
+    </message>
+    <message>
+        <source>Linear scale for n</source>
+        <translation>n 使用线性刻度</translation>
+    </message>
+</context>
+<context>
     <name>TChartPlayer</name>
     <message>
         <source>Play</source>
@@ -635,17 +646,6 @@ Do you want to replace it?</source>
     <message>
         <source>The chart has no point for n %1. Type another n.</source>
         <translation>图表中没有 n %1 的点。请输入另一个 n。</translation>
-    </message>
-</context>
-<context>
-    <name>TGrowthChart</name>
-    <message>
-        <source>Log scale for n, the powers of two evenly spaced</source>
-        <translation>n 使用对数刻度，2 的幂等距排列</translation>
-    </message>
-    <message>
-        <source>Linear scale for n</source>
-        <translation>n 使用线性刻度</translation>
     </message>
 </context>
 <context>

@@ -315,6 +315,35 @@ private slots:
         QTRY_VERIFY(Form->Chart1Growth->Player()->State() == TChartPlayer::TState::Stopped);
     }
 
+    // Escape stops a replay where its marker is, and the table's current
+    // row is the marker's row then too.
+    void escapeLeavesTheRowAtTheMarker_data() {
+        QTest::addColumn<TVoiceOrder>("Order");
+        QTest::newRow("together") << TVoiceOrder::Together;
+        QTest::newRow("in turn") << TVoiceOrder::OneAfterTheOther;
+    }
+    void escapeLeavesTheRowAtTheMarker() {
+        QFETCH(TVoiceOrder, Order);
+        QVERIFY(SweepTo(*Form, QStringLiteral("300")));
+        Form->Chart1Growth->Player()->SetVoiceOrder(Order);
+        TDataTableWindow* Table = OpenTable();
+        QVERIFY(Table);
+        const QTableView* View = Table->Table();
+        QVERIFY(BackToChart());
+        QTest::keyClick(Form->Chart1, Qt::Key_End);
+        QCOMPARE(View->currentIndex().row(), 299);
+        // From the last n a replay starts again at the first.
+        QTest::keyClick(Form->Chart1, Qt::Key_Space);
+        QTRY_VERIFY(Form->Chart1Growth->Player()->State() == TChartPlayer::TState::Playing &&
+                    MarkerRow() && *MarkerRow() > 20 && *MarkerRow() < 290);
+        QTest::keyClick(Form->Chart1, Qt::Key_Escape);
+        QCOMPARE(Form->Chart1Growth->Player()->State(), TChartPlayer::TState::Stopped);
+        QVERIFY(MarkerRow());
+        QCOMPARE(View->currentIndex().row(), *MarkerRow());
+        QCOMPARE(View->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(View->selectionModel()->selectedRows().first().row(), *MarkerRow());
+    }
+
     // A move of the table's current row, by the view's own keys, takes the
     // chart's marker there, on the moves' curve, its read-out shown.
     void theMarkerFollowsTheRow_data() {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GrowthModel.h"
 
+#include "MergeSort.h"
 #include "TChart.h"
 #include "TChartActions.h"
 
@@ -28,8 +29,7 @@ struct TChartFixture {
     // first, then the moves the merge sort counts (its closed form).
     void Step(int N) {
         Reference->AddXY(N, N * std::log2(N));
-        const int Log = static_cast<int>(std::ceil(std::log2(N)));
-        Moves->AddXY(N, N * Log - (1 << Log) + N);
+        Moves->AddXY(N, static_cast<double>(ClosedFormMoveCount(N)));
     }
     void Clear() {
         Reference->Clear();

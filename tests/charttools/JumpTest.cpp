@@ -6,7 +6,7 @@
 // ratio view; each told and sounded as a step is.
 #include "ChartDriver.h"
 #include "GoToDialog.h"
-#include "GrowthChart.h"
+#include "GrowthChartFixture.h"
 #include "GrowthPeaks.h"
 #include "Readability.h"
 #include "SoundWorkarounds.h"
@@ -27,10 +27,9 @@
 
 namespace {
 
-// The moves of the merge sort at n, n ceil(log2 n) - 2^ceil(log2 n) + n.
+// The moves of the merge sort at n, its closed form.
 double MergeMoves(int N) {
-    const int Log = static_cast<int>(std::ceil(std::log2(N)));
-    return N * Log - (1 << Log) + N;
+    return static_cast<double>(ClosedFormMoveCount(N));
 }
 
 // Rows for n = From to Count, each n from Twice.first to Twice.second twice,
@@ -52,21 +51,9 @@ enum class TView { Whole, Zoomed, Log, LogZoomed, Ratio };
 // The window's growth chart without the window, the size it is there, in a
 // window of its own, focused, filled with Rows in one handler as a sweep adds
 // them.
-struct TJumpChart {
-    QWidget Window;
-    TPacer* Pacer = new TPacer(&Window);
-    TChart* Chart = new TChart(&Window, Pacer);
-    TLineSeries* Reference =
-        Chart->AddSeries(QStringLiteral("n·log2 n"), Qt::red, TLineSeries::TStroke::WideDashes);
-    TLineSeries* Moves = Chart->AddSeries(QStringLiteral("moves"), QColor(0, 128, 0));
-    TAnnouncer* Announcer = new TAnnouncer(&Window);
-    TGrowthChart* Growth = new TGrowthChart(Chart, Reference, Moves, Announcer, {});
-
+struct TJumpChart : TGrowthChartFixture {
     explicit TJumpChart(const std::vector<TGrowthRow>& Rows) {
-        Chart->setGeometry(0, 0, 457, 313);
         Chart->SetWholeX(true);
-        Chart->setFocusPolicy(Qt::StrongFocus);
-        Window.resize(457, 313);
         Window.show();
         const TPacer::THandlerScope Handler(Pacer);
         for (const TGrowthRow& Row : Rows) {

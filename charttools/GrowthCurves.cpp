@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 sortgrowth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "GrowthCurves.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+TGrowthCurve Drawn(const TLineSeries* Series, TGrowthCurve Curve) {
+    Curve.Legend = Series->Name();
+    Curve.Colour = Series->Colour();
+    Curve.Stroke = Series->Stroke();
+    return Curve;
+}
+
+} // namespace
+
+std::vector<TGrowthCurve> DesignCurves(const TLineSeries* Reference, const TLineSeries* Moves) {
+    TGrowthCurve Bound;
+    Bound.Id = QStringLiteral("n_log2_n");
+    Bound.Name = QCoreApplication::translate("TGrowthModel", "n log2 n");
+    Bound.Role = TCurveRole::Reference;
+    Bound.Voice = Tone::TVoice::Soft;
+    Bound.Decimals = 2;
+    TGrowthCurve Count;
+    Count.Id = QStringLiteral("moves");
+    Count.Name = QCoreApplication::translate("TGrowthModel", "moves");
+    Count.Role = TCurveRole::Measured;
+    Count.Voice = Tone::TVoice::Bright;
+    Count.Decimals = 0;
+    return {Drawn(Reference, std::move(Bound)), Drawn(Moves, std::move(Count))};
+}
