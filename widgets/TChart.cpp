@@ -191,7 +191,7 @@ void TChart::ShowState() {
     DrawnChanged();
     Marker.PlaceSoon();
     // A drag in progress keeps the axes still, so that it lands where it was drawn.
-    if (!Plot->Zoomed() && !Plot->AxesHeldStill() && !Navigator.Dragging()) {
+    if (!Plot->Zoomed() && !Plot->AxesHeld() && !Navigator.Dragging()) {
         Plot->Fit();
     }
 }

@@ -60,8 +60,6 @@ public:
                            TLineSeries::TStroke Stroke = TLineSeries::TStroke::Solid);
     const std::vector<TLineSeries*>& Series() const { return Plot->Series(); }
 
-    // The picture: the axes, their fitting and the log2 axis' labels.
-    TFittedChart* Fitted() const { return Plot; }
     QValueAxis* AxisX() const { return Plot->AxisX(); }
     QValueAxis* AxisY() const { return Plot->AxisY(); }
     // The axis that shows the counts' labels on the log2 scale; hidden outside it.

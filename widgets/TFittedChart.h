@@ -70,8 +70,8 @@ public:
     // The x values are whole numbers (a count): the x axis shows whole ticks only.
     void SetWholeX(bool On) { WholeX = On; }
     // While held, the axes stay as they are, whatever is drawn.
-    void HoldAxes(bool On) { AxesHeld = On; }
-    bool AxesHeldStill() const { return AxesHeld; }
+    void HoldAxes(bool On) { Held = On; }
+    bool AxesHeld() const { return Held; }
 
     QRectF FittedView() const;
     // Where zoom and pan may go (see FittedView).
@@ -118,6 +118,6 @@ private:
     bool Fitting = false; // the axes are being set by the chart itself
     bool UserView = false;
     bool WholeX = false;
-    bool AxesHeld = false;
+    bool Held = false;
     double PenWidthScale = 1.0;
 };
