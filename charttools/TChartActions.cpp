@@ -45,6 +45,12 @@ TChartActions::TChartActions(TChart* OnChart, TCurveView* Curves, TGrowthModel* 
              {},
              DataTableEntry}};
     AddKeyActions(Chart, this, Keys);
+    // The chart fits and labels its axes as the curve view draws, read from
+    // there: the ratio view is fitted about the ratio, the log scale labelled
+    // at the powers of two.
+    Chart->ReadScalesFrom([Curves = QPointer<const TCurveView>(Curves)] {
+        return Curves.isNull() ? TDrawnScales{} : TDrawnScales{Curves->LogN(), Curves->Ratio()};
+    });
     connect(Chart, &TChart::MenuAboutToShow, this, &TChartActions::Refresh);
     // The data table's key works as soon as there is data, menu or no menu.
     connect(Model, &QAbstractItemModel::rowsInserted, this, &TChartActions::EnableForData);
@@ -98,7 +104,6 @@ void TChartActions::SetRatioView(bool On) {
     } else {
         Chart->AxisY()->setTitleText(PlainYTitle);
     }
-    Chart->SetYFromData(On);
     Chart->ShowNewView();
     emit RatioViewChanged(On);
 }
@@ -112,7 +117,6 @@ void TChartActions::SetLogN(bool On) {
         return;
     }
     View->SetLogN(On);
-    Chart->SetLog2X(On);
     Refresh();
     // From the whole view: a zoom's range of x means other sizes on the
     // other scale.

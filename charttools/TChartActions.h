@@ -31,7 +31,7 @@
 //
 // The log scale for n draws each size at x = log2 n (the curve view's LogN,
 // which only these actions write), in either view, with the x axis labelled
-// at the powers of two (TChart::SetLog2X); a checkable entry, "Log scale for
+// at the powers of two (TChart::ReadScalesFrom); a checkable entry, "Log scale for
 // n", whose check says whether it is on.
 //
 // The data table has a key of its own on the focused chart, Ctrl+T, which its

@@ -6,7 +6,9 @@
 #include "ChartColours.h"
 #include "KeyTable.h"
 #include "Modal.h"
+#include "TChartMarker.h"
 #include "TChartNavigator.h"
+#include "TFittedChart.h"
 #include "TLineSeries.h"
 #include "TPacer.h"
 #include "TReadoutTip.h"
@@ -17,20 +19,20 @@
 #include <QColor>
 #include <QElapsedTimer>
 #include <QPalette>
-#include <QPointer>
 #include <QValueAxis>
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
 
-// A chart titled "TChart" with its own pair of value axes shared by its series.
-// Its series' drawings catch up with their points together, at most once a
-// frame (see TPacedView, TPacer), and each time the axes are fitted to the points as
-// drawn: each runs from 0 to a round bound just above its largest value (or,
-// for a y axis fitted to the data, between round bounds about the drawn
-// values); with no data they show 0..10. While the user has zoomed or panned, the view stays
-// where the user put it until ResetZoom, or until the series are emptied.
+// The view of a chart titled "TChart" (its picture a TFittedChart, its marker
+// and read-out a TChartMarker): the keyboard, the mouse, the focus, the menu
+// and the palette. Its series' drawings catch up with their points together,
+// at most once a frame (see TPacedView, TPacer), and each time the axes are
+// fitted to the points as drawn. While the user has zoomed or panned, the
+// view stays where the user put it until ResetZoom, or until the series are
+// emptied.
 //
 // Navigation, with the mouse: drag a rectangle with the left button to zoom
 // into it, the wheel zooms about the pointer, drag with the middle button to
@@ -43,6 +45,9 @@ public:
     static constexpr double InitialAxisMax = ::InitialAxisMax;
     // How much one notch of the mouse wheel, or + and -, zoom.
     static constexpr double WheelZoom = TChartNavigator::WheelZoom;
+    // Where zoom and pan may go (see TFittedChart).
+    static constexpr double MinWholeSpan = TFittedChart::MinWholeSpan;
+    static constexpr double MinSpanShare = TFittedChart::MinSpanShare;
 
     // Its drawing is paced by Pacer (see TPacedView).
     TChart(QWidget* Parent, TPacer* Pacer);
@@ -53,48 +58,36 @@ public:
     // the chart owns it.
     TLineSeries* AddSeries(const QString& Name, const QColor& SeriesColor,
                            TLineSeries::TStroke Stroke = TLineSeries::TStroke::Solid);
-    const std::vector<TLineSeries*>& Series() const { return SeriesList; }
+    const std::vector<TLineSeries*>& Series() const { return Plot->Series(); }
 
-    QValueAxis* AxisX() const { return XAxis; }
-    QValueAxis* AxisY() const { return YAxis; }
+    QValueAxis* AxisX() const { return Plot->AxisX(); }
+    QValueAxis* AxisY() const { return Plot->AxisY(); }
+    // The axis that shows the counts' labels on the log2 scale; hidden outside it.
+    QCategoryAxis* Log2AxisX() const { return Plot->Log2AxisX(); }
 
-    // The y axis is fitted to the drawn values' range (FitRange), not from 0.
-    void SetYFromData(bool On) { YFromData = On; }
-    // The series are drawn anew (a series' SetShownAs changed), and the axes
-    // fitted to them.
+    // How the series' views draw x and y (the log2 scale for x, the y axis
+    // fitted to the data) is read from Source, whatever makes those views,
+    // at each fitting; the chart keeps no copy. After a change there, the
+    // caller shows the new view (ShowNewView).
+    void ReadScalesFrom(std::function<TDrawnScales()> Source) {
+        Plot->ReadScalesFrom(std::move(Source));
+    }
+    // The series are drawn anew (a series' SetShownAs or the scales changed),
+    // and the axes fitted to them.
     void ShowNewView();
     // The series are drawn anew now, the axes left as they are while held or
     // zoomed, else fitted.
     void ShowChangedView();
     // While held, the axes stay as they are, whatever is drawn.
-    void HoldAxes(bool On) { AxesHeld = On; }
+    void HoldAxes(bool On) { Plot->HoldAxes(On); }
     // The x values are whole numbers (a count): the x axis shows whole ticks only.
-    void SetWholeX(bool On) { WholeX = On; }
-    // The x values drawn are log2 of a count (the series' views draw them so;
-    // this only labels the axis): the x axis then shows the counts, with
-    // ticks and labels at the powers of two, 2^k at x = k, and is fitted from
-    // x = 0 (a count of 1) to the first whole x at or above the largest one,
-    // the next power of two. A view that holds fewer than two powers of two
-    // is labelled at round counts instead (see Log2Ticks). AxisX stays the
-    // axis zoomed, panned and read, in x; it hides while Log2AxisX, which
-    // keeps its range, shows the labels. The caller shows the new view
-    // (ShowNewView).
-    // Whether it is on is the drawing's to say (the growth chart's curve
-    // view), not the chart's.
-    void SetLog2X(bool On);
-    // The axis that shows the counts' labels on the log2 scale; hidden outside it.
-    QCategoryAxis* Log2AxisX() const { return PowerAxis; }
-    // Where zoom and pan may go: the fitted view, never beyond it, and never
-    // narrower than MinWholeSpan on a whole-number axis or MinSpanShare of the
-    // fitted span on another.
-    static constexpr double MinWholeSpan = 4.0;
-    static constexpr double MinSpanShare = 1e-4;
-    QRectF FittedView() const;
+    void SetWholeX(bool On) { Plot->SetWholeX(On); }
+    QRectF FittedView() const { return Plot->FittedView(); }
 
     // Whether the user has zoomed or moved the view away from the fitted one.
-    bool Zoomed() const { return UserView; }
+    bool Zoomed() const { return Plot->Zoomed(); }
     // Back to the fitted view.
-    void ResetZoom();
+    void ResetZoom() { Plot->ResetZoom(); }
     // "Reset zoom": enabled while zoomed; triggered by 0 on the focused chart
     // and by a double-click, as by a menu that holds it.
     QAction* ResetZoomAction() const { return ResetZoomEntry; }
@@ -105,31 +98,31 @@ public:
     // under Pos stays under it (see TChartNavigator).
     void ZoomAbout(const QPointF& Pos, double Factor) { Navigator.ZoomAbout(Pos, Factor); }
 
-    // Rings point Index of Series, or nothing for none. Like the focus frame,
-    // the ring is the view's, drawn over the chart, and no part of its picture.
-    // Every move of the marker, whoever makes it, is told by MarkerChanged.
-    void SetMarker(const TLineSeries* Series, std::optional<int> Index);
-    const TLineSeries* MarkedSeries() const { return MarkedLine; }
-    std::optional<int> MarkedPoint() const { return MarkedIndex; }
+    // Rings point Index of Series, or nothing for none (see TChartMarker).
+    // Like the focus frame, the ring is the view's, drawn over the chart, and
+    // no part of its picture. Every move of the marker, whoever makes it, is
+    // told by MarkerChanged.
+    void SetMarker(const TLineSeries* Series, std::optional<int> Index) {
+        Marker.Set(Series, Index);
+    }
+    const TLineSeries* MarkedSeries() const { return Marker.Series(); }
+    std::optional<int> MarkedPoint() const { return Marker.Point(); }
     // Where the marker's point, or else the plot's centre, is in the viewport.
-    QPointF MarkerPos() const;
+    QPointF MarkerPos() const { return Marker.Pos(); }
 
-    // The marker's read-out: Text in a tooltip's looks, put where it hides no
-    // line drawn, no mark, no axis label and no legend (see PlaceReadout),
-    // and put there again as the drawing, the view or the window's scroll
-    // changes. It goes with the marker, the focus, a click or the wheel,
-    // the window's activation, or HideReadout.
-    void ShowReadout(const QString& Text);
-    void HideReadout();
+    // The marker's read-out (see TChartMarker). It goes with the marker, the
+    // focus, a click or the wheel, the window's activation, or HideReadout.
+    void ShowReadout(const QString& Text) { Marker.ShowReadout(Text); }
+    void HideReadout() { Marker.HideReadout(); }
     // The read-out, shown or not; none before the first.
-    const TReadoutTip* Readout() const { return Tip; }
+    const TReadoutTip* Readout() const { return Marker.Readout(); }
 
     // The series' lines, the marker's ring, the focus outline and the margin
     // round the chart drawn Scale times as wide (and the ring as large) as
     // designed, for a window scaled to the user's text size or zoom, or a
     // presentation; the texts follow the widget's font.
     void SetPenScale(double Scale);
-    double PenScale() const { return PenWidthScale; }
+    double PenScale() const { return Plot->PenScale(); }
 
     // Whether the keyboard focus came back to the chart from a menu or a
     // dialog (the window active again), within the last WithinMs.
@@ -168,7 +161,8 @@ signals:
 
 protected:
     void changeEvent(QEvent* Event) override;
-    // A focus frame round the plot while the chart has the keyboard focus.
+    // The marker's ring, the empty cue and, while the chart has the keyboard
+    // focus, a focus frame round the plot.
     void drawForeground(QPainter* Painter, const QRectF& Rect) override;
     void focusInEvent(QFocusEvent* Event) override;
     void focusOutEvent(QFocusEvent* Event) override;
@@ -180,76 +174,32 @@ protected:
     void wheelEvent(QWheelEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
     void hideEvent(QHideEvent* Event) override;
-    // Moves and resizes of the widgets the chart lies in (a scroll).
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
     void contextMenuEvent(QContextMenuEvent* Event) override;
     bool viewportEvent(QEvent* Event) override;
 
 private:
-    // Since the focus came back, while it is here.
-    QElapsedTimer SinceFocusBack;
+    // The focused chart's keys: zoom in, zoom out, reset, and the menu.
+    void MakeKeys();
     // Takes the palette's colours now and whenever the palette or the
     // desktop's colour scheme changes.
     void FollowColourScheme();
-    // The chart in the palette's colours (ColourChart); the series keep their
-    // own colours where they stand out from the panel, else take a shade that
-    // does.
+    // The view and its chart in the palette's colours.
     void ApplyPalette();
     // Fits the axes, then brings each series' drawing up to date.
     void ShowState() override;
-    void Fit();
-    std::pair<TAxisScale, TAxisScale> FittedScales() const;
-    // Where zoom and pan may go (see FittedView).
-    TChartNavigator::TLimits ViewLimits() const;
-    // Where the marker's point is drawn, in the chart's coordinates, if it is.
-    std::optional<QPointF> MarkerInChart() const;
-    void SetScale(QValueAxis* Axis, const TAxisScale& Scale);
-    // The log2 axis' labels for the x range shown.
-    void ShowLog2Labels();
-    // The margins round the chart at the pen scale, with room beyond the
-    // plot for the log2 axis' last label, in the labels' font.
-    void FitMargins();
-    // The legend's entries, each its series' name, set apart.
-    void SpaceLegend();
-    void AxisRangeChanged(QValueAxis* Axis);
     void SeriesCleared();
     // Whether anything is drawn has changed, maybe: the cue comes or goes.
     void DrawnChanged();
-    void MarkerMoved();
-    // Puts the read-out where it hides nothing (now, or once the events
-    // in hand are done: the axes' new range drawn, a layout settled).
-    void PlaceTip();
-    void PlaceTipSoon();
-    // Watches the widgets between the chart and its window, which hold the
-    // read-out, for moves.
-    void WatchAncestors();
-    void SetUserView(bool On);
     // Opens the context menu at Pos in the viewport.
     void ShowMenu(const QPoint& Pos, TMenuOpening Opening);
     // Where a key opens the menu: at the marker, within the plot as shown.
     QPoint MenuPosByKey() const;
 
-    QValueAxis* XAxis;                    // owned by the chart
-    QValueAxis* YAxis;                    // owned by the chart
-    QCategoryAxis* PowerAxis;             // owned by the chart
-    std::vector<TLineSeries*> SeriesList; // owned by the chart
-    bool Fitting = false;                 // the axes are being set by the chart itself
-    bool UserView = false;
-    bool WholeX = false;
-    bool Log2XOn = false;
-    bool YFromData = false;
-    bool AxesHeld = false;
-    const TLineSeries* MarkedLine = nullptr;
-    std::optional<int> MarkedIndex;
+    TFittedChart* Plot; // owned by the view
+    // Since the focus came back, while it is here.
+    QElapsedTimer SinceFocusBack;
     QString Cue;
     bool NothingDrawn = true;
-    double PenWidthScale = 1.0;
-    // The read-out, a child of the chart's window (which owns it) so that it
-    // can lie beside the chart; the chart removes it as it goes.
-    QPointer<TReadoutTip> Tip;
-    std::vector<QPointer<QWidget>> Ancestors;
-    bool TipPlacing = false;
-
     QAction* ResetZoomEntry; // owned by the chart, as the two below
     QAction* ZoomInKeys;     // + and =, zoom in about the marker
     QAction* ZoomOutKeys;    // -, zoom out
@@ -257,4 +207,6 @@ private:
     TKeyTable Keys; // the focused chart's own keys, and the mouse's
     // Zoom, pan and the rubber band, by mouse and by call.
     TChartNavigator Navigator;
+    // The ring and the read-out; it goes before the view, and the read-out with it.
+    TChartMarker Marker;
 };

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 sortgrowth developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A bare chart's navigation: the fitted view, the rubber band, the wheel, the
-// middle button's pan, and the bounds they all keep to.
+// A bare chart's navigation: the fitted view, on the scales its series are
+// drawn in, the rubber band, the wheel, the middle button's pan, and the
+// bounds they all keep to.
 #include "BareChart.h"
 #include "ChartDriver.h"
 
@@ -12,6 +13,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <memory>
 
 using namespace ChartDriver;
 
@@ -161,6 +163,64 @@ private slots:
             QVERIFY2(Whole(X->tickInterval()), qPrintable(QString::number(X->tickInterval())));
             Bare->Chart->ResetZoom();
         }
+    }
+
+    // The chart fits and labels its axes as its series' views say they draw,
+    // read from whatever makes the views at each new view: sizes drawn at
+    // log2 n are labelled at the powers of two up to the next one, a ratio
+    // drawn about 1 has its y axis fitted about it; and back.
+    void axesFollowTheDrawnScales_data() {
+        QTest::addColumn<bool>("Log2X");
+        QTest::addColumn<bool>("YFromData");
+        QTest::newRow("plain") << false << false;
+        QTest::newRow("log2 n") << true << false;
+        QTest::newRow("ratio") << false << true;
+        QTest::newRow("ratio on log2 n") << true << true;
+    }
+    void axesFollowTheDrawnScales() {
+        QFETCH(bool, Log2X);
+        QFETCH(bool, YFromData);
+        // The chart's to read as long as it lasts.
+        const auto Drawn = std::make_shared<TDrawnScales>();
+        Bare->Chart->ReadScalesFrom([Drawn] { return *Drawn; });
+        SweepTo(300);
+        *Drawn = {Log2X, YFromData};
+        for (TLineSeries* Curve : {Bare->Reference, Bare->Moves}) {
+            const bool Moves = Curve == Bare->Moves;
+            Curve->SetShownAs(
+                [=, Bare = Bare.get()](int Index) -> std::optional<QPointF> {
+                    const double N = Curve->Point(Index).x();
+                    const double Reference = Bare->Reference->Point(Index).y();
+                    if (YFromData && !(Reference > 0.0)) {
+                        return std::nullopt;
+                    }
+                    const double Y = !YFromData ? Curve->Point(Index).y()
+                                     : Moves    ? Curve->Point(Index).y() / Reference
+                                                : 1.0;
+                    return QPointF(Log2X ? std::log2(N) : N, Y);
+                },
+                Curve->Name());
+        }
+        Bare->Chart->ShowNewView();
+        const TChart* Chart = Bare->Chart;
+        QCOMPARE(Chart->Log2AxisX()->isVisible(), Log2X);
+        QCOMPARE(Chart->AxisX()->isVisible(), !Log2X);
+        // 300 is drawn at log2 300, about 8.2: the axis ends at 512.
+        QCOMPARE(Chart->AxisX()->max(), Log2X ? 9.0 : 300.0);
+        if (Log2X) {
+            QCOMPARE(Chart->Log2AxisX()->categoriesLabels().last(), QStringLiteral("512"));
+        }
+        QCOMPARE(Chart->AxisY()->min() > 0.0, YFromData);
+
+        *Drawn = {};
+        for (TLineSeries* Curve : {Bare->Reference, Bare->Moves}) {
+            Curve->SetShownAs({}, Curve->Name());
+        }
+        Bare->Chart->ShowNewView();
+        QVERIFY(!Chart->Log2AxisX()->isVisible());
+        QVERIFY(Chart->AxisX()->isVisible());
+        QCOMPARE(Chart->AxisX()->max(), 300.0);
+        QCOMPARE(Chart->AxisY()->min(), 0.0);
     }
 };
 
