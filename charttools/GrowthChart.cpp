@@ -7,7 +7,8 @@
 // Made as the chart's first tool, so that it goes first, and no reader finds
 // it once its tools are going.
 TGrowthChart::TGrowthChart(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSeries* MovesCurve,
-                           TAnnouncer* Announcer, const QList<QAction*>& WindowEntries)
+                           TAnnouncer* Announcer, const QList<QAction*>& WindowEntries,
+                           const std::vector<const TKeyTable*>& WindowKeys)
     : QObject(OnChart), View(OnChart), Sweeping(new TSweepState(OnChart)),
       Folder(new TSaveFolder(OnChart, Announcer)),
       Rows(new TGrowthModel(ReferenceCurve, MovesCurve, OnChart)),
@@ -16,18 +17,15 @@ TGrowthChart::TGrowthChart(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSe
       Menu(new TChartActions(OnChart, Curves, Rows, Marker, Sweeping, Folder)),
       Telling(new TChartAnnouncer(OnChart, Rows, Announcer)),
       Replay(new TChartPlayer(OnChart, Curves, Rows, Marker, Announcer, Sweeping)),
-      Audio(new TChartSound(OnChart, Rows, Curves, Replay, Marker, Folder, Announcer)) {
+      Audio(new TChartSound(OnChart, Rows, Curves, Replay, Marker, Folder, Announcer)),
+      Keys{&Marker->KeyTable(), &Replay->KeyTable(), &Menu->KeyTable(), &View->KeyTable()} {
+    Keys.insert(Keys.end(), WindowKeys.begin(), WindowKeys.end());
     View->SetMenuActions(Menu->MenuActions(Replay->MenuEntries() + Audio->MenuEntries()) +
                          WindowEntries);
-    // A screen reader's help for the chart, from its tools' key tables (its
+    // A screen reader's help for the chart, from its key tables (its
     // description is a summary of the data).
-    View->setWhatsThis(
-        KeysHelp({&Marker->KeyTable(), &Replay->KeyTable(), &Menu->KeyTable(), &View->KeyTable()}));
-    // The log scale's switch, which takes no focus, is told a screen reader.
-    connect(Menu, &TChartActions::LogNChanged, Announcer, [Announcer](bool On) {
-        Announcer->Announce(On ? tr("Log scale for n, the powers of two evenly spaced")
-                               : tr("Linear scale for n"));
-    });
+    View->setWhatsThis(KeysHelp(Keys));
+    Telling->FollowViews(Menu);
     // With no play to stop, Escape puts the read-out away, as it would a tooltip.
     connect(Replay, &TChartPlayer::IdleEscape, Marker, &TChartReadout::HideReadout);
     TChartLookup<const TGrowthChart>::Enter(View, this);

@@ -5,6 +5,7 @@
 #include "GrowthChart.h"
 #include "GrowthModel.h"
 #include "ScreenReaderWorkarounds.h"
+#include "TChartActions.h"
 
 #include <QAccessibleEvent>
 #include <QCoreApplication>
@@ -395,6 +396,17 @@ void TChartAnnouncer::Announce() {
             dynamic_cast<TChartAccessible*>(QAccessible::queryAccessibleInterface(Chart))) {
         TellRowsChanged(*Table);
     }
+}
+
+void TChartAnnouncer::FollowViews(const TChartActions* Menu) {
+    connect(Menu, &TChartActions::RatioViewChanged, this, [this](bool On) {
+        Teller->Announce(On ? tr("Ratio view on, moves divided by n log2 n")
+                            : tr("Ratio view off, moves and n log2 n"));
+    });
+    connect(Menu, &TChartActions::LogNChanged, this, [this](bool On) {
+        Teller->Announce(On ? tr("Log scale for n, the powers of two evenly spaced")
+                            : tr("Linear scale for n"));
+    });
 }
 
 void InstallChartAccessibility() {

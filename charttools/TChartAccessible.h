@@ -12,6 +12,7 @@
 #include <map>
 #include <utility>
 
+class TChartActions;
 class TGrowthModel;
 
 // What a screen reader finds in a growth chart (its rows: the growth model it
@@ -110,6 +111,10 @@ class TChartAnnouncer : public QObject {
 
 public:
     TChartAnnouncer(TChart* Chart, const TGrowthModel* Growth, TAnnouncer* Announcer);
+
+    // Tells the switches of Menu's views, which take no focus: the ratio
+    // view and the log scale for n.
+    void FollowViews(const TChartActions* Menu);
 
 private:
     void Changed();

@@ -270,6 +270,25 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>TChartAnnouncer</name>
+    <message>
+        <source>Ratio view on, moves divided by n log2 n</source>
+        <translation>Verhältnisansicht an, Schreibzugriffe geteilt durch n log2 n</translation>
+    </message>
+    <message>
+        <source>Ratio view off, moves and n log2 n</source>
+        <translation>Verhältnisansicht aus, Schreibzugriffe und n log2 n</translation>
+    </message>
+    <message>
+        <source>Log scale for n, the powers of two evenly spaced</source>
+        <translation>Logarithmische Skala für n, die Zweierpotenzen in gleichen Abständen</translation>
+    </message>
+    <message>
+        <source>Linear scale for n</source>
+        <translation>Lineare Skala für n</translation>
+    </message>
+</context>
+<context>
     <name>TChartPlayer</name>
     <message>
         <source>Play</source>
@@ -440,6 +459,21 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>TCountNote</name>
+    <message>
+        <source>A count that cannot be read counts as %1</source>
+        <translation>Eine nicht lesbare Anzahl zählt als %1</translation>
+    </message>
+    <message>
+        <source>Counts below 1 give no values</source>
+        <translation>Anzahlen unter 1 ergeben keine Werte</translation>
+    </message>
+    <message>
+        <source>Counts above %1 are capped at %1</source>
+        <translation>Anzahlen über %1 werden auf %1 begrenzt</translation>
+    </message>
+</context>
+<context>
     <name>TDataTableWindow</name>
     <message>
         <source>Data table</source>
@@ -531,18 +565,6 @@ Soll die Datei ersetzt werden?</translation>
         <source>The count n, counts above 1000 are capped at 1000</source>
         <translation>Die Anzahl n, Anzahlen über 1000 werden auf 1000 begrenzt</translation>
     </message>
-    <message>
-        <source>Ratio view on, moves divided by n log2 n</source>
-        <translation>Verhältnisansicht an, Schreibzugriffe geteilt durch n log2 n</translation>
-    </message>
-    <message>
-        <source>Ratio view off, moves and n log2 n</source>
-        <translation>Verhältnisansicht aus, Schreibzugriffe und n log2 n</translation>
-    </message>
-    <message>
-        <source>Counts above %1 are capped at %1</source>
-        <translation>Anzahlen über %1 werden auf %1 begrenzt</translation>
-    </message>
     <message numerus="yes">
         <source>%n random values</source>
         <translation>
@@ -597,26 +619,6 @@ Soll die Datei ersetzt werden?</translation>
         <source>Ctrl+3 sweeps n from 1 to the count</source>
         <translation>Strg+3 durchläuft n von 1 bis zur Anzahl</translation>
     </message>
-    <message>
-        <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
-        <translation>Strg Plus und Strg Minus machen das ganze Fenster größer oder kleiner.</translation>
-    </message>
-    <message>
-        <source>Ctrl 0 sets the window back to its normal size.</source>
-        <translation>Strg 0 setzt das Fenster auf seine normale Größe zurück.</translation>
-    </message>
-    <message>
-        <source>Size %1 percent</source>
-        <translation>Zoom %1 Prozent</translation>
-    </message>
-    <message>
-        <source>A count that cannot be read counts as %1</source>
-        <translation>Eine nicht lesbare Anzahl zählt als %1</translation>
-    </message>
-    <message>
-        <source>Counts below 1 give no values</source>
-        <translation>Anzahlen unter 1 ergeben keine Werte</translation>
-    </message>
 </context>
 <context>
     <name>TGoToDialog</name>
@@ -643,17 +645,6 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>The chart has no point for n %1. Type another n.</source>
         <translation>Das Diagramm hat keinen Punkt für n %1. Geben Sie ein anderes n ein.</translation>
-    </message>
-</context>
-<context>
-    <name>TGrowthChart</name>
-    <message>
-        <source>Log scale for n, the powers of two evenly spaced</source>
-        <translation>Logarithmische Skala für n, die Zweierpotenzen in gleichen Abständen</translation>
-    </message>
-    <message>
-        <source>Linear scale for n</source>
-        <translation>Lineare Skala für n</translation>
     </message>
 </context>
 <context>
@@ -857,6 +848,21 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>In the count field, Up and Down step the count up and down.</source>
         <translation>Im Anzahlfeld erhöhen und senken Auf und Ab die Anzahl.</translation>
+    </message>
+</context>
+<context>
+    <name>TZoomKeys</name>
+    <message>
+        <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
+        <translation>Strg Plus und Strg Minus machen das ganze Fenster größer oder kleiner.</translation>
+    </message>
+    <message>
+        <source>Ctrl 0 sets the window back to its normal size.</source>
+        <translation>Strg 0 setzt das Fenster auf seine normale Größe zurück.</translation>
+    </message>
+    <message>
+        <source>Size %1 percent</source>
+        <translation>Zoom %1 Prozent</translation>
     </message>
 </context>
 <context>

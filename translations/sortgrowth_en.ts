@@ -261,6 +261,25 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>TChartAnnouncer</name>
+    <message>
+        <source>Ratio view on, moves divided by n log2 n</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ratio view off, moves and n log2 n</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log scale for n, the powers of two evenly spaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linear scale for n</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TChartPlayer</name>
     <message>
         <source>Play</source>
@@ -431,6 +450,21 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>TCountNote</name>
+    <message>
+        <source>A count that cannot be read counts as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counts below 1 give no values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counts above %1 are capped at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TDataTableWindow</name>
     <message>
         <source>Data table</source>
@@ -471,18 +505,6 @@ Do you want to replace it?</source>
             <numerusform>%n value sorted</numerusform>
             <numerusform>%n values sorted</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Ratio view on, moves divided by n log2 n</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ratio view off, moves and n log2 n</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Counts above %1 are capped at %1</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Fill with n random values (Ctrl+1)</source>
@@ -588,26 +610,6 @@ Do you want to replace it?</source>
         <source>Ctrl+3 sweeps n from 1 to the count</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl 0 sets the window back to its normal size.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Size %1 percent</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A count that cannot be read counts as %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Counts below 1 give no values</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>TGoToDialog</name>
@@ -633,17 +635,6 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The chart has no point for n %1. Type another n.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TGrowthChart</name>
-    <message>
-        <source>Log scale for n, the powers of two evenly spaced</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Linear scale for n</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -847,6 +838,21 @@ Do you want to replace it?</source>
     <name>TSpinEdit</name>
     <message>
         <source>In the count field, Up and Down step the count up and down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TZoomKeys</name>
+    <message>
+        <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl 0 sets the window back to its normal size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size %1 percent</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -270,6 +270,25 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>TChartAnnouncer</name>
+    <message>
+        <source>Ratio view on, moves divided by n log2 n</source>
+        <translation>Vista de cociente activada, movimientos divididos entre n log2 n</translation>
+    </message>
+    <message>
+        <source>Ratio view off, moves and n log2 n</source>
+        <translation>Vista de cociente desactivada, movimientos y n log2 n</translation>
+    </message>
+    <message>
+        <source>Log scale for n, the powers of two evenly spaced</source>
+        <translation>Escala logarítmica para n, las potencias de dos a intervalos iguales</translation>
+    </message>
+    <message>
+        <source>Linear scale for n</source>
+        <translation>Escala lineal para n</translation>
+    </message>
+</context>
+<context>
     <name>TChartPlayer</name>
     <message>
         <source>Play</source>
@@ -440,6 +459,21 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>TCountNote</name>
+    <message>
+        <source>A count that cannot be read counts as %1</source>
+        <translation>Una cantidad que no se puede leer cuenta como %1</translation>
+    </message>
+    <message>
+        <source>Counts below 1 give no values</source>
+        <translation>Las cantidades menores que 1 no dan ningún valor</translation>
+    </message>
+    <message>
+        <source>Counts above %1 are capped at %1</source>
+        <translation>Las cantidades mayores que %1 se limitan a %1</translation>
+    </message>
+</context>
+<context>
     <name>TDataTableWindow</name>
     <message>
         <source>Data table</source>
@@ -480,18 +514,6 @@ Do you want to replace it?</source>
             <numerusform>%n valor ordenado</numerusform>
             <numerusform>%n valores ordenados</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Ratio view on, moves divided by n log2 n</source>
-        <translation>Vista de cociente activada, movimientos divididos entre n log2 n</translation>
-    </message>
-    <message>
-        <source>Ratio view off, moves and n log2 n</source>
-        <translation>Vista de cociente desactivada, movimientos y n log2 n</translation>
-    </message>
-    <message>
-        <source>Counts above %1 are capped at %1</source>
-        <translation>Las cantidades mayores que %1 se limitan a %1</translation>
     </message>
     <message>
         <source>Fill with n random values (Ctrl+1)</source>
@@ -597,26 +619,6 @@ Do you want to replace it?</source>
         <source>Ctrl+3 sweeps n from 1 to the count</source>
         <translation>Ctrl+3 barre n desde 1 hasta la cantidad</translation>
     </message>
-    <message>
-        <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
-        <translation>Ctrl más y Ctrl menos agrandan o reducen toda la ventana.</translation>
-    </message>
-    <message>
-        <source>Ctrl 0 sets the window back to its normal size.</source>
-        <translation>Ctrl 0 devuelve la ventana a su tamaño normal.</translation>
-    </message>
-    <message>
-        <source>Size %1 percent</source>
-        <translation>Zoom %1 por ciento</translation>
-    </message>
-    <message>
-        <source>A count that cannot be read counts as %1</source>
-        <translation>Una cantidad que no se puede leer cuenta como %1</translation>
-    </message>
-    <message>
-        <source>Counts below 1 give no values</source>
-        <translation>Las cantidades menores que 1 no dan ningún valor</translation>
-    </message>
 </context>
 <context>
     <name>TGoToDialog</name>
@@ -643,17 +645,6 @@ Do you want to replace it?</source>
     <message>
         <source>The chart has no point for n %1. Type another n.</source>
         <translation>El gráfico no tiene ningún punto para n %1. Escriba otro n.</translation>
-    </message>
-</context>
-<context>
-    <name>TGrowthChart</name>
-    <message>
-        <source>Log scale for n, the powers of two evenly spaced</source>
-        <translation>Escala logarítmica para n, las potencias de dos a intervalos iguales</translation>
-    </message>
-    <message>
-        <source>Linear scale for n</source>
-        <translation>Escala lineal para n</translation>
     </message>
 </context>
 <context>
@@ -857,6 +848,21 @@ Do you want to replace it?</source>
     <message>
         <source>In the count field, Up and Down step the count up and down.</source>
         <translation>En el campo de la cantidad, Arriba y Abajo suben y bajan la cantidad.</translation>
+    </message>
+</context>
+<context>
+    <name>TZoomKeys</name>
+    <message>
+        <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
+        <translation>Ctrl más y Ctrl menos agrandan o reducen toda la ventana.</translation>
+    </message>
+    <message>
+        <source>Ctrl 0 sets the window back to its normal size.</source>
+        <translation>Ctrl 0 devuelve la ventana a su tamaño normal.</translation>
+    </message>
+    <message>
+        <source>Size %1 percent</source>
+        <translation>Zoom %1 por ciento</translation>
     </message>
 </context>
 <context>

@@ -270,6 +270,25 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>TChartAnnouncer</name>
+    <message>
+        <source>Ratio view on, moves divided by n log2 n</source>
+        <translation>Vue du rapport activée, déplacements divisés par n log2 n</translation>
+    </message>
+    <message>
+        <source>Ratio view off, moves and n log2 n</source>
+        <translation>Vue du rapport désactivée, déplacements et n log2 n</translation>
+    </message>
+    <message>
+        <source>Log scale for n, the powers of two evenly spaced</source>
+        <translation>Échelle logarithmique pour n, les puissances de deux à intervalles égaux</translation>
+    </message>
+    <message>
+        <source>Linear scale for n</source>
+        <translation>Échelle linéaire pour n</translation>
+    </message>
+</context>
+<context>
     <name>TChartPlayer</name>
     <message>
         <source>Play</source>
@@ -440,6 +459,21 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>TCountNote</name>
+    <message>
+        <source>A count that cannot be read counts as %1</source>
+        <translation>Un nombre illisible compte pour %1</translation>
+    </message>
+    <message>
+        <source>Counts below 1 give no values</source>
+        <translation>Les nombres inférieurs à 1 ne donnent aucune valeur</translation>
+    </message>
+    <message>
+        <source>Counts above %1 are capped at %1</source>
+        <translation>Les nombres au-delà de %1 sont ramenés à %1</translation>
+    </message>
+</context>
+<context>
     <name>TDataTableWindow</name>
     <message>
         <source>Data table</source>
@@ -480,18 +514,6 @@ Voulez-vous le remplacer ?</translation>
             <numerusform>%n valeur triée</numerusform>
             <numerusform>%n valeurs triées</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Ratio view on, moves divided by n log2 n</source>
-        <translation>Vue du rapport activée, déplacements divisés par n log2 n</translation>
-    </message>
-    <message>
-        <source>Ratio view off, moves and n log2 n</source>
-        <translation>Vue du rapport désactivée, déplacements et n log2 n</translation>
-    </message>
-    <message>
-        <source>Counts above %1 are capped at %1</source>
-        <translation>Les nombres au-delà de %1 sont ramenés à %1</translation>
     </message>
     <message>
         <source>Fill with n random values (Ctrl+1)</source>
@@ -597,26 +619,6 @@ Voulez-vous le remplacer ?</translation>
         <source>Ctrl+3 sweeps n from 1 to the count</source>
         <translation>Ctrl+3 balaie n de 1 au nombre choisi</translation>
     </message>
-    <message>
-        <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
-        <translation>Ctrl plus et Ctrl moins agrandissent ou réduisent toute la fenêtre.</translation>
-    </message>
-    <message>
-        <source>Ctrl 0 sets the window back to its normal size.</source>
-        <translation>Ctrl 0 rend à la fenêtre sa taille normale.</translation>
-    </message>
-    <message>
-        <source>Size %1 percent</source>
-        <translation>Zoom %1 pour cent</translation>
-    </message>
-    <message>
-        <source>A count that cannot be read counts as %1</source>
-        <translation>Un nombre illisible compte pour %1</translation>
-    </message>
-    <message>
-        <source>Counts below 1 give no values</source>
-        <translation>Les nombres inférieurs à 1 ne donnent aucune valeur</translation>
-    </message>
 </context>
 <context>
     <name>TGoToDialog</name>
@@ -643,17 +645,6 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>The chart has no point for n %1. Type another n.</source>
         <translation>Le graphique n’a pas de point pour n %1. Tapez un autre n.</translation>
-    </message>
-</context>
-<context>
-    <name>TGrowthChart</name>
-    <message>
-        <source>Log scale for n, the powers of two evenly spaced</source>
-        <translation>Échelle logarithmique pour n, les puissances de deux à intervalles égaux</translation>
-    </message>
-    <message>
-        <source>Linear scale for n</source>
-        <translation>Échelle linéaire pour n</translation>
     </message>
 </context>
 <context>
@@ -857,6 +848,21 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>In the count field, Up and Down step the count up and down.</source>
         <translation>Dans le champ du nombre, Haut et Bas augmentent et diminuent le nombre.</translation>
+    </message>
+</context>
+<context>
+    <name>TZoomKeys</name>
+    <message>
+        <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
+        <translation>Ctrl plus et Ctrl moins agrandissent ou réduisent toute la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Ctrl 0 sets the window back to its normal size.</source>
+        <translation>Ctrl 0 rend à la fenêtre sa taille normale.</translation>
+    </message>
+    <message>
+        <source>Size %1 percent</source>
+        <translation>Zoom %1 pour cent</translation>
     </message>
 </context>
 <context>

@@ -270,6 +270,25 @@ Vuoi sostituirlo?</translation>
     </message>
 </context>
 <context>
+    <name>TChartAnnouncer</name>
+    <message>
+        <source>Ratio view on, moves divided by n log2 n</source>
+        <translation>Vista del rapporto attiva, spostamenti divisi per n log2 n</translation>
+    </message>
+    <message>
+        <source>Ratio view off, moves and n log2 n</source>
+        <translation>Vista del rapporto disattivata, spostamenti e n log2 n</translation>
+    </message>
+    <message>
+        <source>Log scale for n, the powers of two evenly spaced</source>
+        <translation>Scala logaritmica per n, le potenze di due a intervalli uguali</translation>
+    </message>
+    <message>
+        <source>Linear scale for n</source>
+        <translation>Scala lineare per n</translation>
+    </message>
+</context>
+<context>
     <name>TChartPlayer</name>
     <message>
         <source>Play</source>
@@ -440,6 +459,21 @@ Vuoi sostituirlo?</translation>
     </message>
 </context>
 <context>
+    <name>TCountNote</name>
+    <message>
+        <source>A count that cannot be read counts as %1</source>
+        <translation>Un conteggio illeggibile vale %1</translation>
+    </message>
+    <message>
+        <source>Counts below 1 give no values</source>
+        <translation>I conteggi sotto 1 non danno alcun valore</translation>
+    </message>
+    <message>
+        <source>Counts above %1 are capped at %1</source>
+        <translation>I conteggi oltre %1 sono limitati a %1</translation>
+    </message>
+</context>
+<context>
     <name>TDataTableWindow</name>
     <message>
         <source>Data table</source>
@@ -480,18 +514,6 @@ Vuoi sostituirlo?</translation>
             <numerusform>%n valore ordinato</numerusform>
             <numerusform>%n valori ordinati</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Ratio view on, moves divided by n log2 n</source>
-        <translation>Vista del rapporto attiva, spostamenti divisi per n log2 n</translation>
-    </message>
-    <message>
-        <source>Ratio view off, moves and n log2 n</source>
-        <translation>Vista del rapporto disattivata, spostamenti e n log2 n</translation>
-    </message>
-    <message>
-        <source>Counts above %1 are capped at %1</source>
-        <translation>I conteggi oltre %1 sono limitati a %1</translation>
     </message>
     <message>
         <source>Fill with n random values (Ctrl+1)</source>
@@ -597,26 +619,6 @@ Vuoi sostituirlo?</translation>
         <source>Ctrl+3 sweeps n from 1 to the count</source>
         <translation>Ctrl+3 scansiona n da 1 al conteggio</translation>
     </message>
-    <message>
-        <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
-        <translation>Ctrl più e Ctrl meno ingrandiscono o rimpiccioliscono tutta la finestra.</translation>
-    </message>
-    <message>
-        <source>Ctrl 0 sets the window back to its normal size.</source>
-        <translation>Ctrl 0 riporta la finestra alla sua grandezza normale.</translation>
-    </message>
-    <message>
-        <source>Size %1 percent</source>
-        <translation>Zoom %1 per cento</translation>
-    </message>
-    <message>
-        <source>A count that cannot be read counts as %1</source>
-        <translation>Un conteggio illeggibile vale %1</translation>
-    </message>
-    <message>
-        <source>Counts below 1 give no values</source>
-        <translation>I conteggi sotto 1 non danno alcun valore</translation>
-    </message>
 </context>
 <context>
     <name>TGoToDialog</name>
@@ -643,17 +645,6 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>The chart has no point for n %1. Type another n.</source>
         <translation>Il grafico non ha un punto per n %1. Digita un altro n.</translation>
-    </message>
-</context>
-<context>
-    <name>TGrowthChart</name>
-    <message>
-        <source>Log scale for n, the powers of two evenly spaced</source>
-        <translation>Scala logaritmica per n, le potenze di due a intervalli uguali</translation>
-    </message>
-    <message>
-        <source>Linear scale for n</source>
-        <translation>Scala lineare per n</translation>
     </message>
 </context>
 <context>
@@ -857,6 +848,21 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>In the count field, Up and Down step the count up and down.</source>
         <translation>Nel campo del conteggio, Su e Giù aumentano e diminuiscono il conteggio.</translation>
+    </message>
+</context>
+<context>
+    <name>TZoomKeys</name>
+    <message>
+        <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
+        <translation>Ctrl più e Ctrl meno ingrandiscono o rimpiccioliscono tutta la finestra.</translation>
+    </message>
+    <message>
+        <source>Ctrl 0 sets the window back to its normal size.</source>
+        <translation>Ctrl 0 riporta la finestra alla sua grandezza normale.</translation>
+    </message>
+    <message>
+        <source>Size %1 percent</source>
+        <translation>Zoom %1 per cento</translation>
     </message>
 </context>
 <context>

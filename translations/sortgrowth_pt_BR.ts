@@ -270,6 +270,25 @@ Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>
+    <name>TChartAnnouncer</name>
+    <message>
+        <source>Ratio view on, moves divided by n log2 n</source>
+        <translation>Visão da razão ligada, movimentações divididas por n log2 n</translation>
+    </message>
+    <message>
+        <source>Ratio view off, moves and n log2 n</source>
+        <translation>Visão da razão desligada, movimentações e n log2 n</translation>
+    </message>
+    <message>
+        <source>Log scale for n, the powers of two evenly spaced</source>
+        <translation>Escala logarítmica para n, as potências de dois em intervalos iguais</translation>
+    </message>
+    <message>
+        <source>Linear scale for n</source>
+        <translation>Escala linear para n</translation>
+    </message>
+</context>
+<context>
     <name>TChartPlayer</name>
     <message>
         <source>Play</source>
@@ -440,6 +459,21 @@ Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>
+    <name>TCountNote</name>
+    <message>
+        <source>A count that cannot be read counts as %1</source>
+        <translation>Uma contagem que não pode ser lida conta como %1</translation>
+    </message>
+    <message>
+        <source>Counts below 1 give no values</source>
+        <translation>Contagens abaixo de 1 não geram valores</translation>
+    </message>
+    <message>
+        <source>Counts above %1 are capped at %1</source>
+        <translation>Contagens acima de %1 são limitadas a %1</translation>
+    </message>
+</context>
+<context>
     <name>TDataTableWindow</name>
     <message>
         <source>Data table</source>
@@ -480,18 +514,6 @@ Deseja substituí-lo?</translation>
             <numerusform>%n valor ordenado</numerusform>
             <numerusform>%n valores ordenados</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Ratio view on, moves divided by n log2 n</source>
-        <translation>Visão da razão ligada, movimentações divididas por n log2 n</translation>
-    </message>
-    <message>
-        <source>Ratio view off, moves and n log2 n</source>
-        <translation>Visão da razão desligada, movimentações e n log2 n</translation>
-    </message>
-    <message>
-        <source>Counts above %1 are capped at %1</source>
-        <translation>Contagens acima de %1 são limitadas a %1</translation>
     </message>
     <message>
         <source>Fill with n random values (Ctrl+1)</source>
@@ -597,26 +619,6 @@ Deseja substituí-lo?</translation>
         <source>Ctrl+3 sweeps n from 1 to the count</source>
         <translation>Ctrl+3 varre n de 1 até a contagem</translation>
     </message>
-    <message>
-        <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
-        <translation>Ctrl mais e Ctrl menos aumentam ou diminuem a janela inteira.</translation>
-    </message>
-    <message>
-        <source>Ctrl 0 sets the window back to its normal size.</source>
-        <translation>Ctrl 0 volta a janela ao seu tamanho normal.</translation>
-    </message>
-    <message>
-        <source>Size %1 percent</source>
-        <translation>Zoom %1 por cento</translation>
-    </message>
-    <message>
-        <source>A count that cannot be read counts as %1</source>
-        <translation>Uma contagem que não pode ser lida conta como %1</translation>
-    </message>
-    <message>
-        <source>Counts below 1 give no values</source>
-        <translation>Contagens abaixo de 1 não geram valores</translation>
-    </message>
 </context>
 <context>
     <name>TGoToDialog</name>
@@ -643,17 +645,6 @@ Deseja substituí-lo?</translation>
     <message>
         <source>The chart has no point for n %1. Type another n.</source>
         <translation>O gráfico não tem ponto para n %1. Digite outro n.</translation>
-    </message>
-</context>
-<context>
-    <name>TGrowthChart</name>
-    <message>
-        <source>Log scale for n, the powers of two evenly spaced</source>
-        <translation>Escala logarítmica para n, as potências de dois em intervalos iguais</translation>
-    </message>
-    <message>
-        <source>Linear scale for n</source>
-        <translation>Escala linear para n</translation>
     </message>
 </context>
 <context>
@@ -857,6 +848,21 @@ Deseja substituí-lo?</translation>
     <message>
         <source>In the count field, Up and Down step the count up and down.</source>
         <translation>No campo da contagem, Para cima e Para baixo aumentam e diminuem a contagem.</translation>
+    </message>
+</context>
+<context>
+    <name>TZoomKeys</name>
+    <message>
+        <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
+        <translation>Ctrl mais e Ctrl menos aumentam ou diminuem a janela inteira.</translation>
+    </message>
+    <message>
+        <source>Ctrl 0 sets the window back to its normal size.</source>
+        <translation>Ctrl 0 volta a janela ao seu tamanho normal.</translation>
+    </message>
+    <message>
+        <source>Size %1 percent</source>
+        <translation>Zoom %1 por cento</translation>
     </message>
 </context>
 <context>

@@ -268,6 +268,25 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>TChartAnnouncer</name>
+    <message>
+        <source>Ratio view on, moves divided by n log2 n</source>
+        <translation>比值视图已开启，移动次数除以 n log2 n</translation>
+    </message>
+    <message>
+        <source>Ratio view off, moves and n log2 n</source>
+        <translation>比值视图已关闭，移动次数和 n log2 n</translation>
+    </message>
+    <message>
+        <source>Log scale for n, the powers of two evenly spaced</source>
+        <translation>n 使用对数刻度，2 的幂等距排列</translation>
+    </message>
+    <message>
+        <source>Linear scale for n</source>
+        <translation>n 使用线性刻度</translation>
+    </message>
+</context>
+<context>
     <name>TChartPlayer</name>
     <message>
         <source>Play</source>
@@ -435,6 +454,21 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>TCountNote</name>
+    <message>
+        <source>A count that cannot be read counts as %1</source>
+        <translation>无法读取的数量按 %1 计</translation>
+    </message>
+    <message>
+        <source>Counts below 1 give no values</source>
+        <translation>小于 1 的数量不产生任何值</translation>
+    </message>
+    <message>
+        <source>Counts above %1 are capped at %1</source>
+        <translation>超过 %1 的数量按 %1 计</translation>
+    </message>
+</context>
+<context>
     <name>TDataTableWindow</name>
     <message>
         <source>Data table</source>
@@ -472,18 +506,6 @@ Do you want to replace it?</source>
         <translation>
             <numerusform>已排序 %n 个值</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Ratio view on, moves divided by n log2 n</source>
-        <translation>比值视图已开启，移动次数除以 n log2 n</translation>
-    </message>
-    <message>
-        <source>Ratio view off, moves and n log2 n</source>
-        <translation>比值视图已关闭，移动次数和 n log2 n</translation>
-    </message>
-    <message>
-        <source>Counts above %1 are capped at %1</source>
-        <translation>超过 %1 的数量按 %1 计</translation>
     </message>
     <message>
         <source>Fill with n random values (Ctrl+1)</source>
@@ -589,26 +611,6 @@ Do you want to replace it?</source>
         <source>Ctrl+3 sweeps n from 1 to the count</source>
         <translation>Ctrl+3 让 n 从 1 扫描到该数量</translation>
     </message>
-    <message>
-        <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
-        <translation>Ctrl 加号和 Ctrl 减号放大或缩小整个窗口。</translation>
-    </message>
-    <message>
-        <source>Ctrl 0 sets the window back to its normal size.</source>
-        <translation>Ctrl 0 让窗口恢复正常大小。</translation>
-    </message>
-    <message>
-        <source>Size %1 percent</source>
-        <translation>缩放百分之 %1</translation>
-    </message>
-    <message>
-        <source>A count that cannot be read counts as %1</source>
-        <translation>无法读取的数量按 %1 计</translation>
-    </message>
-    <message>
-        <source>Counts below 1 give no values</source>
-        <translation>小于 1 的数量不产生任何值</translation>
-    </message>
 </context>
 <context>
     <name>TGoToDialog</name>
@@ -635,17 +637,6 @@ Do you want to replace it?</source>
     <message>
         <source>The chart has no point for n %1. Type another n.</source>
         <translation>图表中没有 n %1 的点。请输入另一个 n。</translation>
-    </message>
-</context>
-<context>
-    <name>TGrowthChart</name>
-    <message>
-        <source>Log scale for n, the powers of two evenly spaced</source>
-        <translation>n 使用对数刻度，2 的幂等距排列</translation>
-    </message>
-    <message>
-        <source>Linear scale for n</source>
-        <translation>n 使用线性刻度</translation>
     </message>
 </context>
 <context>
@@ -849,6 +840,21 @@ Do you want to replace it?</source>
     <message>
         <source>In the count field, Up and Down step the count up and down.</source>
         <translation>在数量字段中，上下方向键增减数量。</translation>
+    </message>
+</context>
+<context>
+    <name>TZoomKeys</name>
+    <message>
+        <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
+        <translation>Ctrl 加号和 Ctrl 减号放大或缩小整个窗口。</translation>
+    </message>
+    <message>
+        <source>Ctrl 0 sets the window back to its normal size.</source>
+        <translation>Ctrl 0 让窗口恢复正常大小。</translation>
+    </message>
+    <message>
+        <source>Size %1 percent</source>
+        <translation>缩放百分之 %1</translation>
     </message>
 </context>
 <context>
