@@ -13,13 +13,12 @@
 #include <QCloseEvent>
 #include <QPointer>
 #include <QScopeGuard>
-#include <QStyle>
 #include <QTimer>
-#include <QToolTip>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <span>
 
 TForm1* Form1 = nullptr;

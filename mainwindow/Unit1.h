@@ -23,7 +23,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <optional>
 
 // The program's one window: the count field, the generate, sort and sweep
 // buttons, the input and sorted lists, and the growth chart (Chart2 stays empty).
@@ -137,6 +136,8 @@ private:
     TKeyTable Keys;
     THelpWindow* HelpWindow = nullptr; // owned by the window
     TDesignScale* Scale = new TDesignScale(this);
+    // Lays the controls out at the scale's factor; Chart1's place it hands
+    // to the presentation, which gives the chart its geometry.
     TDesignLayout Layout;
     TWindowPlacement Placement;
     // Set once the window has been closed; ends a sweep at its next step.
