@@ -25,6 +25,7 @@ TGrowthModel* MakeRows(TChart* Chart, TLineSeries* ReferenceCurve, TLineSeries* 
 // it once its tools are going.
 TGrowthChart::TGrowthChart(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSeries* MovesCurve,
                            TAnnouncer* Announcer, const QList<QAction*>& WindowEntries,
+                           const std::vector<const TKeyTable*>& WindowKeys,
                            const std::vector<TGrowthCurve>& MoreCurves)
     : QObject(OnChart), View(OnChart), Sweeping(new TSweepState(OnChart)),
       Folder(new TSaveFolder(OnChart, Announcer)),
@@ -34,16 +35,17 @@ TGrowthChart::TGrowthChart(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSe
       Menu(new TChartActions(OnChart, Curves, Rows, Marker, Sweeping, Folder)),
       Telling(new TChartAnnouncer(OnChart, Rows, Announcer)),
       Replay(new TChartPlayer(OnChart, Curves, Rows, Marker, Announcer, Sweeping)),
-      Audio(new TChartSound(OnChart, Rows, Curves, Replay, Marker, Folder, Announcer)) {
+      Audio(new TChartSound(OnChart, Rows, Curves, Replay, Marker, Folder, Announcer)),
+      Keys{&Marker->KeyTable(), &Replay->KeyTable(), &Menu->KeyTable(), &View->KeyTable()} {
+    Keys.insert(Keys.end(), WindowKeys.begin(), WindowKeys.end());
     View->SetMenuActions(Menu->MenuActions(Replay->MenuEntries() + Audio->MenuEntries()) +
                          WindowEntries);
-    // A screen reader's help for the chart, from its tools' key tables (its
+    // A screen reader's help for the chart, from its key tables (its
     // description is a summary of the data).
-    View->setWhatsThis(
-        KeysHelp({&Marker->KeyTable(), &Replay->KeyTable(), &Menu->KeyTable(), &View->KeyTable()}));
+    View->setWhatsThis(KeysHelp(Keys));
     // What is told a screen reader about the chart, its announcer tells.
     connect(Marker, &TChartReadout::MarkerTold, Telling, &TChartAnnouncer::TellMarker);
-    connect(Menu, &TChartActions::LogNChanged, Telling, &TChartAnnouncer::TellLogN);
+    Telling->FollowViews(Menu);
     // With no play to stop, Escape puts the read-out away, as it would a tooltip.
     connect(Replay, &TChartPlayer::IdleEscape, Marker, &TChartReadout::HideReadout);
     TChartLookup<const TGrowthChart>::Enter(View, this);

@@ -15,6 +15,8 @@
 
 #include <QObject>
 
+#include <vector>
+
 // A growth chart with all it offers its reader: the one object that makes a
 // chart's rows (its growth model), read-out and marker, menu actions, screen
 // reader announcements, replay and sound, and hands each the others it needs.
@@ -32,9 +34,13 @@ class TGrowthChart : public QObject {
 
 public:
     // Tells a screen reader through the window's Announcer; the chart's menu
-    // holds its own entries, then WindowEntries.
+    // holds its own entries, then WindowEntries. WindowKeys are the tables
+    // of the window's keys that work on the chart (the presentation's); they
+    // outlive the growth chart. MoreCurves are described after the design's
+    // two curves, as further columns of the rows.
     TGrowthChart(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSeries* MovesCurve,
                  TAnnouncer* Announcer, const QList<QAction*>& WindowEntries,
+                 const std::vector<const TKeyTable*>& WindowKeys = {},
                  const std::vector<TGrowthCurve>& MoreCurves = {});
     ~TGrowthChart() override;
 
@@ -50,6 +56,10 @@ public:
     TChartSound* Sound() const { return Audio; }
     // How the curves are drawn (the ratio view, a play's reach).
     const TCurveView* CurveView() const { return Curves; }
+    // Every table of keys that work on the chart, in the order the help
+    // tells them: the read-out's, the replay's, the menu's, the chart's own,
+    // then the window's.
+    const std::vector<const TKeyTable*>& KeyTables() const { return Keys; }
     // The sweep the window runs, which the tools observe.
     TSweepState& Sweep() const { return *Sweeping; }
 
@@ -65,4 +75,5 @@ private:
     TChartAnnouncer* Telling;
     TChartPlayer* Replay;
     TChartSound* Audio;
+    std::vector<const TKeyTable*> Keys;
 };

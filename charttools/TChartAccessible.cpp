@@ -5,6 +5,7 @@
 #include "CurveView.h"
 #include "GrowthModel.h"
 #include "ScreenReaderWorkarounds.h"
+#include "TChartActions.h"
 #include "TChartReadout.h"
 
 #include <QAccessibleEvent>
@@ -392,12 +393,6 @@ void TChartAnnouncer::TellMarker(bool MovedUntold) {
     AnnounceMarker(Chart, MovedUntold);
 }
 
-// The switch takes no focus, so a reader hears of it from no control.
-void TChartAnnouncer::TellLogN(bool On) {
-    Teller->Announce(On ? tr("Log scale for n, the powers of two evenly spaced")
-                        : tr("Linear scale for n"));
-}
-
 void TChartAnnouncer::Changed() {
     Teller->AnnounceChange(this, [this] { Announce(); });
 }
@@ -413,6 +408,18 @@ void TChartAnnouncer::Announce() {
             dynamic_cast<TChartAccessible*>(QAccessible::queryAccessibleInterface(Chart))) {
         TellRowsChanged(*Table);
     }
+}
+
+// The switches take no focus, so a reader hears of them from no control.
+void TChartAnnouncer::FollowViews(const TChartActions* Menu) {
+    connect(Menu, &TChartActions::RatioViewChanged, this, [this](bool On) {
+        Teller->Announce(On ? tr("Ratio view on, moves divided by n log2 n")
+                            : tr("Ratio view off, moves and n log2 n"));
+    });
+    connect(Menu, &TChartActions::LogNChanged, this, [this](bool On) {
+        Teller->Announce(On ? tr("Log scale for n, the powers of two evenly spaced")
+                            : tr("Linear scale for n"));
+    });
 }
 
 void InstallChartAccessibility() {

@@ -12,6 +12,7 @@
 #include <map>
 #include <utility>
 
+class TChartActions;
 class TGrowthModel;
 
 // What a screen reader finds in a growth chart (its rows: the growth model it
@@ -106,8 +107,8 @@ void AnnounceMarker(TChart* Chart, bool MovedUntold = false);
 // chart's summary changed as its rows (Growth) do, through the window's
 // Announcer, at its pace (so once more after the last change); as the focus
 // comes to the chart, that it is on the marker's cell; a move of the marker
-// and the log scale's switch, as the tools signal them (the growth chart
-// connects them). Owned by the chart; made with the chart's tools, so that
+// and the switches of the ratio view and the log scale, as the tools signal
+// them (the growth chart connects them). Owned by the chart; made with the chart's tools, so that
 // it follows the rows from the start, whenever a reader first asks for the
 // chart.
 class TChartAnnouncer : public QObject {
@@ -118,8 +119,9 @@ public:
 
     // The marker moved (see AnnounceMarker).
     void TellMarker(bool MovedUntold);
-    // The log scale for n was switched On or off.
-    void TellLogN(bool On);
+    // Tells the switches of Menu's views, which take no focus: the ratio
+    // view and the log scale for n.
+    void FollowViews(const TChartActions* Menu);
 
 private:
     void Changed();

@@ -8,8 +8,9 @@
 
 #include <algorithm>
 
-TPresentation::TPresentation(QWidget* Window, TChart* Shown, TAnnouncer* Announcer)
-    : QObject(Window), Owner(Window), Chart(Shown), Teller(Announcer),
+TPresentation::TPresentation(QWidget* Window, TChart* Shown, TAnnouncer* Announcer,
+                             const TWindowPlacement* Placing)
+    : QObject(Window), Owner(Window), Chart(Shown), Placement(Placing), Teller(Announcer),
       PresentEntry(new QAction(tr("Present"), this)) {
     PresentEntry->setCheckable(true);
     connect(PresentEntry, &QAction::triggered, this, &TPresentation::Toggle);
@@ -35,6 +36,15 @@ void TPresentation::AddKeys(const TKeyTable& Table) {
     }
 }
 
+void TPresentation::PlaceInWindow(const QRect& Place) {
+    InWindow = Place;
+    this->Place();
+}
+
+void TPresentation::Place() {
+    Chart->setGeometry(On ? Owner->rect() : InWindow);
+}
+
 void TPresentation::Enter() {
     if (On) {
         return;
@@ -46,12 +56,13 @@ void TPresentation::Enter() {
     On = true;
     PresentEntry->setChecked(true);
     Was = Owner->windowState();
+    Placement->ShowAlone(Chart);
     emit Entering(Factor);
     for (QAction* Action : WhilePresenting) {
         Action->setEnabled(true);
     }
     Chart->raise();
-    Chart->setGeometry(Owner->rect());
+    Place();
     Owner->setWindowState((Was & ~(Qt::WindowMinimized | Qt::WindowMaximized)) |
                           Qt::WindowFullScreen);
     Chart->setFocus(Qt::OtherFocusReason);
@@ -68,7 +79,9 @@ void TPresentation::Leave() {
         Action->setEnabled(false);
     }
     Owner->setWindowState(Was);
+    Placement->ShowAll(Chart);
     emit Left();
+    Place();
     Chart->setFocus(Qt::OtherFocusReason);
     Teller->Announce(tr("Back to the window."));
 }
@@ -82,7 +95,7 @@ bool TPresentation::eventFilter(QObject* Watched, QEvent* Event) {
         }
     }
     if (Watched == Owner && Event->type() == QEvent::Resize && On) {
-        Chart->setGeometry(Owner->rect());
+        Place();
     }
     return QObject::eventFilter(Watched, Event);
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "DesignLayout.h"
 #include "DesignScale.h"
 #include "GrowthChart.h"
 #include "GrowthModel.h"
@@ -13,6 +14,7 @@
 #include "TListBox.h"
 #include "TSpinEdit.h"
 #include "ValueArrays.h"
+#include "WindowAccessible.h"
 #include "WindowPlacement.h"
 
 #include <QPushButton>
@@ -21,7 +23,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <optional>
 
 // The program's one window: the count field, the generate, sort and sweep
 // buttons, the input and sorted lists, and the growth chart (Chart2 stays empty).
@@ -66,9 +67,9 @@ public:
     QAction* AboutEntry;
     // Chart1 alone on the whole screen, by F11 and "Present" in its menu;
     // owned by the window.
-    TPresentation* Presentation;
+    TPresentation* Presentation = nullptr;
     // Chart1 with its rows, read-out, menu, replay and sound; owned by the chart.
-    TGrowthChart* Chart1Growth;
+    TGrowthChart* Chart1Growth = nullptr;
     // The rows of Chart2, which stays empty; owned by the chart.
     TGrowthModel* Chart2Data;
 
@@ -106,40 +107,38 @@ protected:
     void closeEvent(QCloseEvent* Event) override;
 
 private:
+    // The constructor's steps, in their order: the chart's tools and the
+    // presentation; the window's title, flags and the controls' names; the
+    // count field's range and the chart's axes; the buttons' handlers; the
+    // lists' menus; the presentation's drawing; the window's keys; what each
+    // control says.
+    void SetupChart1Tools();
+    void SetupWindow();
+    void SetupControls();
+    void WireHandlers();
+    void SetupMenus();
+    void SetupPresentation();
+    void AddKeys();
+    void DescribeControls();
+
     // Has Button's clicks run Handler, guarded (RunGuarded); the controls
     // catch up with what it left when the outermost handler returns. A click
     // outside a sweep (the user's, not the sweep's own) is then confirmed to
     // a screen reader with Told's text; where the count it read was not the
-    // one the field shows (see CountNote), with that note, which also shows
+    // one the field shows (see TCountNote), with that note, which also shows
     // at the field.
     void WireHandler(QPushButton* Button, void (TForm1::*Handler)(), std::function<QString()> Told);
-    // What the commands make of the count the field shows, where that is not
-    // a count from 1 to MaxElements: above, capped at MaxElements; below 1,
-    // no values; text that is not a number, the field's MinValue. None for a
-    // count they take as it is.
-    std::optional<QString> CountNote() const;
-    // Shows Note at the count field, where the count was read.
-    void ShowCountNote(const QString& Note);
-    void DescribeControls();
-    // Lays the controls out as designed at the scale's factor: their
-    // geometry, the fonts, the charts' pens, the lists' rows and the outer
-    // size; where it grew by at least ScaleWithTextFloor, no text is set
-    // below MinTextPoints.
+    // Lays the controls out as designed at the scale's factor (see
+    // TDesignLayout), Chart1 through the presentation, and the window's
+    // outer size.
     void ApplyScale();
-    // The window's font at Factor times the designed size.
-    static QFont DesignFont(double Factor);
-    // The tooltips' font, Larger times the zoom's size (a presentation's).
-    void ApplyTipFont(double Larger = 1.0);
-    // Chart1, presented, draws its text, pens and read-out Larger times as
-    // large as in the window.
-    void ShowChartLarger(double Larger);
-    // The zoom's keys, on the whole window and in its key table; the new
-    // size is told to a screen reader.
-    void AddZoomKeys();
 
     TKeyTable Keys;
     THelpWindow* HelpWindow = nullptr; // owned by the window
     TDesignScale* Scale = new TDesignScale(this);
+    // Lays the controls out at the scale's factor; Chart1's place it hands
+    // to the presentation, which gives the chart its geometry.
+    TDesignLayout Layout;
     TWindowPlacement Placement;
     // Set once the window has been closed; ends a sweep at its next step.
     bool Closed = false;
@@ -147,11 +146,6 @@ private:
 
 // The one window of the program; null while none exists.
 extern TForm1* Form1;
-
-// Has screen readers find the window, the count field and the charts as what
-// they are (a frame, a spin box with its value, charts with their data) from
-// now on: to be called before the window is made; later calls do nothing.
-void InstallAccessibility();
 
 // The element count as the count field shows it now, read afresh on every call.
 std::int32_t GetElCount();

@@ -160,13 +160,27 @@ void TWindowPlacement::MoveTo(QWidget* Control, QWidget* Holder) {
     }
 }
 
-void TWindowPlacement::HoldInWindow(QWidget* Control) const {
+void TWindowPlacement::ShowAlone(QWidget* Control) const {
+    for (QWidget* Other : Controls) {
+        if (Other != Control) {
+            Other->hide();
+        }
+    }
+    if (ScrollBox1 != nullptr) {
+        ScrollBox1->hide();
+    }
     MoveTo(Control, Window);
 }
 
-void TWindowPlacement::TakeBack(QWidget* Control) const {
+void TWindowPlacement::ShowAll(QWidget* Control) const {
     MoveTo(Control, ScrollBox1 != nullptr ? ScrollBox1->widget() : Window);
     KeepTabOrder();
+    for (QWidget* Other : Controls) {
+        Other->show();
+    }
+    if (ScrollBox1 != nullptr) {
+        ScrollBox1->show();
+    }
 }
 
 void TWindowPlacement::BringIntoView(const QWidget* Control, std::optional<QPoint> At) const {

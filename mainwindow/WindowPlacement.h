@@ -37,12 +37,13 @@ public:
     // scroll or not by ScrollWhereCut; one not shown yet takes it when placed.
     void Rescaled(QSize Outer);
 
-    // Control, one of the designed controls, held by the window itself for a
-    // while, outside the scroll area if there is one (a presentation); and
-    // back among the others, in its tab order. The focus stays on it; the
-    // caller gives it its geometry.
-    void HoldInWindow(QWidget* Control) const;
-    void TakeBack(QWidget* Control) const;
+    // Control, one of the designed controls, alone in the window for a while
+    // (a presentation): the other controls and the scroll area, if there is
+    // one, hidden, and Control held by the window itself, outside it. Then
+    // back among the others, in its tab order, and all shown again. The
+    // focus stays on it; the caller gives it its geometry.
+    void ShowAlone(QWidget* Control) const;
+    void ShowAll(QWidget* Control) const;
 
     // From the window's showEvent, moveEvent and resizeEvent.
     void Shown();

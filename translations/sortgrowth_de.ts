@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de_DE">
 <context>
     <name>ChartExport</name>
@@ -279,7 +278,15 @@ Soll die Datei ersetzt werden?</translation>
         <source>Linear scale for n</source>
         <translation>Lineare Skala für n</translation>
     </message>
-</context>
+<message>
+        <source>Ratio view on, moves divided by n log2 n</source>
+        <translation>Verhältnisansicht an, Schreibzugriffe geteilt durch n log2 n</translation>
+    </message>
+    <message>
+        <source>Ratio view off, moves and n log2 n</source>
+        <translation>Verhältnisansicht aus, Schreibzugriffe und n log2 n</translation>
+    </message>
+    </context>
 <context>
     <name>TChartPlayer</name>
     <message>
@@ -608,7 +615,7 @@ Soll die Datei ersetzt werden?</translation>
         <source>Ctrl+3 sweeps n from 1 to the count</source>
         <translation>Strg+3 durchläuft n von 1 bis zur Anzahl</translation>
     </message>
-    <message>
+<message>
         <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
         <translation>Strg Plus und Strg Minus machen das ganze Fenster größer oder kleiner.</translation>
     </message>
@@ -780,7 +787,7 @@ Soll die Datei ersetzt werden?</translation>
         <translation>GNU General Public License, Version 3</translation>
     </message>
     <message>
-        <source>The licence&apos;s text is missing from this build; it is at https://www.gnu.org/licenses/gpl-3.0.html</source>
+        <source>The licence's text is missing from this build; it is at https://www.gnu.org/licenses/gpl-3.0.html</source>
         <translation>Der Lizenztext fehlt in diesem Build; er steht unter https://www.gnu.org/licenses/gpl-3.0.html</translation>
     </message>
 </context>
@@ -874,12 +881,36 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Zusehen, wie viel Arbeit ein Top-down-Mergesort leistet, während seine Eingabe wächst.</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
+        <source>Unexpected argument '%1'.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
     <message>
-        <source>Try &apos;sortgrowth --help&apos; for more information.</source>
+        <source>Try 'sortgrowth --help' for more information.</source>
         <translation>„sortgrowth --help“ gibt weitere Auskunft.</translation>
     </message>
 </context>
-</TS>
+<context><name>TCountNote</name><message>
+        <source>A count that cannot be read counts as %1</source>
+        <translation>Eine nicht lesbare Anzahl zählt als %1</translation>
+    </message>
+    <message>
+        <source>Counts below 1 give no values</source>
+        <translation>Anzahlen unter 1 ergeben keine Werte</translation>
+    </message>
+    <message>
+        <source>Counts above %1 are capped at %1</source>
+        <translation>Anzahlen über %1 werden auf %1 begrenzt</translation>
+    </message>
+</context><context><name>TZoomKeys</name><message>
+        <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
+        <translation>Strg Plus und Strg Minus machen das ganze Fenster größer oder kleiner.</translation>
+    </message>
+    <message>
+        <source>Ctrl 0 sets the window back to its normal size.</source>
+        <translation>Strg 0 setzt das Fenster auf seine normale Größe zurück.</translation>
+    </message>
+    <message>
+        <source>Size %1 percent</source>
+        <translation>Zoom %1 Prozent</translation>
+    </message>
+</context></TS>

@@ -252,9 +252,7 @@ private slots:
             {QStringLiteral("PgUp"), QStringLiteral("Page Up")},
             {QStringLiteral("PgDown"), QStringLiteral("Page Down")}};
         const QString Help = Chart->whatsThis();
-        for (const TKeyTable* Table :
-             {&Growth->Readout()->KeyTable(), &Growth->Player()->KeyTable(),
-              &Growth->Actions()->KeyTable(), &Chart->KeyTable()}) {
+        for (const TKeyTable* Table : Growth->KeyTables()) {
             for (const TKeyRow& Row : *Table) {
                 QVERIFY2(Help.contains(Row.Text), qPrintable(Row.Text));
                 for (const QKeySequence& Key : Row.Keys.mid(0, 1)) {

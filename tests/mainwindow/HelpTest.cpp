@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <algorithm>
+
 using namespace FormDriver;
 
 class THelpTest : public QObject {
@@ -23,17 +25,13 @@ class THelpTest : public QObject {
 
     std::unique_ptr<TForm1> Form;
 
-    // Every key table the window has: the chart's four, the lists', the
-    // count field's and the window's own.
+    // Every key table the window has: the chart's, the lists', the count
+    // field's and the window's own.
     std::vector<const TKeyTable*> AllTables() const {
-        return {&Form->Chart1Growth->Readout()->KeyTable(),
-                &Form->Chart1Growth->Player()->KeyTable(),
-                &Form->Chart1Growth->Actions()->KeyTable(),
-                &Form->Chart1->KeyTable(),
-                &Form->ListBox1->KeyTable(),
-                &Form->ListBox2->KeyTable(),
-                &Form->seElCount->KeyTable(),
-                &Form->KeyTable()};
+        std::vector<const TKeyTable*> Tables = Form->Chart1Growth->KeyTables();
+        Tables.insert(Tables.end(), {&Form->ListBox1->KeyTable(), &Form->ListBox2->KeyTable(),
+                                     &Form->seElCount->KeyTable(), &Form->KeyTable()});
+        return Tables;
     }
 
     // The help, if it is open, active, with the caret in its text.
@@ -255,6 +253,29 @@ private slots:
         }
         QVERIFY(GuideText.contains(QStringLiteral("| F1 | in the window | this help")));
         QVERIFY(ManText.contains(QStringLiteral("Keys and how to read this chart")));
+    }
+
+    // The chart's keys are one list, its tools' and the presentation's F11:
+    // the help's part on the chart and the chart's own help for a screen
+    // reader tell each of them, the latter nothing else.
+    void theChartsKeysAreToldAlike() {
+        const std::vector<const TKeyTable*>& Tables = Form->Chart1Growth->KeyTables();
+        QVERIFY(std::find(Tables.begin(), Tables.end(), &Form->Presentation->KeyTable()) !=
+                Tables.end());
+        const QString ChartHelp =
+            QAccessible::queryAccessibleInterface(Form->Chart1)->text(QAccessible::Help);
+        QCOMPARE(ChartHelp, KeysHelp(Tables));
+        QVERIFY(ChartHelp.contains(QStringLiteral("F11 shows the chart alone")));
+        QTest::keyClick(Form->Chart1, Qt::Key_F1);
+        THelpWindow* Help = OpenHelp();
+        QVERIFY(Help != nullptr);
+        const QString Text = Help->Text();
+        const QString OnChart = Text.section(QStringLiteral("Keys on the chart"), 1)
+                                    .section(QStringLiteral("Keys in the lists"), 0, 0);
+        QVERIFY(!OnChart.isEmpty());
+        for (const QString& Told : KeyTexts(Tables)) {
+            QVERIFY2(OnChart.contains(Told), qPrintable(Told));
+        }
     }
 
     // A screen reader hears, after the chart's summary, where the help is,

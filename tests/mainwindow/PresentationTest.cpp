@@ -11,6 +11,8 @@
 #include <QLegend>
 #include <QTest>
 
+#include <cmath>
+
 using namespace FormDriver;
 
 class TPresentationTest : public QObject {
@@ -80,6 +82,31 @@ private slots:
         QTest::keyClick(Form->Button3, Qt::Key_Tab, Qt::ShiftModifier);
         QTest::keyClick(Form->Chart1, Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), Form->seElCount);
+    }
+
+    // The window's zoom, Ctrl++, while presenting brings the chart back
+    // first, into its place at the new size, where a presentation after it
+    // brings it back too; Ctrl+0 lays it where it was.
+    void theZoomBringsTheChartBackToItsNewPlace() {
+        const QRect Designed = Form->Chart1->geometry();
+        QTest::keyClick(Form->Chart1, Qt::Key_F11);
+        QTRY_VERIFY(Presented());
+        QTest::keyClick(Form->Chart1, Qt::Key_Plus, Qt::ControlModifier);
+        QTRY_VERIFY(!Form->isFullScreen());
+        QTRY_VERIFY(Heard.contains(QStringLiteral("Size 125 percent")));
+        QVERIFY(Form->Button1->isVisible() && Form->Chart2->isVisible());
+        const QRect Zoomed = Form->Chart1->geometry();
+        // Each edge at 1.25 times its place, give or take the rounding to pixels.
+        QCOMPARE_LE(std::abs(Zoomed.x() - Designed.x() * 1.25), 2.0);
+        QCOMPARE_LE(std::abs(Zoomed.y() - Designed.y() * 1.25), 2.0);
+        QCOMPARE_LE(std::abs(Zoomed.width() - Designed.width() * 1.25), 2.0);
+        QTest::keyClick(Form->Chart1, Qt::Key_F11);
+        QTRY_VERIFY(Presented());
+        QTest::keyClick(Form->Chart1, Qt::Key_F11);
+        QTRY_VERIFY(!Form->isFullScreen());
+        QCOMPARE(Form->Chart1->geometry(), Zoomed);
+        QTest::keyClick(Form->Chart1, Qt::Key_0, Qt::ControlModifier);
+        QTRY_COMPARE(Form->Chart1->geometry(), Designed);
     }
 
     // Escape stops a play there, a second Escape goes back; "Present" in the

@@ -26,7 +26,7 @@ struct TGrowthChartFixture {
     TGrowthChart* Growth;
 
     explicit TGrowthChartFixture(const std::vector<TGrowthCurve>& MoreCurves = {})
-        : Growth(new TGrowthChart(Chart, Reference, Moves, Announcer, {}, MoreCurves)) {
+        : Growth(new TGrowthChart(Chart, Reference, Moves, Announcer, {}, {}, MoreCurves)) {
         Chart->setGeometry(0, 0, 457, 313);
         Chart->setFocusPolicy(Qt::StrongFocus);
         Window.resize(457, 313);
