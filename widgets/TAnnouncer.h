@@ -32,7 +32,7 @@ class QLabel;
 // in answer), or SettleMs have gone, nothing is told: the text waits, in its
 // turn. The focus itself is never held up.
 //
-// It reaches a reader as a notification (see ReaderWorkarounds.h).
+// How it reaches a reader depends on Qt (see ReaderWorkarounds.h).
 class TAnnouncer : public QWidget {
     Q_OBJECT
 
