@@ -115,10 +115,7 @@ void TDataTableWindow::ShowSummary() {
     const QString Text =
         GrowthSummary(Model.isNull() ? std::vector<TGrowthRow>{} : Model->AllRows());
     SummaryLabel->setText(Text);
-    // The size first: not every screen reader says a table's size as it
-    // comes to one (Orca 48 does not).
-    View->setAccessibleDescription(tr("%n rows.", nullptr, Proxy->rowCount()) + QLatin1Char(' ') +
-                                   Text);
+    DescribeTable(*View, tr("%n rows.", nullptr, Proxy->rowCount()), Text);
 }
 
 void TDataTableWindow::FollowMarker() {

@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleEvent>
+#include <QString>
 
 namespace {
 
@@ -59,4 +60,8 @@ void TellCurrentCell(QAbstractItemView& View) {
         QAccessibleEvent Focus(Cell, QAccessible::Focus);
         QAccessible::updateAccessibility(&Focus);
     }
+}
+
+void DescribeTable(QAbstractItemView& View, const QString& Size, const QString& Summary) {
+    View.setAccessibleDescription(Size + QLatin1Char(' ') + Summary);
 }

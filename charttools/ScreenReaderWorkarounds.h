@@ -5,6 +5,7 @@
 #include <optional>
 
 class QAbstractItemView;
+class QString;
 class TChartAccessible;
 
 // What a growth chart tells a screen reader beyond what Qt passes on, where
@@ -45,3 +46,8 @@ void TellRowsChanged(TChartAccessible& Table);
 // afterwards, so a reader (Orca 43) says the table's name and size as the
 // focus comes, and not where in it the focus is.
 void TellCurrentCell(QAbstractItemView& View);
+
+// Describes View, a table, as Size, then Summary: not every reader says a
+// table's size as it comes to one (Orca 48 does not), so its description
+// says it first.
+void DescribeTable(QAbstractItemView& View, const QString& Size, const QString& Summary);

@@ -3,9 +3,9 @@
 #include "TChartSound.h"
 
 #include "ChartExport.h"
+#include "MenuWorkarounds.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QPointer>
 #include <QTimer>
 
@@ -42,8 +42,7 @@ TChartSound::TChartSound(TChart* OnChart, const TGrowthModel* Growth, const TCur
             Speaker->Release();
         }
     });
-    // Not at the menu: on Qt 6.8 the first look loads its media plugin, and
-    // the chart's menus opened by key were seen to open elsewhere afterwards.
+    // No look for the output at the menu (see MayLookForSoundOutput).
     connect(Chart, &TChart::MenuAboutToShow, this, &TChartSound::Refresh);
 
     connect(Player, &TChartPlayer::HeadStarted, this, [this](const TPlayhead& From) {
@@ -96,10 +95,7 @@ TChartSound::TChartSound(TChart* OnChart, const TGrowthModel* Growth, const TCur
 
 void TChartSound::SoundNote() {
     const std::optional<double> N = std::exchange(PendingNote, std::nullopt);
-    // Never while a menu is open (one opened by a key that came right after):
-    // on Qt 6.8 the first look loads its media plugin, and menus opened by key
-    // were seen to open elsewhere after one did so while a menu was open.
-    if (!N || QApplication::activePopupWidget() != nullptr) {
+    if (!N || !MayLookForSoundOutput()) {
         return;
     }
     LookForOutput();

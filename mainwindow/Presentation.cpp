@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Presentation.h"
 
+#include "ReaderWorkarounds.h"
+
 #include <QEvent>
-#include <QKeyEvent>
 #include <QScreen>
 
 #include <algorithm>
@@ -14,9 +15,7 @@ TPresentation::TPresentation(QWidget* Window, TChart* Shown, TAnnouncer* Announc
       PresentEntry(new QAction(tr("Present"), this)) {
     PresentEntry->setCheckable(true);
     connect(PresentEntry, &QAction::triggered, this, &TPresentation::Toggle);
-    // F11 is taken as the chart's key press, not as a shortcut: Qt runs
-    // shortcuts before a screen reader sees the key, which would take
-    // Orca+F11 (Orca's switch between a table's row and cell) from Orca.
+    // F11 is the chart's key press, not a shortcut (see IsPlainKeyPress).
     Keys = {{{QKeySequence(Qt::Key_F11)},
              tr("F11 shows the chart alone on the whole screen, for a class, and back."),
              {},
@@ -87,12 +86,9 @@ void TPresentation::Leave() {
 }
 
 bool TPresentation::eventFilter(QObject* Watched, QEvent* Event) {
-    if (Watched == Chart && Event->type() == QEvent::KeyPress) {
-        const auto* Key = static_cast<QKeyEvent*>(Event);
-        if (Key->key() == Qt::Key_F11 && Key->modifiers() == Qt::NoModifier) {
-            Toggle();
-            return true;
-        }
+    if (Watched == Chart && IsPlainKeyPress(*Event, Qt::Key_F11)) {
+        Toggle();
+        return true;
     }
     if (Watched == Owner && Event->type() == QEvent::Resize && On) {
         Place();

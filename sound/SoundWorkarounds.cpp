@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SoundWorkarounds.h"
 
+#include <QAudioSink>
 #include <QLoggingCategory>
 #include <QString>
 #include <QtGlobal>
@@ -23,4 +24,15 @@ void PrepareSoundBackEnd() {
             qputenv(Variable, ",");
         }
     }
+}
+
+void StartWithBufferAsked(QAudioSink& Sink, QIODevice* Source, qsizetype BufferBytes) {
+    Sink.setBufferSize(BufferBytes);
+    Sink.start(Source);
+}
+
+void RetireSink(QAudioSink* Sink, const QObject* Receiver) {
+    Sink->disconnect(Receiver);
+    Sink->stop();
+    Sink->deleteLater();
 }

@@ -2,6 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QtGlobal>
+
+class QAudioSink;
+class QIODevice;
+class QObject;
+
 // What the program tells Qt Multimedia before it first looks for a sound
 // output (see TSoundOutput), where Qt's media back end would otherwise print
 // or keep what this program has no use for. Each is the program's whole
@@ -23,3 +29,16 @@ void PrepareSoundBackEnd();
 // once Qt's sink has lost the server, or found none, the program plays
 // through libpulse itself (TPulseSink), which connects at every look.
 constexpr bool QtSinkReconnects = false;
+
+// Starts Sink on Source, asking for a buffer of BufferBytes again at every
+// start: Qt 6.4's PulseAudio sink keeps the buffer it was granted as the one
+// it asks for at its next start, and the server grants less than asked, so
+// each start asked for less (25580, 16320, 11692, 8768, 6580 bytes); at 6580
+// the sink's 20 ms pulls could no longer fill the server's prebuffer, and the
+// stream waited for it, running, silent, for good.
+void StartWithBufferAsked(QAudioSink& Sink, QIODevice* Source, qsizetype BufferBytes);
+
+// Stops Sink, disconnects it from Receiver, and has it deleted once the event
+// loop is back, not at once: Qt 6.4's PulseAudio sink handles events as it
+// goes.
+void RetireSink(QAudioSink* Sink, const QObject* Receiver);

@@ -151,10 +151,7 @@ std::optional<QString> TSoundOutput::LookThroughPulse() {
 
 void TSoundOutput::BuildSink(const QAudioDevice& Device) {
     if (Sink != nullptr) {
-        // Later: Qt 6.4's PulseAudio sink handles events as it goes.
-        Sink->disconnect(this);
-        Sink->stop();
-        Sink->deleteLater();
+        RetireSink(Sink, this);
     }
     qCDebug(lcSound) << "a sink for" << Device.id();
     Sink = new QAudioSink(Device, Format(), this);
@@ -236,14 +233,7 @@ void TSoundOutput::Play(std::unique_ptr<TSoundSource> Source) {
 
 bool TSoundOutput::StartSink() {
     if (!ThroughPulse) {
-        // Asked again at every start: Qt 6.4's PulseAudio sink keeps the
-        // buffer it was granted as the one it asks for at its next start, and
-        // the server grants less than asked, so each start asked for less
-        // (25580, 16320, 11692, 8768, 6580 bytes); at 6580 the sink's 20 ms
-        // pulls could no longer fill the server's prebuffer, and the stream
-        // waited for it, running, silent, for good.
-        Sink->setBufferSize(BufferBytes);
-        Sink->start(Stream.get());
+        StartWithBufferAsked(*Sink, Stream.get(), BufferBytes);
         qCDebug(lcSound) << "sink started:" << Sink->error() << "granted" << Sink->bufferSize()
                          << "bytes";
         if (Sink->error() == QAudio::NoError) {

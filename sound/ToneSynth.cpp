@@ -73,41 +73,54 @@ double TToneSynth::Voice(std::size_t K, const std::optional<double>& Hz) {
     return Peak.at(K) * V.Gain * Wave;
 }
 
+bool TToneSynth::Wants(TVoice Voice) const {
+    return Making == TPart::Mix || (Making == TPart::BrightOnly && Voice == TVoice::Bright) ||
+           (Making == TPart::SoftOnly && Voice == TVoice::Soft);
+}
+
+double TToneSynth::Tick(bool Starts) {
+    if (Starts) {
+        TickAt = 0;
+    }
+    if (TickAt < 0) {
+        return 0.0;
+    }
+    double Sound = 0.0;
+    if (Making == TPart::Mix) {
+        const double Window = 0.5 * (1.0 - std::cos(2.0 * std::numbers::pi * TickAt / TickFrames));
+        Sound = TickPeak * Window * std::sin(2.0 * std::numbers::pi * TickHz * TickAt / SampleRate);
+    }
+    TickAt = TickAt + 1 < TickFrames ? TickAt + 1 : -1;
+    return Sound;
+}
+
+double TToneSynth::Cue(bool Starts) {
+    if (Starts) {
+        CueAt = 0;
+    }
+    if (CueAt < 0) {
+        return 0.0;
+    }
+    double Sound = 0.0;
+    const int Note = CueAt < CueSecondAt ? 0 : 1;
+    const int Into = Note == 0 ? CueAt : CueAt - CueSecondAt;
+    if (Making == TPart::Mix && Into < CueNoteFrames) {
+        const double Window = 0.5 * (1.0 - std::cos(2.0 * std::numbers::pi * Into / CueNoteFrames));
+        Sound = CuePeak * Window *
+                std::sin(2.0 * std::numbers::pi * CueHz.at(Note) * Into / SampleRate);
+    }
+    CueAt = CueAt + 1 < CueFrames ? CueAt + 1 : -1;
+    return Sound;
+}
+
 std::array<qint16, 2> TToneSynth::Frame(const TSoundAt& At) {
     double Mono = 0.0;
     for (std::size_t K = 0; K < Voices.size(); ++K) {
         const double Sound = Voice(K, At.Hz.at(K));
-        const bool Wanted = Making == TPart::Mix ||
-                            (Making == TPart::BrightOnly && Voices.at(K) == TVoice::Bright) ||
-                            (Making == TPart::SoftOnly && Voices.at(K) == TVoice::Soft);
-        Mono += Wanted ? Sound : 0.0;
+        Mono += Wants(Voices.at(K)) ? Sound : 0.0;
     }
-    if (At.Tick) {
-        TickAt = 0;
-    }
-    if (TickAt >= 0) {
-        if (Making == TPart::Mix) {
-            const double Window =
-                0.5 * (1.0 - std::cos(2.0 * std::numbers::pi * TickAt / TickFrames));
-            Mono +=
-                TickPeak * Window * std::sin(2.0 * std::numbers::pi * TickHz * TickAt / SampleRate);
-        }
-        TickAt = TickAt + 1 < TickFrames ? TickAt + 1 : -1;
-    }
-    if (At.Cue) {
-        CueAt = 0;
-    }
-    if (CueAt >= 0) {
-        const int Note = CueAt < CueSecondAt ? 0 : 1;
-        const int Into = Note == 0 ? CueAt : CueAt - CueSecondAt;
-        if (Making == TPart::Mix && Into < CueNoteFrames) {
-            const double Window =
-                0.5 * (1.0 - std::cos(2.0 * std::numbers::pi * Into / CueNoteFrames));
-            Mono += CuePeak * Window *
-                    std::sin(2.0 * std::numbers::pi * CueHz.at(Note) * Into / SampleRate);
-        }
-        CueAt = CueAt + 1 < CueFrames ? CueAt + 1 : -1;
-    }
+    Mono += Tick(At.Tick);
+    Mono += Cue(At.Cue);
     Pan += (std::clamp(At.Pan, -1.0, 1.0) - Pan) * PanFollow;
     // Equal power: the sum of the channels' squares stays the mono's.
     const double Angle = (Pan + 1.0) * std::numbers::pi / 4.0;

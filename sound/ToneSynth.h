@@ -64,6 +64,13 @@ private:
         int RampLeft = 0; // frames still to go
     };
     double Voice(std::size_t K, const std::optional<double>& Hz);
+    // Whether the part made holds Voice.
+    bool Wants(Tone::TVoice Voice) const;
+    // The next frame of the tick, started anew where Starts, or 0 while none
+    // rings; the tick goes on in every part, heard in the mix alone.
+    double Tick(bool Starts);
+    // The same for the cue's two notes.
+    double Cue(bool Starts);
 
     Tone::TPart Making;
     std::array<TVoiceState, 2> State;

@@ -30,6 +30,46 @@ namespace {
 // first entry all the same.
 constexpr int MenuFocusWaitMs = 250;
 
+// Adds to Open an entry for Action. Chosen, the menu closes first, and
+// Chosen becomes Action; an entry's shortcut, pressed while the menu stays
+// open, runs at once.
+QAction* AddEntry(QMenu& Open, QAction* Action, QPointer<QAction>& Chosen) {
+    QAction* Entry = Open.addAction(Action->icon(), Action->text());
+    Entry->setShortcuts(Action->shortcuts());
+    Entry->setShortcutContext(Action->shortcutContext());
+    Entry->setEnabled(Action->isEnabled());
+    Entry->setCheckable(Action->isCheckable());
+    Entry->setChecked(Action->isChecked());
+    QObject::connect(Entry, &QAction::triggered, Action, [&Chosen, Action, Menu = &Open] {
+        if (Menu->isVisible()) {
+            Action->trigger();
+        } else {
+            Chosen = Action;
+        }
+    });
+    return Entry;
+}
+
+// Makes First the current entry of Menu once the menu has the focus, where
+// the platform gives it to menus (a screen reader hears of the window first,
+// then of the entry), or after MenuFocusWaitMs all the same.
+void StartOnceFocused(QMenu& Menu, QAction* First) {
+    // Only while the menu is open: a closed menu's entry, made current, is
+    // still told to a screen reader as the focus.
+    const auto Start = [Open = &Menu, First] {
+        if (Open->isVisible() && Open->activeAction() == nullptr) {
+            Open->setActiveAction(First);
+        }
+    };
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &Menu,
+                     [Open = &Menu, Start](const QWindow* Focus) {
+                         if (Focus != nullptr && Focus == Open->windowHandle()) {
+                             Start();
+                         }
+                     });
+    QTimer::singleShot(MenuFocusWaitMs, &Menu, Start);
+}
+
 } // namespace
 
 void ExecMenu(const QList<QAction*>& Actions, const QPoint& GlobalPos, TMenuOpening Opening) {
@@ -48,44 +88,13 @@ void ExecMenu(const QList<QAction*>& Actions, const QPoint& GlobalPos, TMenuOpen
                 Menu->addSeparator();
                 continue;
             }
-            QAction* Entry = Menu->addAction(Action->icon(), Action->text());
-            Entry->setShortcuts(Action->shortcuts());
-            Entry->setShortcutContext(Action->shortcutContext());
-            Entry->setEnabled(Action->isEnabled());
-            Entry->setCheckable(Action->isCheckable());
-            Entry->setChecked(Action->isChecked());
-            // Chosen, the menu closes first; an entry's shortcut, pressed
-            // while the menu stays open, runs at once.
-            QObject::connect(Entry, &QAction::triggered, Action,
-                             [&Chosen, Action, Open = Menu.get()] {
-                                 if (Open->isVisible()) {
-                                     Action->trigger();
-                                 } else {
-                                     Chosen = Action;
-                                 }
-                             });
+            QAction* Entry = AddEntry(*Menu, Action, Chosen);
             if (First == nullptr && Entry->isEnabled()) {
                 First = Entry;
             }
         }
         if (Opening == TMenuOpening::ByKey && First != nullptr) {
-            // Only while the menu is open: a closed menu's entry, made
-            // current, is still told to a screen reader as the focus.
-            const auto Start = [Menu = Menu.get(), First] {
-                if (Menu->isVisible() && Menu->activeAction() == nullptr) {
-                    Menu->setActiveAction(First);
-                }
-            };
-            // Once the menu has the focus, where the platform gives it to
-            // menus: a screen reader hears of the window first, then of the
-            // entry.
-            QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, Menu.get(),
-                             [Menu = Menu.get(), Start](const QWindow* Focus) {
-                                 if (Focus != nullptr && Focus == Menu->windowHandle()) {
-                                     Start();
-                                 }
-                             });
-            QTimer::singleShot(MenuFocusWaitMs, Menu.get(), Start);
+            StartOnceFocused(*Menu, First);
         }
         Menu->exec(GlobalPos);
     }

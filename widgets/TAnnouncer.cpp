@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TAnnouncer.h"
 
+#include "ReaderWorkarounds.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
-#include <QLabel>
 
 #include <algorithm>
 #include <utility>
@@ -34,10 +35,7 @@ TAnnouncer::TAnnouncer(QWidget* Window) : QWidget(Window) {
     connect(&SettleLimit, &QTimer::timeout, this, &TAnnouncer::TellInTurn);
     // The menus' and dialogs' closes and the focus's return, wherever they are.
     qApp->installEventFilter(this);
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    Line = new QLabel(this);
-    Line->setGeometry(0, 0, 0, 0);
-#endif
+    Line = MakeNotificationLine(this);
 }
 
 void TAnnouncer::InstallAccessibility() {
@@ -156,19 +154,6 @@ void TAnnouncer::TellWaiting() {
 }
 
 void TAnnouncer::Tell(const QString& Text) {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    if (QAccessible::isActive()) {
-        QAccessibleAnnouncementEvent Event(parentWidget() != nullptr ? parentWidget() : this, Text);
-        QAccessible::updateAccessibility(&Event);
-    }
-#else
-    // The label holds the last text whether a reader listens or not, as a
-    // reader that comes later finds it.
-    Line->setText(Text);
-    if (QAccessible::isActive()) {
-        hide();
-        show();
-    }
-#endif
+    TellThroughNotification(*this, Line, Text);
     emit Announced(Text);
 }

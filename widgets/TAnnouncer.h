@@ -32,17 +32,7 @@ class QLabel;
 // in answer), or SettleMs have gone, nothing is told: the text waits, in its
 // turn. The focus itself is never held up.
 //
-// How it reaches the reader depends on Qt. From Qt 6.8 on, as an
-// announcement event, which Orca presents as it comes. Before that, the
-// announcer is a child of the window of its own with the notification role,
-// sized 0 × 0, whose label (a child of its own) becomes the text and which is
-// shown anew: Orca 43 speaks a notification that becomes showing, focused or
-// not (and it reads name and description changes of the focused object only,
-// which Qt 6.4's bridge sends without their texts anyway), its role and its
-// name, then its labels, and flashes its labels alone on a braille display.
-// So the text is the label's only, not the name's too: a label whose text
-// the notification's name holds is taken for the name's and left out, which
-// would leave the display empty.
+// How it reaches a reader depends on Qt (see ReaderWorkarounds.h).
 class TAnnouncer : public QWidget {
     Q_OBJECT
 
@@ -103,9 +93,7 @@ private:
     QElapsedTimer SinceTold;
     std::vector<TText> Waiting; // in the order they came
     std::vector<TChange> WaitingChanges;
-    QTimer Turn;        // runs while something waits
-    QTimer SettleLimit; // runs from a menu's or dialog's close until the focus is back
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    QLabel* Line = nullptr; // what the notification says
-#endif
+    QTimer Turn;            // runs while something waits
+    QTimer SettleLimit;     // runs from a menu's or dialog's close until the focus is back
+    QLabel* Line = nullptr; // what the notification says, where it says it in a label
 };

@@ -35,9 +35,9 @@ QString Where(const QWidget* Control, const QString& Text) {
         .arg(Control->height());
 }
 
-// The texts shown in Top that do not fit where they are shown.
-QStringList Misfits(const QWidget* Top) {
-    QStringList Found;
+// Each kind of control's texts shown in Top that do not fit where they are
+// shown, added to Found.
+void AddLabelMisfits(const QWidget* Top, QStringList& Found) {
     for (const QLabel* Label : Top->findChildren<QLabel*>()) {
         if (!Label->isVisibleTo(Top) || Label->text().isEmpty()) {
             continue;
@@ -51,6 +51,9 @@ QStringList Misfits(const QWidget* Top) {
             Found << Where(Label, Label->text());
         }
     }
+}
+
+void AddButtonMisfits(const QWidget* Top, QStringList& Found) {
     for (const QPushButton* Button : Top->findChildren<QPushButton*>()) {
         if (Button->isVisibleTo(Top) && !Button->text().isEmpty() &&
             (Button->sizeHint().width() > Button->width() ||
@@ -58,6 +61,9 @@ QStringList Misfits(const QWidget* Top) {
             Found << Where(Button, Button->text());
         }
     }
+}
+
+void AddFieldMisfits(const QWidget* Top, QStringList& Found) {
     for (const QLineEdit* Field : Top->findChildren<QLineEdit*>()) {
         // Its frame and Qt's two pixels of margin each side.
         const int Room = Field->width() -
@@ -69,6 +75,9 @@ QStringList Misfits(const QWidget* Top) {
             Found << Where(Field, Field->placeholderText());
         }
     }
+}
+
+void AddChoiceMisfits(const QWidget* Top, QStringList& Found) {
     for (const QComboBox* Choices : Top->findChildren<QComboBox*>()) {
         // The file dialog's folder, shown in a box as wide as the dialog
         // and cut at its start, as Qt means it.
@@ -87,6 +96,15 @@ QStringList Misfits(const QWidget* Top) {
             }
         }
     }
+}
+
+// The texts shown in Top that do not fit where they are shown.
+QStringList Misfits(const QWidget* Top) {
+    QStringList Found;
+    AddLabelMisfits(Top, Found);
+    AddButtonMisfits(Top, Found);
+    AddFieldMisfits(Top, Found);
+    AddChoiceMisfits(Top, Found);
     return Found;
 }
 

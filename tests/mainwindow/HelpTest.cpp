@@ -6,13 +6,12 @@
 #include "FormDriver.h"
 #include "GrowthTexts.h"
 #include "HelpWindow.h"
+#include "KeyDocuments.h"
 #include "Readability.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QFile>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
 
@@ -215,44 +214,20 @@ private slots:
     // row of the lists', the field's and the window's tables (the chart's are
     // the chart's tests'), and both tell of F1's help.
     void everyKeyIsDocumented() {
-        const auto Read = [](const QString& Path) {
-            QFile File(QStringLiteral(SORTGROWTH_SOURCE_DIR "/") + Path);
-            return File.open(QIODevice::ReadOnly) ? QString::fromUtf8(File.readAll()) : QString();
-        };
-        const QString GuideText = Read(QStringLiteral("docs/guide.md"));
-        QSet<QString> Guide;
-        for (const QString& Line :
-             GuideText.mid(GuideText.indexOf(QStringLiteral("## Every key"))).split(u'\n')) {
-            if (Line.startsWith(QStringLiteral("| "))) {
-                for (const QString& Name : Line.section(QLatin1Char('|'), 1, 1).split(u',')) {
-                    Guide.insert(Name.trimmed());
-                }
-            }
-        }
-        const QString ManText = Read(QStringLiteral("packaging/sortgrowth.1.in"));
-        QSet<QString> Man;
-        for (QString Line : ManText.split(u'\n')) {
-            if (Line.startsWith(QStringLiteral(".B "))) {
-                Line.replace(QStringLiteral("\\-"), QStringLiteral("-"));
-                for (const QString& Name : Line.mid(3).split(u',')) {
-                    Man.insert(Name.trimmed().remove(QRegularExpression(QStringLiteral("^the "))));
-                }
-            }
-        }
-        const QHash<QString, QString> Named{{QStringLiteral("PgUp"), QStringLiteral("Page Up")},
-                                            {QStringLiteral("Menu"), QStringLiteral("Menu key")}};
+        const TKeyDocuments Documents = ReadKeyDocuments();
         for (const TKeyTable* Table :
              {&Form->ListBox1->KeyTable(), &Form->seElCount->KeyTable(), &Form->KeyTable()}) {
             for (const TKeyRow& Row : *Table) {
                 QVERIFY(!Row.Keys.isEmpty());
-                const QString Key = Row.Keys.first().toString(QKeySequence::PortableText);
-                const QString Name = Named.value(Key, Key);
-                QVERIFY2(Guide.contains(Name), qPrintable(Name + QStringLiteral(" (guide)")));
-                QVERIFY2(Man.contains(Name), qPrintable(Name + QStringLiteral(" (man page)")));
+                const QString Name = DocumentedName(Row.Keys.first());
+                QVERIFY2(Documents.Guide.contains(Name),
+                         qPrintable(Name + QStringLiteral(" (guide)")));
+                QVERIFY2(Documents.Man.contains(Name),
+                         qPrintable(Name + QStringLiteral(" (man page)")));
             }
         }
-        QVERIFY(GuideText.contains(QStringLiteral("| F1 | in the window | this help")));
-        QVERIFY(ManText.contains(QStringLiteral("Keys and how to read this chart")));
+        QVERIFY(Documents.GuideText.contains(QStringLiteral("| F1 | in the window | this help")));
+        QVERIFY(Documents.ManText.contains(QStringLiteral("Keys and how to read this chart")));
     }
 
     // The chart's keys are one list, its tools' and the presentation's F11:

@@ -10,6 +10,9 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <functional>
+#include <optional>
+
 using namespace FormDriver;
 
 Q_DECLARE_METATYPE(TPlayhead::TPass)
@@ -19,6 +22,33 @@ namespace {
 // Rect, of Widget's coordinates, in those of Window, which holds it.
 QRectF InForm(const QWidget& Window, const QWidget* Widget, const QRectF& Rect) {
     return Rect.translated(Widget->mapTo(&Window, QPoint(0, 0)));
+}
+
+// The x of the first point of Series whose curve the read-out At hides
+// within Plot: each point, and the segment up to the next, a pixel at a
+// time, as wide as the pen. Item maps a rectangle of Drawing's coordinates
+// to the window's.
+std::optional<double> FirstHidden(QChart& Drawing, const TLineSeries& Series,
+                                  const QRectF& At, const QRectF& Plot,
+                                  const std::function<QRectF(const QRectF&)>& Item) {
+    QLineSeries* Line = Series.View();
+    const double Half = Line->pen().widthF() / 2;
+    const QList<QPointF> Points = Line->points();
+    for (qsizetype I = 0; I < Points.size(); ++I) {
+        const QPointF From = Drawing.mapToPosition(Points[I], Line);
+        const QPointF To =
+            I + 1 < Points.size() ? Drawing.mapToPosition(Points[I + 1], Line) : From;
+        const int Steps = std::max(1, static_cast<int>(QLineF(From, To).length()));
+        for (int Step = 0; Step < Steps; ++Step) {
+            const QPointF Pixel =
+                Item(QRectF(From + (To - From) * Step / Steps, QSizeF())).center();
+            if (Plot.contains(Pixel) &&
+                At.intersects(QRectF(Pixel, QSizeF()).adjusted(-Half, -Half, Half, Half))) {
+                return Points[I].x();
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 // What the read-out of Chart1 hides, in words; nothing where it hides nothing.
@@ -54,25 +84,8 @@ QStringList Hidden(const TForm1& Window) {
         }
     }
     for (const TLineSeries* Series : Chart->Series()) {
-        QLineSeries* Line = Series->View();
-        const double Half = Line->pen().widthF() / 2;
-        const QList<QPointF> Points = Line->points();
-        for (qsizetype I = 0; I < Points.size(); ++I) {
-            // Each point, and the segment up to the next, a pixel at a time.
-            const QPointF From = Drawing->mapToPosition(Points[I], Line);
-            const QPointF To =
-                I + 1 < Points.size() ? Drawing->mapToPosition(Points[I + 1], Line) : From;
-            const int Steps = std::max(1, static_cast<int>(QLineF(From, To).length()));
-            for (int Step = 0; Step < Steps; ++Step) {
-                const QPointF Pixel =
-                    Item(QRectF(From + (To - From) * Step / Steps, QSizeF())).center();
-                if (Plot.contains(Pixel) &&
-                    At.intersects(QRectF(Pixel, QSizeF()).adjusted(-Half, -Half, Half, Half))) {
-                    Found << QStringLiteral("%1 at n = %2").arg(Series->Name()).arg(Points[I].x());
-                    Step = Steps;
-                    I = Points.size();
-                }
-            }
+        if (const std::optional<double> N = FirstHidden(*Drawing, *Series, At, Plot, Item)) {
+            Found << QStringLiteral("%1 at n = %2").arg(Series->Name()).arg(*N);
         }
     }
     const QPointF Marker =

@@ -5,6 +5,7 @@
 // Drives a chart as a person does and reads back what a person sees, with or
 // without the window about it.
 
+#include "AxisScale.h"
 #include "TChart.h"
 
 #include <QApplication>
@@ -26,6 +27,13 @@ namespace ChartDriver {
 inline QPoint ViewportPos(const TChart* Chart, const QPointF& Value, const TLineSeries* Series) {
     const QPointF InChart = Chart->chart()->mapToPosition(Value, Series->View());
     return Chart->mapFromScene(Chart->chart()->mapToScene(InChart));
+}
+
+// Whether Chart's x axis comes to fit Count, as the chart fits a sweep to
+// Count at its next frame: it ends at the round bound at or above the count.
+inline bool FittedTo(const TChart* Chart, double Count) {
+    return QTest::qWaitFor(
+        [Chart, Max = FitScale(Count).Max] { return Chart->AxisX()->max() == Max; });
 }
 
 // The shown range of both axes of Chart.

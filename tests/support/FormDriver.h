@@ -69,8 +69,7 @@ inline void TypeCount(TForm1& Form, const QString& Text) {
 inline bool SweepTo(TForm1& Form, const QString& Count) {
     TypeCount(Form, Count);
     Click(Form.Button3);
-    return QTest::qWaitFor(
-        [&Form, Count] { return Form.Chart1->AxisX()->max() == FitScale(Count.toDouble()).Max; });
+    return ChartDriver::FittedTo(Form.Chart1, Count.toDouble());
 }
 
 // Clicks into the count field and Tabs on to Chart1, the way a person reaches

@@ -8,13 +8,13 @@
 // the focus taken by Tab or click. Its menu holds "Reset zoom" alone.
 
 #include "ChartDriver.h"
+#include "MergeSort.h"
 #include "TChart.h"
 
 #include <QTest>
 #include <QWidget>
 
 #include <cmath>
-#include <map>
 #include <memory>
 
 struct TBareChart {
@@ -48,29 +48,15 @@ struct TBareChart {
 
     // The curves afresh for n = 1 to Count, all in one handler as a sweep
     // adds them: drawn by the time it returns. The moves are those of the
-    // merge sort, n ceil(log2 n) - 2^ceil(log2 n) + n.
+    // merge sort.
     void Sweep(int Count) {
         const TPacer::THandlerScope Handler(Pacer);
         Reference->Clear();
         Moves->Clear();
         for (int N = 1; N <= Count; ++N) {
             Reference->AddXY(N, N * std::log2(N));
-            const int Log = static_cast<int>(std::ceil(std::log2(N)));
-            Moves->AddXY(N, N * Log - (1 << Log) + N);
+            Moves->AddXY(N, static_cast<double>(ClosedFormMoveCount(N)));
         }
-    }
-
-    // Sweeps to Count; the axes are fitted at the next frame: the x axis ends
-    // at the round bound at or above the count.
-    bool SweepTo(int Count) {
-        Sweep(Count);
-        const std::map<int, double> FittedXMax{{10, 10.0}, {20, 20.0},   {37, 40.0},
-                                               {50, 50.0}, {300, 300.0}, {1000, 1000.0}};
-        if (!FittedXMax.contains(Count)) {
-            return false;
-        }
-        return QTest::qWaitFor(
-            [this, Max = FittedXMax.at(Count)] { return Chart->AxisX()->max() == Max; });
     }
 
     // Where the viewport shows Value, on the reference curve's axes.
@@ -94,7 +80,11 @@ protected:
         return Bare->Active();
     }
     void Close() { Bare.reset(); }
-    void SweepTo(int Count) { QVERIFY2(Bare->SweepTo(Count), qPrintable(QString::number(Count))); }
+    // Sweeps to Count, and waits for the axes to fit it.
+    void SweepTo(int Count) {
+        Bare->Sweep(Count);
+        QVERIFY2(ChartDriver::FittedTo(Bare->Chart, Count), qPrintable(QString::number(Count)));
+    }
     QPoint At(const QPointF& Value) const { return Bare->At(Value); }
     QPoint PlotCenter() const { return Bare->PlotCenter(); }
 };
