@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
     <name>ChartExport</name>
@@ -278,7 +279,7 @@ Soll die Datei ersetzt werden?</translation>
         <source>Linear scale for n</source>
         <translation>Lineare Skala für n</translation>
     </message>
-<message>
+    <message>
         <source>Ratio view on, moves divided by n log2 n</source>
         <translation>Verhältnisansicht an, Schreibzugriffe geteilt durch n log2 n</translation>
     </message>
@@ -286,7 +287,7 @@ Soll die Datei ersetzt werden?</translation>
         <source>Ratio view off, moves and n log2 n</source>
         <translation>Verhältnisansicht aus, Schreibzugriffe und n log2 n</translation>
     </message>
-    </context>
+</context>
 <context>
     <name>TChartPlayer</name>
     <message>
@@ -458,6 +459,21 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>TCountNote</name>
+    <message>
+        <source>A count that cannot be read counts as %1</source>
+        <translation>Eine nicht lesbare Anzahl zählt als %1</translation>
+    </message>
+    <message>
+        <source>Counts below 1 give no values</source>
+        <translation>Anzahlen unter 1 ergeben keine Werte</translation>
+    </message>
+    <message>
+        <source>Counts above %1 are capped at %1</source>
+        <translation>Anzahlen über %1 werden auf %1 begrenzt</translation>
+    </message>
+</context>
+<context>
     <name>TDataTableWindow</name>
     <message>
         <source>Data table</source>
@@ -549,18 +565,6 @@ Soll die Datei ersetzt werden?</translation>
         <source>The count n, counts above 1000 are capped at 1000</source>
         <translation>Die Anzahl n, Anzahlen über 1000 werden auf 1000 begrenzt</translation>
     </message>
-    <message>
-        <source>Ratio view on, moves divided by n log2 n</source>
-        <translation>Verhältnisansicht an, Schreibzugriffe geteilt durch n log2 n</translation>
-    </message>
-    <message>
-        <source>Ratio view off, moves and n log2 n</source>
-        <translation>Verhältnisansicht aus, Schreibzugriffe und n log2 n</translation>
-    </message>
-    <message>
-        <source>Counts above %1 are capped at %1</source>
-        <translation>Anzahlen über %1 werden auf %1 begrenzt</translation>
-    </message>
     <message numerus="yes">
         <source>%n random values</source>
         <translation>
@@ -614,26 +618,6 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Ctrl+3 sweeps n from 1 to the count</source>
         <translation>Strg+3 durchläuft n von 1 bis zur Anzahl</translation>
-    </message>
-<message>
-        <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
-        <translation>Strg Plus und Strg Minus machen das ganze Fenster größer oder kleiner.</translation>
-    </message>
-    <message>
-        <source>Ctrl 0 sets the window back to its normal size.</source>
-        <translation>Strg 0 setzt das Fenster auf seine normale Größe zurück.</translation>
-    </message>
-    <message>
-        <source>Size %1 percent</source>
-        <translation>Zoom %1 Prozent</translation>
-    </message>
-    <message>
-        <source>A count that cannot be read counts as %1</source>
-        <translation>Eine nicht lesbare Anzahl zählt als %1</translation>
-    </message>
-    <message>
-        <source>Counts below 1 give no values</source>
-        <translation>Anzahlen unter 1 ergeben keine Werte</translation>
     </message>
 </context>
 <context>
@@ -787,7 +771,7 @@ Soll die Datei ersetzt werden?</translation>
         <translation>GNU General Public License, Version 3</translation>
     </message>
     <message>
-        <source>The licence's text is missing from this build; it is at https://www.gnu.org/licenses/gpl-3.0.html</source>
+        <source>The licence&apos;s text is missing from this build; it is at https://www.gnu.org/licenses/gpl-3.0.html</source>
         <translation>Der Lizenztext fehlt in diesem Build; er steht unter https://www.gnu.org/licenses/gpl-3.0.html</translation>
     </message>
 </context>
@@ -867,6 +851,21 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>TZoomKeys</name>
+    <message>
+        <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
+        <translation>Strg Plus und Strg Minus machen das ganze Fenster größer oder kleiner.</translation>
+    </message>
+    <message>
+        <source>Ctrl 0 sets the window back to its normal size.</source>
+        <translation>Strg 0 setzt das Fenster auf seine normale Größe zurück.</translation>
+    </message>
+    <message>
+        <source>Size %1 percent</source>
+        <translation>Zoom %1 Prozent</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Show this help and exit.</source>
@@ -881,36 +880,12 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Zusehen, wie viel Arbeit ein Top-down-Mergesort leistet, während seine Eingabe wächst.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
     <message>
-        <source>Try 'sortgrowth --help' for more information.</source>
+        <source>Try &apos;sortgrowth --help&apos; for more information.</source>
         <translation>„sortgrowth --help“ gibt weitere Auskunft.</translation>
     </message>
 </context>
-<context><name>TCountNote</name><message>
-        <source>A count that cannot be read counts as %1</source>
-        <translation>Eine nicht lesbare Anzahl zählt als %1</translation>
-    </message>
-    <message>
-        <source>Counts below 1 give no values</source>
-        <translation>Anzahlen unter 1 ergeben keine Werte</translation>
-    </message>
-    <message>
-        <source>Counts above %1 are capped at %1</source>
-        <translation>Anzahlen über %1 werden auf %1 begrenzt</translation>
-    </message>
-</context><context><name>TZoomKeys</name><message>
-        <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
-        <translation>Strg Plus und Strg Minus machen das ganze Fenster größer oder kleiner.</translation>
-    </message>
-    <message>
-        <source>Ctrl 0 sets the window back to its normal size.</source>
-        <translation>Strg 0 setzt das Fenster auf seine normale Größe zurück.</translation>
-    </message>
-    <message>
-        <source>Size %1 percent</source>
-        <translation>Zoom %1 Prozent</translation>
-    </message>
-</context></TS>
+</TS>

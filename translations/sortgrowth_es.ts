@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
     <name>ChartExport</name>
@@ -278,7 +279,7 @@ Do you want to replace it?</source>
         <source>Linear scale for n</source>
         <translation>Escala lineal para n</translation>
     </message>
-<message>
+    <message>
         <source>Ratio view on, moves divided by n log2 n</source>
         <translation>Vista de cociente activada, movimientos divididos entre n log2 n</translation>
     </message>
@@ -286,7 +287,7 @@ Do you want to replace it?</source>
         <source>Ratio view off, moves and n log2 n</source>
         <translation>Vista de cociente desactivada, movimientos y n log2 n</translation>
     </message>
-    </context>
+</context>
 <context>
     <name>TChartPlayer</name>
     <message>
@@ -458,6 +459,21 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>TCountNote</name>
+    <message>
+        <source>A count that cannot be read counts as %1</source>
+        <translation>Una cantidad que no se puede leer cuenta como %1</translation>
+    </message>
+    <message>
+        <source>Counts below 1 give no values</source>
+        <translation>Las cantidades menores que 1 no dan ningún valor</translation>
+    </message>
+    <message>
+        <source>Counts above %1 are capped at %1</source>
+        <translation>Las cantidades mayores que %1 se limitan a %1</translation>
+    </message>
+</context>
+<context>
     <name>TDataTableWindow</name>
     <message>
         <source>Data table</source>
@@ -498,18 +514,6 @@ Do you want to replace it?</source>
             <numerusform>%n valor ordenado</numerusform>
             <numerusform>%n valores ordenados</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Ratio view on, moves divided by n log2 n</source>
-        <translation>Vista de cociente activada, movimientos divididos entre n log2 n</translation>
-    </message>
-    <message>
-        <source>Ratio view off, moves and n log2 n</source>
-        <translation>Vista de cociente desactivada, movimientos y n log2 n</translation>
-    </message>
-    <message>
-        <source>Counts above %1 are capped at %1</source>
-        <translation>Las cantidades mayores que %1 se limitan a %1</translation>
     </message>
     <message>
         <source>Fill with n random values (Ctrl+1)</source>
@@ -614,26 +618,6 @@ Do you want to replace it?</source>
     <message>
         <source>Ctrl+3 sweeps n from 1 to the count</source>
         <translation>Ctrl+3 barre n desde 1 hasta la cantidad</translation>
-    </message>
-<message>
-        <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
-        <translation>Ctrl más y Ctrl menos agrandan o reducen toda la ventana.</translation>
-    </message>
-    <message>
-        <source>Ctrl 0 sets the window back to its normal size.</source>
-        <translation>Ctrl 0 devuelve la ventana a su tamaño normal.</translation>
-    </message>
-    <message>
-        <source>Size %1 percent</source>
-        <translation>Zoom %1 por ciento</translation>
-    </message>
-    <message>
-        <source>A count that cannot be read counts as %1</source>
-        <translation>Una cantidad que no se puede leer cuenta como %1</translation>
-    </message>
-    <message>
-        <source>Counts below 1 give no values</source>
-        <translation>Las cantidades menores que 1 no dan ningún valor</translation>
     </message>
 </context>
 <context>
@@ -787,7 +771,7 @@ Do you want to replace it?</source>
         <translation>GNU General Public License, versión 3</translation>
     </message>
     <message>
-        <source>The licence's text is missing from this build; it is at https://www.gnu.org/licenses/gpl-3.0.html</source>
+        <source>The licence&apos;s text is missing from this build; it is at https://www.gnu.org/licenses/gpl-3.0.html</source>
         <translation>El texto de la licencia falta en esta compilación; está en https://www.gnu.org/licenses/gpl-3.0.html</translation>
     </message>
 </context>
@@ -867,6 +851,21 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>TZoomKeys</name>
+    <message>
+        <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
+        <translation>Ctrl más y Ctrl menos agrandan o reducen toda la ventana.</translation>
+    </message>
+    <message>
+        <source>Ctrl 0 sets the window back to its normal size.</source>
+        <translation>Ctrl 0 devuelve la ventana a su tamaño normal.</translation>
+    </message>
+    <message>
+        <source>Size %1 percent</source>
+        <translation>Zoom %1 por ciento</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Show this help and exit.</source>
@@ -881,36 +880,12 @@ Do you want to replace it?</source>
         <translation>Observar cuánto trabajo hace un ordenamiento por mezcla descendente a medida que crece su entrada.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argumento inesperado «%1».</translation>
     </message>
     <message>
-        <source>Try 'sortgrowth --help' for more information.</source>
+        <source>Try &apos;sortgrowth --help&apos; for more information.</source>
         <translation>Pruebe «sortgrowth --help» para más información.</translation>
     </message>
 </context>
-<context><name>TCountNote</name><message>
-        <source>A count that cannot be read counts as %1</source>
-        <translation>Una cantidad que no se puede leer cuenta como %1</translation>
-    </message>
-    <message>
-        <source>Counts below 1 give no values</source>
-        <translation>Las cantidades menores que 1 no dan ningún valor</translation>
-    </message>
-    <message>
-        <source>Counts above %1 are capped at %1</source>
-        <translation>Las cantidades mayores que %1 se limitan a %1</translation>
-    </message>
-</context><context><name>TZoomKeys</name><message>
-        <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
-        <translation>Ctrl más y Ctrl menos agrandan o reducen toda la ventana.</translation>
-    </message>
-    <message>
-        <source>Ctrl 0 sets the window back to its normal size.</source>
-        <translation>Ctrl 0 devuelve la ventana a su tamaño normal.</translation>
-    </message>
-    <message>
-        <source>Size %1 percent</source>
-        <translation>Zoom %1 por ciento</translation>
-    </message>
-</context></TS>
+</TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
     <name>ChartExport</name>
@@ -278,7 +279,7 @@ Voulez-vous le remplacer ?</translation>
         <source>Linear scale for n</source>
         <translation>Échelle linéaire pour n</translation>
     </message>
-<message>
+    <message>
         <source>Ratio view on, moves divided by n log2 n</source>
         <translation>Vue du rapport activée, déplacements divisés par n log2 n</translation>
     </message>
@@ -286,7 +287,7 @@ Voulez-vous le remplacer ?</translation>
         <source>Ratio view off, moves and n log2 n</source>
         <translation>Vue du rapport désactivée, déplacements et n log2 n</translation>
     </message>
-    </context>
+</context>
 <context>
     <name>TChartPlayer</name>
     <message>
@@ -458,6 +459,21 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>TCountNote</name>
+    <message>
+        <source>A count that cannot be read counts as %1</source>
+        <translation>Un nombre illisible compte pour %1</translation>
+    </message>
+    <message>
+        <source>Counts below 1 give no values</source>
+        <translation>Les nombres inférieurs à 1 ne donnent aucune valeur</translation>
+    </message>
+    <message>
+        <source>Counts above %1 are capped at %1</source>
+        <translation>Les nombres au-delà de %1 sont ramenés à %1</translation>
+    </message>
+</context>
+<context>
     <name>TDataTableWindow</name>
     <message>
         <source>Data table</source>
@@ -498,18 +514,6 @@ Voulez-vous le remplacer ?</translation>
             <numerusform>%n valeur triée</numerusform>
             <numerusform>%n valeurs triées</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Ratio view on, moves divided by n log2 n</source>
-        <translation>Vue du rapport activée, déplacements divisés par n log2 n</translation>
-    </message>
-    <message>
-        <source>Ratio view off, moves and n log2 n</source>
-        <translation>Vue du rapport désactivée, déplacements et n log2 n</translation>
-    </message>
-    <message>
-        <source>Counts above %1 are capped at %1</source>
-        <translation>Les nombres au-delà de %1 sont ramenés à %1</translation>
     </message>
     <message>
         <source>Fill with n random values (Ctrl+1)</source>
@@ -614,26 +618,6 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Ctrl+3 sweeps n from 1 to the count</source>
         <translation>Ctrl+3 balaie n de 1 au nombre choisi</translation>
-    </message>
-<message>
-        <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
-        <translation>Ctrl plus et Ctrl moins agrandissent ou réduisent toute la fenêtre.</translation>
-    </message>
-    <message>
-        <source>Ctrl 0 sets the window back to its normal size.</source>
-        <translation>Ctrl 0 rend à la fenêtre sa taille normale.</translation>
-    </message>
-    <message>
-        <source>Size %1 percent</source>
-        <translation>Zoom %1 pour cent</translation>
-    </message>
-    <message>
-        <source>A count that cannot be read counts as %1</source>
-        <translation>Un nombre illisible compte pour %1</translation>
-    </message>
-    <message>
-        <source>Counts below 1 give no values</source>
-        <translation>Les nombres inférieurs à 1 ne donnent aucune valeur</translation>
     </message>
 </context>
 <context>
@@ -787,7 +771,7 @@ Voulez-vous le remplacer ?</translation>
         <translation>GNU General Public License, version 3</translation>
     </message>
     <message>
-        <source>The licence's text is missing from this build; it is at https://www.gnu.org/licenses/gpl-3.0.html</source>
+        <source>The licence&apos;s text is missing from this build; it is at https://www.gnu.org/licenses/gpl-3.0.html</source>
         <translation>Le texte de la licence manque dans cette version ; il se trouve à https://www.gnu.org/licenses/gpl-3.0.html</translation>
     </message>
 </context>
@@ -867,6 +851,21 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>TZoomKeys</name>
+    <message>
+        <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
+        <translation>Ctrl plus et Ctrl moins agrandissent ou réduisent toute la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Ctrl 0 sets the window back to its normal size.</source>
+        <translation>Ctrl 0 rend à la fenêtre sa taille normale.</translation>
+    </message>
+    <message>
+        <source>Size %1 percent</source>
+        <translation>Zoom %1 pour cent</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Show this help and exit.</source>
@@ -881,36 +880,12 @@ Voulez-vous le remplacer ?</translation>
         <translation>Observer combien de travail fait un tri fusion descendant à mesure que son entrée grandit.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argument inattendu « %1 ».</translation>
     </message>
     <message>
-        <source>Try 'sortgrowth --help' for more information.</source>
+        <source>Try &apos;sortgrowth --help&apos; for more information.</source>
         <translation>Essayez « sortgrowth --help » pour plus d’informations.</translation>
     </message>
 </context>
-<context><name>TCountNote</name><message>
-        <source>A count that cannot be read counts as %1</source>
-        <translation>Un nombre illisible compte pour %1</translation>
-    </message>
-    <message>
-        <source>Counts below 1 give no values</source>
-        <translation>Les nombres inférieurs à 1 ne donnent aucune valeur</translation>
-    </message>
-    <message>
-        <source>Counts above %1 are capped at %1</source>
-        <translation>Les nombres au-delà de %1 sont ramenés à %1</translation>
-    </message>
-</context><context><name>TZoomKeys</name><message>
-        <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
-        <translation>Ctrl plus et Ctrl moins agrandissent ou réduisent toute la fenêtre.</translation>
-    </message>
-    <message>
-        <source>Ctrl 0 sets the window back to its normal size.</source>
-        <translation>Ctrl 0 rend à la fenêtre sa taille normale.</translation>
-    </message>
-    <message>
-        <source>Size %1 percent</source>
-        <translation>Zoom %1 pour cent</translation>
-    </message>
-</context></TS>
+</TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
     <name>ChartExport</name>
@@ -278,7 +279,7 @@ Vuoi sostituirlo?</translation>
         <source>Linear scale for n</source>
         <translation>Scala lineare per n</translation>
     </message>
-<message>
+    <message>
         <source>Ratio view on, moves divided by n log2 n</source>
         <translation>Vista del rapporto attiva, spostamenti divisi per n log2 n</translation>
     </message>
@@ -286,7 +287,7 @@ Vuoi sostituirlo?</translation>
         <source>Ratio view off, moves and n log2 n</source>
         <translation>Vista del rapporto disattivata, spostamenti e n log2 n</translation>
     </message>
-    </context>
+</context>
 <context>
     <name>TChartPlayer</name>
     <message>
@@ -458,6 +459,21 @@ Vuoi sostituirlo?</translation>
     </message>
 </context>
 <context>
+    <name>TCountNote</name>
+    <message>
+        <source>A count that cannot be read counts as %1</source>
+        <translation>Un conteggio illeggibile vale %1</translation>
+    </message>
+    <message>
+        <source>Counts below 1 give no values</source>
+        <translation>I conteggi sotto 1 non danno alcun valore</translation>
+    </message>
+    <message>
+        <source>Counts above %1 are capped at %1</source>
+        <translation>I conteggi oltre %1 sono limitati a %1</translation>
+    </message>
+</context>
+<context>
     <name>TDataTableWindow</name>
     <message>
         <source>Data table</source>
@@ -498,18 +514,6 @@ Vuoi sostituirlo?</translation>
             <numerusform>%n valore ordinato</numerusform>
             <numerusform>%n valori ordinati</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Ratio view on, moves divided by n log2 n</source>
-        <translation>Vista del rapporto attiva, spostamenti divisi per n log2 n</translation>
-    </message>
-    <message>
-        <source>Ratio view off, moves and n log2 n</source>
-        <translation>Vista del rapporto disattivata, spostamenti e n log2 n</translation>
-    </message>
-    <message>
-        <source>Counts above %1 are capped at %1</source>
-        <translation>I conteggi oltre %1 sono limitati a %1</translation>
     </message>
     <message>
         <source>Fill with n random values (Ctrl+1)</source>
@@ -614,26 +618,6 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>Ctrl+3 sweeps n from 1 to the count</source>
         <translation>Ctrl+3 scansiona n da 1 al conteggio</translation>
-    </message>
-<message>
-        <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
-        <translation>Ctrl più e Ctrl meno ingrandiscono o rimpiccioliscono tutta la finestra.</translation>
-    </message>
-    <message>
-        <source>Ctrl 0 sets the window back to its normal size.</source>
-        <translation>Ctrl 0 riporta la finestra alla sua grandezza normale.</translation>
-    </message>
-    <message>
-        <source>Size %1 percent</source>
-        <translation>Zoom %1 per cento</translation>
-    </message>
-    <message>
-        <source>A count that cannot be read counts as %1</source>
-        <translation>Un conteggio illeggibile vale %1</translation>
-    </message>
-    <message>
-        <source>Counts below 1 give no values</source>
-        <translation>I conteggi sotto 1 non danno alcun valore</translation>
     </message>
 </context>
 <context>
@@ -787,7 +771,7 @@ Vuoi sostituirlo?</translation>
         <translation>GNU General Public License, versione 3</translation>
     </message>
     <message>
-        <source>The licence's text is missing from this build; it is at https://www.gnu.org/licenses/gpl-3.0.html</source>
+        <source>The licence&apos;s text is missing from this build; it is at https://www.gnu.org/licenses/gpl-3.0.html</source>
         <translation>Il testo della licenza manca in questa build; si trova su https://www.gnu.org/licenses/gpl-3.0.html</translation>
     </message>
 </context>
@@ -867,6 +851,21 @@ Vuoi sostituirlo?</translation>
     </message>
 </context>
 <context>
+    <name>TZoomKeys</name>
+    <message>
+        <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
+        <translation>Ctrl più e Ctrl meno ingrandiscono o rimpiccioliscono tutta la finestra.</translation>
+    </message>
+    <message>
+        <source>Ctrl 0 sets the window back to its normal size.</source>
+        <translation>Ctrl 0 riporta la finestra alla sua grandezza normale.</translation>
+    </message>
+    <message>
+        <source>Size %1 percent</source>
+        <translation>Zoom %1 per cento</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Show this help and exit.</source>
@@ -881,36 +880,12 @@ Vuoi sostituirlo?</translation>
         <translation>Guarda quanto lavoro fa un merge sort top-down man mano che il suo input cresce.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argomento inatteso «%1».</translation>
     </message>
     <message>
-        <source>Try 'sortgrowth --help' for more information.</source>
+        <source>Try &apos;sortgrowth --help&apos; for more information.</source>
         <translation>Prova «sortgrowth --help» per maggiori informazioni.</translation>
     </message>
 </context>
-<context><name>TCountNote</name><message>
-        <source>A count that cannot be read counts as %1</source>
-        <translation>Un conteggio illeggibile vale %1</translation>
-    </message>
-    <message>
-        <source>Counts below 1 give no values</source>
-        <translation>I conteggi sotto 1 non danno alcun valore</translation>
-    </message>
-    <message>
-        <source>Counts above %1 are capped at %1</source>
-        <translation>I conteggi oltre %1 sono limitati a %1</translation>
-    </message>
-</context><context><name>TZoomKeys</name><message>
-        <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
-        <translation>Ctrl più e Ctrl meno ingrandiscono o rimpiccioliscono tutta la finestra.</translation>
-    </message>
-    <message>
-        <source>Ctrl 0 sets the window back to its normal size.</source>
-        <translation>Ctrl 0 riporta la finestra alla sua grandezza normale.</translation>
-    </message>
-    <message>
-        <source>Size %1 percent</source>
-        <translation>Zoom %1 per cento</translation>
-    </message>
-</context></TS>
+</TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
     <name>ChartExport</name>
@@ -278,7 +279,7 @@ Deseja substituí-lo?</translation>
         <source>Linear scale for n</source>
         <translation>Escala linear para n</translation>
     </message>
-<message>
+    <message>
         <source>Ratio view on, moves divided by n log2 n</source>
         <translation>Visão da razão ligada, movimentações divididas por n log2 n</translation>
     </message>
@@ -286,7 +287,7 @@ Deseja substituí-lo?</translation>
         <source>Ratio view off, moves and n log2 n</source>
         <translation>Visão da razão desligada, movimentações e n log2 n</translation>
     </message>
-    </context>
+</context>
 <context>
     <name>TChartPlayer</name>
     <message>
@@ -458,6 +459,21 @@ Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>
+    <name>TCountNote</name>
+    <message>
+        <source>A count that cannot be read counts as %1</source>
+        <translation>Uma contagem que não pode ser lida conta como %1</translation>
+    </message>
+    <message>
+        <source>Counts below 1 give no values</source>
+        <translation>Contagens abaixo de 1 não geram valores</translation>
+    </message>
+    <message>
+        <source>Counts above %1 are capped at %1</source>
+        <translation>Contagens acima de %1 são limitadas a %1</translation>
+    </message>
+</context>
+<context>
     <name>TDataTableWindow</name>
     <message>
         <source>Data table</source>
@@ -498,18 +514,6 @@ Deseja substituí-lo?</translation>
             <numerusform>%n valor ordenado</numerusform>
             <numerusform>%n valores ordenados</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Ratio view on, moves divided by n log2 n</source>
-        <translation>Visão da razão ligada, movimentações divididas por n log2 n</translation>
-    </message>
-    <message>
-        <source>Ratio view off, moves and n log2 n</source>
-        <translation>Visão da razão desligada, movimentações e n log2 n</translation>
-    </message>
-    <message>
-        <source>Counts above %1 are capped at %1</source>
-        <translation>Contagens acima de %1 são limitadas a %1</translation>
     </message>
     <message>
         <source>Fill with n random values (Ctrl+1)</source>
@@ -614,26 +618,6 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Ctrl+3 sweeps n from 1 to the count</source>
         <translation>Ctrl+3 varre n de 1 até a contagem</translation>
-    </message>
-<message>
-        <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
-        <translation>Ctrl mais e Ctrl menos aumentam ou diminuem a janela inteira.</translation>
-    </message>
-    <message>
-        <source>Ctrl 0 sets the window back to its normal size.</source>
-        <translation>Ctrl 0 volta a janela ao seu tamanho normal.</translation>
-    </message>
-    <message>
-        <source>Size %1 percent</source>
-        <translation>Zoom %1 por cento</translation>
-    </message>
-    <message>
-        <source>A count that cannot be read counts as %1</source>
-        <translation>Uma contagem que não pode ser lida conta como %1</translation>
-    </message>
-    <message>
-        <source>Counts below 1 give no values</source>
-        <translation>Contagens abaixo de 1 não geram valores</translation>
     </message>
 </context>
 <context>
@@ -787,7 +771,7 @@ Deseja substituí-lo?</translation>
         <translation>GNU General Public License, versão 3</translation>
     </message>
     <message>
-        <source>The licence's text is missing from this build; it is at https://www.gnu.org/licenses/gpl-3.0.html</source>
+        <source>The licence&apos;s text is missing from this build; it is at https://www.gnu.org/licenses/gpl-3.0.html</source>
         <translation>O texto da licença está ausente nesta compilação; ele está em https://www.gnu.org/licenses/gpl-3.0.html</translation>
     </message>
 </context>
@@ -867,6 +851,21 @@ Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>
+    <name>TZoomKeys</name>
+    <message>
+        <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
+        <translation>Ctrl mais e Ctrl menos aumentam ou diminuem a janela inteira.</translation>
+    </message>
+    <message>
+        <source>Ctrl 0 sets the window back to its normal size.</source>
+        <translation>Ctrl 0 volta a janela ao seu tamanho normal.</translation>
+    </message>
+    <message>
+        <source>Size %1 percent</source>
+        <translation>Zoom %1 por cento</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Show this help and exit.</source>
@@ -881,36 +880,12 @@ Deseja substituí-lo?</translation>
         <translation>Veja quanto trabalho uma ordenação por intercalação descendente faz à medida que sua entrada cresce.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argumento inesperado “%1”.</translation>
     </message>
     <message>
-        <source>Try 'sortgrowth --help' for more information.</source>
+        <source>Try &apos;sortgrowth --help&apos; for more information.</source>
         <translation>Tente “sortgrowth --help” para mais informações.</translation>
     </message>
 </context>
-<context><name>TCountNote</name><message>
-        <source>A count that cannot be read counts as %1</source>
-        <translation>Uma contagem que não pode ser lida conta como %1</translation>
-    </message>
-    <message>
-        <source>Counts below 1 give no values</source>
-        <translation>Contagens abaixo de 1 não geram valores</translation>
-    </message>
-    <message>
-        <source>Counts above %1 are capped at %1</source>
-        <translation>Contagens acima de %1 são limitadas a %1</translation>
-    </message>
-</context><context><name>TZoomKeys</name><message>
-        <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
-        <translation>Ctrl mais e Ctrl menos aumentam ou diminuem a janela inteira.</translation>
-    </message>
-    <message>
-        <source>Ctrl 0 sets the window back to its normal size.</source>
-        <translation>Ctrl 0 volta a janela ao seu tamanho normal.</translation>
-    </message>
-    <message>
-        <source>Size %1 percent</source>
-        <translation>Zoom %1 por cento</translation>
-    </message>
-</context></TS>
+</TS>

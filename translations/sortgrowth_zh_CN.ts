@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
     <name>ChartExport</name>
@@ -276,7 +277,7 @@ Do you want to replace it?</source>
         <source>Linear scale for n</source>
         <translation>n 使用线性刻度</translation>
     </message>
-<message>
+    <message>
         <source>Ratio view on, moves divided by n log2 n</source>
         <translation>比值视图已开启，移动次数除以 n log2 n</translation>
     </message>
@@ -284,7 +285,7 @@ Do you want to replace it?</source>
         <source>Ratio view off, moves and n log2 n</source>
         <translation>比值视图已关闭，移动次数和 n log2 n</translation>
     </message>
-    </context>
+</context>
 <context>
     <name>TChartPlayer</name>
     <message>
@@ -453,6 +454,21 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>TCountNote</name>
+    <message>
+        <source>A count that cannot be read counts as %1</source>
+        <translation>无法读取的数量按 %1 计</translation>
+    </message>
+    <message>
+        <source>Counts below 1 give no values</source>
+        <translation>小于 1 的数量不产生任何值</translation>
+    </message>
+    <message>
+        <source>Counts above %1 are capped at %1</source>
+        <translation>超过 %1 的数量按 %1 计</translation>
+    </message>
+</context>
+<context>
     <name>TDataTableWindow</name>
     <message>
         <source>Data table</source>
@@ -490,18 +506,6 @@ Do you want to replace it?</source>
         <translation>
             <numerusform>已排序 %n 个值</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Ratio view on, moves divided by n log2 n</source>
-        <translation>比值视图已开启，移动次数除以 n log2 n</translation>
-    </message>
-    <message>
-        <source>Ratio view off, moves and n log2 n</source>
-        <translation>比值视图已关闭，移动次数和 n log2 n</translation>
-    </message>
-    <message>
-        <source>Counts above %1 are capped at %1</source>
-        <translation>超过 %1 的数量按 %1 计</translation>
     </message>
     <message>
         <source>Fill with n random values (Ctrl+1)</source>
@@ -606,26 +610,6 @@ Do you want to replace it?</source>
     <message>
         <source>Ctrl+3 sweeps n from 1 to the count</source>
         <translation>Ctrl+3 让 n 从 1 扫描到该数量</translation>
-    </message>
-<message>
-        <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
-        <translation>Ctrl 加号和 Ctrl 减号放大或缩小整个窗口。</translation>
-    </message>
-    <message>
-        <source>Ctrl 0 sets the window back to its normal size.</source>
-        <translation>Ctrl 0 让窗口恢复正常大小。</translation>
-    </message>
-    <message>
-        <source>Size %1 percent</source>
-        <translation>缩放百分之 %1</translation>
-    </message>
-    <message>
-        <source>A count that cannot be read counts as %1</source>
-        <translation>无法读取的数量按 %1 计</translation>
-    </message>
-    <message>
-        <source>Counts below 1 give no values</source>
-        <translation>小于 1 的数量不产生任何值</translation>
     </message>
 </context>
 <context>
@@ -779,7 +763,7 @@ Do you want to replace it?</source>
         <translation>GNU 通用公共许可证第 3 版</translation>
     </message>
     <message>
-        <source>The licence's text is missing from this build; it is at https://www.gnu.org/licenses/gpl-3.0.html</source>
+        <source>The licence&apos;s text is missing from this build; it is at https://www.gnu.org/licenses/gpl-3.0.html</source>
         <translation>此构建缺少许可证文本；它位于 https://www.gnu.org/licenses/gpl-3.0.html</translation>
     </message>
 </context>
@@ -859,6 +843,21 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>TZoomKeys</name>
+    <message>
+        <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
+        <translation>Ctrl 加号和 Ctrl 减号放大或缩小整个窗口。</translation>
+    </message>
+    <message>
+        <source>Ctrl 0 sets the window back to its normal size.</source>
+        <translation>Ctrl 0 让窗口恢复正常大小。</translation>
+    </message>
+    <message>
+        <source>Size %1 percent</source>
+        <translation>缩放百分之 %1</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Show this help and exit.</source>
@@ -873,36 +872,12 @@ Do you want to replace it?</source>
         <translation>观察自顶向下的归并排序的工作量如何随输入增长。</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>意外的参数“%1”。</translation>
     </message>
     <message>
-        <source>Try 'sortgrowth --help' for more information.</source>
+        <source>Try &apos;sortgrowth --help&apos; for more information.</source>
         <translation>请尝试“sortgrowth --help”以获取更多信息。</translation>
     </message>
 </context>
-<context><name>TCountNote</name><message>
-        <source>A count that cannot be read counts as %1</source>
-        <translation>无法读取的数量按 %1 计</translation>
-    </message>
-    <message>
-        <source>Counts below 1 give no values</source>
-        <translation>小于 1 的数量不产生任何值</translation>
-    </message>
-    <message>
-        <source>Counts above %1 are capped at %1</source>
-        <translation>超过 %1 的数量按 %1 计</translation>
-    </message>
-</context><context><name>TZoomKeys</name><message>
-        <source>Ctrl plus and Ctrl minus make the whole window larger or smaller.</source>
-        <translation>Ctrl 加号和 Ctrl 减号放大或缩小整个窗口。</translation>
-    </message>
-    <message>
-        <source>Ctrl 0 sets the window back to its normal size.</source>
-        <translation>Ctrl 0 让窗口恢复正常大小。</translation>
-    </message>
-    <message>
-        <source>Size %1 percent</source>
-        <translation>缩放百分之 %1</translation>
-    </message>
-</context></TS>
+</TS>
