@@ -80,6 +80,11 @@ QModelIndex TGrowthTableProxy::mapFromSource(const QModelIndex& SourceIndex) con
     return SourceIndex.isValid() ? index(SourceIndex.row(), SourceIndex.column()) : QModelIndex();
 }
 
+int TGrowthTableProxy::DecimalsOf(int Column) const {
+    // n counts elements: a whole number.
+    return Column == 0 ? 0 : Model->Curves().at(static_cast<std::size_t>(Column - 1)).Decimals;
+}
+
 std::optional<double> TGrowthTableProxy::Value(int Row, int Column) const {
     const std::optional<TAdded> Of = Added(Column);
     if (!Of) {
@@ -116,12 +121,7 @@ QVariant TGrowthTableProxy::data(const QModelIndex& Index, int Role) const {
     }
     const QLocale Locale = NumberLocale();
     const std::optional<TAdded> Of = Added(Index.column());
-    const int Decimals =
-        !Of                         ? (Index.column() == 0
-                                           ? 0
-                                           : Model->Curves().at(static_cast<std::size_t>(Index.column() - 1)).Decimals)
-        : *Of == TAdded::Difference ? 2
-                                    : 4;
+    const int Decimals = Of ? (*Of == TAdded::Difference ? 2 : 4) : DecimalsOf(Index.column());
     return Decimals == 0 ? Locale.toString(static_cast<qlonglong>(std::llround(*Figure)))
                          : Locale.toString(*Figure, 'f', Decimals);
 }
@@ -131,7 +131,7 @@ QVariant TGrowthTableProxy::headerData(int Section, Qt::Orientation Orientation,
         return QAbstractProxyModel::headerData(Section, Orientation, Role);
     }
     const std::optional<TAdded> Of = Added(Section);
-    if (Role == Qt::DisplayRole) {
+    if (Role == Qt::DisplayRole && !Model.isNull()) {
         // In words, as a screen reader speaks them; the model's own first.
         if (!Of) {
             return Model->headerData(Section, Orientation, Role);

@@ -50,6 +50,8 @@ private:
     // The one Column is, none for a model's column.
     std::optional<TAdded> Added(int Column) const;
     int ModelColumns() const;
+    // The decimals a person reads in the model's column Column.
+    int DecimalsOf(int Column) const;
     // The figure of Column in row Row, or none (the ratio where n·log2 n is 0).
     std::optional<double> Value(int Row, int Column) const;
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GrowthModel.h"
 
+#include "GrowthChartFixture.h"
 #include "MergeSort.h"
 #include "TChart.h"
 #include "TChartActions.h"
@@ -163,6 +164,28 @@ private slots:
         Actions.SetRatioView(false);
         QCOMPARE(Shown(2, 2).toDouble(), 5.0);
         QVERIFY(Growth.Model->Drawn(0));
+    }
+
+    // The marker is a row of the model: a row that comes before it (an equal
+    // n after the earlier one, as a nested sweep leaves it) leaves it on its
+    // size, and the chart draws it on that row's point.
+    void theMarkerStaysOnItsRowAsRowsComeBefore() {
+        const TGrowthChartFixture Fixture;
+        Fixture.SweepTo(10);
+        TChartReadout* Readout = Fixture.Growth->Readout();
+        const TGrowthModel* Model = Fixture.Growth->Data();
+        Readout->MoveMarker(5, TChartReadout::TMarkerMove::Shown);
+        QCOMPARE(Model->N(*Readout->Marker()), 6.0);
+        Fixture.Step(3);
+        QCOMPARE(Model->rowCount(), 11);
+        QCOMPARE(Readout->Marker(), 6);
+        QCOMPARE(Model->N(6), 6.0);
+        QCOMPARE(Fixture.Chart->MarkedSeries(), Fixture.Moves);
+        QCOMPARE(Fixture.Chart->MarkedPoint(), Model->PointOfRow(TGrowthColumn::Moves, 6));
+        Fixture.Reference->Clear();
+        Fixture.Moves->Clear();
+        QCOMPARE(Readout->Marker(), std::nullopt);
+        QCOMPARE(Fixture.Chart->MarkedPoint(), std::nullopt);
     }
 };
 
