@@ -388,8 +388,9 @@ private slots:
         QFETCH(QSize, Pixels);
         TChart* Chart = Form->Chart1;
         SweepTo(QStringLiteral("1000"));
-        ChooseFromContextMenu(Chart->viewport(), InViewport(Chart->chart()->plotArea().center()),
-                              QStringLiteral("Log scale for n"));
+        // Back at the chart as a person would be, with the window active
+        // again, for the presentation's key.
+        QVERIFY(ChooseChartEntry(*Form, QStringLiteral("Log scale for n")));
         QVERIFY(Form->Chart1Growth->Actions()->LogN());
         if (Presenting) {
             QVERIFY(TabToChart(*Form));
