@@ -94,43 +94,46 @@ void TCurveView::Draw() {
     if (CurvesGone()) {
         return;
     }
-    // The legends of the design's pair are the ratio view's entry's, as its
-    // menu says them; any other curve keeps its name.
-    const int Reference = Model->CurveOf(TGrowthColumn::Reference);
-    const int Measured = Model->CurveOf(TGrowthColumn::Moves);
-    const auto RatioLegend = [&](int Curve, const TLineSeries* Line) {
-        if (Curve == Reference) {
-            return QCoreApplication::translate("TChartActions", "1 = n·log2 n");
-        }
-        if (Curve == Measured) {
-            return QCoreApplication::translate("TChartActions", "moves ÷ n·log2 n");
-        }
-        return Line->Name();
-    };
     for (int K = 0; K < static_cast<int>(Curves.size()); ++K) {
         TLineSeries* const Curve = Curves[static_cast<std::size_t>(K)];
-        TLineSeries::TShownAs View;
-        if (RatioOn || LogNOn) {
-            // The rows as they stand when drawn, so a sweep that goes on draws
-            // its new sizes in the view too.
-            View = [this, K](int Index) -> std::optional<QPointF> {
-                const std::optional<int> Row = Model->RowOfCurvePoint(K, Index);
-                return Row ? DataPoint(*Row, K) : std::nullopt;
-            };
-        }
-        if (Window) {
-            const std::optional<TWindow>& Reach =
-                Model->Curves().at(static_cast<std::size_t>(K)).Role == TCurveRole::Measured
-                    ? Window->Moves
-                    : Window->Reference;
-            View = [Curve, View = std::move(View), Reach](int Index) -> std::optional<QPointF> {
-                const double N = Curve->Point(Index).x();
-                if (!Reach || N < Reach->Low || N > Reach->High) {
-                    return std::nullopt;
-                }
-                return View ? View(Index) : std::optional(Curve->Point(Index));
-            };
-        }
-        Curve->SetShownAs(std::move(View), RatioOn ? RatioLegend(K, Curve) : Curve->Name());
+        Curve->SetShownAs(InPlayWindow(K, ViewOf(K)), RatioOn ? RatioLegend(K) : Curve->Name());
     }
+}
+
+TLineSeries::TShownAs TCurveView::ViewOf(int K) const {
+    if (!RatioOn && !LogNOn) {
+        return {};
+    }
+    return [this, K](int Index) -> std::optional<QPointF> {
+        const std::optional<int> Row = Model->RowOfCurvePoint(K, Index);
+        return Row ? DataPoint(*Row, K) : std::nullopt;
+    };
+}
+
+TLineSeries::TShownAs TCurveView::InPlayWindow(int K, TLineSeries::TShownAs View) const {
+    if (!Window) {
+        return View;
+    }
+    const std::optional<TWindow>& Reach =
+        Model->Curves().at(static_cast<std::size_t>(K)).Role == TCurveRole::Measured
+            ? Window->Moves
+            : Window->Reference;
+    TLineSeries* const Curve = Curves[static_cast<std::size_t>(K)];
+    return [Curve, View = std::move(View), Reach](int Index) -> std::optional<QPointF> {
+        const double N = Curve->Point(Index).x();
+        if (!Reach || N < Reach->Low || N > Reach->High) {
+            return std::nullopt;
+        }
+        return View ? View(Index) : std::optional(Curve->Point(Index));
+    };
+}
+
+QString TCurveView::RatioLegend(int K) const {
+    if (K == Model->CurveOf(TGrowthColumn::Reference)) {
+        return QCoreApplication::translate("TChartActions", "1 = n·log2 n");
+    }
+    if (K == Model->CurveOf(TGrowthColumn::Moves)) {
+        return QCoreApplication::translate("TChartActions", "moves ÷ n·log2 n");
+    }
+    return Curves[static_cast<std::size_t>(K)]->Name();
 }

@@ -85,8 +85,18 @@ public:
     double NOfDrawnX(double X) const;
 
 private:
-    // Gives both curves their drawn views as the value stands.
+    // Gives every curve its drawn view as the value stands.
     void Draw();
+    // How curve K is drawn in the ratio view or on the log scale for n, from
+    // the rows as they stand when drawn (so a sweep that goes on draws its
+    // new sizes in the view too); none in the plain view.
+    TLineSeries::TShownAs ViewOf(int K) const;
+    // View of curve K cut to the play's reach of it, while a play runs.
+    TLineSeries::TShownAs InPlayWindow(int K, TLineSeries::TShownAs View) const;
+    // The legend of curve K in the ratio view: the design's pair's are the
+    // ratio view's entry's, as its menu says them; any other curve keeps its
+    // name.
+    QString RatioLegend(int K) const;
 
     // Where a value Value of a curve at size N is drawn, Reference being the
     // n·log2 n of N.

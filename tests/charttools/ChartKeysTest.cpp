@@ -4,14 +4,14 @@
 // key of the focused chart, and what it does.
 #include "GrowthChart.h"
 #include "GrowthModel.h"
+#include "KeyDocuments.h"
+#include "MergeSort.h"
 #include "TChart.h"
 #include "TChartActions.h"
 #include "TChartReadout.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QMenu>
-#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -44,8 +44,7 @@ struct TChartFixture {
         Chart->SetMenuActions(Actions->MenuActions());
         for (int N = 1; N <= Sizes; ++N) {
             Reference->AddXY(N, N * std::log2(N));
-            const int Log = static_cast<int>(std::ceil(std::log2(N)));
-            Moves->AddXY(N, N * Log - (1 << Log) + N);
+            Moves->AddXY(N, static_cast<double>(ClosedFormMoveCount(N)));
         }
         Window.resize(457, 313);
         Window.show();
@@ -217,49 +216,18 @@ private slots:
         const auto* Growth = new TGrowthChart(
             Chart, Chart->AddSeries(QStringLiteral("n·log2 n"), Qt::red),
             Chart->AddSeries(QStringLiteral("moves"), Qt::darkGreen), new TAnnouncer(&Window), {});
-        const auto Read = [](const QString& Path) {
-            QFile File(QStringLiteral(SORTGROWTH_SOURCE_DIR "/") + Path);
-            return File.open(QIODevice::ReadOnly) ? QString::fromUtf8(File.readAll()) : QString();
-        };
-        // The names in the first column of the guide's "Every key" and on the
-        // man page's ".B" lines.
-        QSet<QString> Guide;
-        const QString GuideText = Read(QStringLiteral("docs/guide.md"));
-        const QString Keys = GuideText.mid(GuideText.indexOf(QStringLiteral("## Every key")));
-        for (const QString& Line : Keys.split(QLatin1Char('\n'))) {
-            if (Line.startsWith(QStringLiteral("| "))) {
-                for (const QString& Name : Line.section(QLatin1Char('|'), 1, 1).split(u',')) {
-                    Guide.insert(Name.trimmed());
-                }
-            }
-        }
-        QSet<QString> Man;
-        for (QString Line : Read(QStringLiteral("packaging/sortgrowth.1.in")).split(u'\n')) {
-            if (Line.startsWith(QStringLiteral(".B "))) {
-                Line.replace(QStringLiteral("\\-"), QStringLiteral("-"));
-                for (const QString& Name : Line.mid(3).split(u',')) {
-                    Man.insert(Name.trimmed().remove(QRegularExpression(QStringLiteral("^the "))));
-                }
-            }
-        }
-        QVERIFY(!Guide.isEmpty() && !Man.isEmpty());
-        // How the documents name what a key sequence's text shows otherwise.
-        const QHash<QString, QString> Named{
-            {QStringLiteral("Esc"), QStringLiteral("Escape")},
-            {QStringLiteral(","), QStringLiteral("comma")},
-            {QStringLiteral("."), QStringLiteral("full stop")},
-            {QStringLiteral("Menu"), QStringLiteral("Menu key")},
-            {QStringLiteral("PgUp"), QStringLiteral("Page Up")},
-            {QStringLiteral("PgDown"), QStringLiteral("Page Down")}};
+        const TKeyDocuments Documents = ReadKeyDocuments();
+        QVERIFY(!Documents.Guide.isEmpty() && !Documents.Man.isEmpty());
         const QString Help = Chart->whatsThis();
         for (const TKeyTable* Table : Growth->KeyTables()) {
             for (const TKeyRow& Row : *Table) {
                 QVERIFY2(Help.contains(Row.Text), qPrintable(Row.Text));
                 for (const QKeySequence& Key : Row.Keys.mid(0, 1)) {
-                    const QString Text = Key.toString(QKeySequence::PortableText);
-                    const QString Name = Named.value(Text, Text);
-                    QVERIFY2(Guide.contains(Name), qPrintable(Name + QStringLiteral(" (guide)")));
-                    QVERIFY2(Man.contains(Name), qPrintable(Name + QStringLiteral(" (man page)")));
+                    const QString Name = DocumentedName(Key);
+                    QVERIFY2(Documents.Guide.contains(Name),
+                             qPrintable(Name + QStringLiteral(" (guide)")));
+                    QVERIFY2(Documents.Man.contains(Name),
+                             qPrintable(Name + QStringLiteral(" (man page)")));
                 }
             }
         }

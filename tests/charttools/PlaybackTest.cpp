@@ -71,6 +71,34 @@ std::optional<QString> NotHeardAsSaved(const std::vector<qint16>& Heard,
         .arg(static_cast<double>(*FirstDiffer) / Rate);
 }
 
+// Whether Heard's frame H is Saved's frame S, within a step of rounding.
+bool SameFrame(const std::vector<qint16>& Heard, std::size_t H, const std::vector<qint16>& Saved,
+               std::size_t S) {
+    return std::abs(Heard[2 * H] - Saved[2 * S]) <= 1 &&
+           std::abs(Heard[2 * H + 1] - Saved[2 * S + 1]) <= 1;
+}
+
+// Where a run of Heard's frames from H goes on in Saved, from S on and before
+// End: a run of 64 frames (or what is left), so that no chance likeness counts.
+std::optional<std::size_t> ResumedAt(const std::vector<qint16>& Heard, std::size_t H,
+                                     const std::vector<qint16>& Saved, std::size_t S,
+                                     std::size_t End) {
+    const auto Run = std::min<std::size_t>({64, Frames(Heard) - H, End - S});
+    if (Run == 0) {
+        return std::nullopt;
+    }
+    for (std::size_t At = S; At + Run <= End; ++At) {
+        std::size_t K = 0;
+        while (K < Run && SameFrame(Heard, H + K, Saved, At + K)) {
+            ++K;
+        }
+        if (K == Run) {
+            return At;
+        }
+    }
+    return std::nullopt;
+}
+
 // How much of Saved's Length frames from SavedFrom on Heard holds, from
 // HeardFrom on, where all it holds is those frames, each as saved and in
 // order, and silence: a sink that ran dry is given silence, and the server may
@@ -79,37 +107,16 @@ std::optional<QString> NotHeardAsSaved(const std::vector<qint16>& Heard,
 std::optional<double> ShareHeardInOrder(const std::vector<qint16>& Heard, std::size_t HeardFrom,
                                         const std::vector<qint16>& Saved, std::size_t SavedFrom,
                                         std::size_t Length) {
-    const auto Same = [&](std::size_t H, std::size_t S) {
-        return std::abs(Heard[2 * H] - Saved[2 * S]) <= 1 &&
-               std::abs(Heard[2 * H + 1] - Saved[2 * S + 1]) <= 1;
-    };
     const auto Silent = [&](std::size_t H) { return Heard[2 * H] == 0 && Heard[2 * H + 1] == 0; };
-    // Where a run of heard frames from H goes on in Saved, from S on: a run of
-    // 64 frames (or what is left), so that no chance likeness counts.
-    const auto Resume = [&](std::size_t H, std::size_t S) -> std::optional<std::size_t> {
-        const auto Run = std::min<std::size_t>({64, Frames(Heard) - H, SavedFrom + Length - S});
-        if (Run == 0) {
-            return std::nullopt;
-        }
-        for (std::size_t At = S; At + Run <= SavedFrom + Length; ++At) {
-            std::size_t K = 0;
-            while (K < Run && Same(H + K, At + K)) {
-                ++K;
-            }
-            if (K == Run) {
-                return At;
-            }
-        }
-        return std::nullopt;
-    };
+    const std::size_t End = SavedFrom + Length;
     std::size_t S = SavedFrom;
     std::size_t Matched = 0;
-    for (std::size_t H = HeardFrom; H < Frames(Heard) && S < SavedFrom + Length; ++H) {
-        if (Same(H, S)) {
+    for (std::size_t H = HeardFrom; H < Frames(Heard) && S < End; ++H) {
+        if (SameFrame(Heard, H, Saved, S)) {
             ++S;
             ++Matched;
         } else if (!Silent(H)) {
-            const std::optional<std::size_t> At = Resume(H, S + 1);
+            const std::optional<std::size_t> At = ResumedAt(Heard, H, Saved, S + 1, End);
             if (!At) {
                 return std::nullopt;
             }

@@ -105,6 +105,37 @@ class TSoundTest : public QObject {
         Form->Chart1->setFocus();
     }
 
+    // The voices' pitches in the ratio view at N, the moves' then n·log2 n's,
+    // in Hz, from Moves and Reference, the voices alone (see
+    // ratioViewMeetsAtPowersOfTwo for where each is taken).
+    std::pair<std::optional<double>, std::optional<double>>
+    RatioPitchesAt(double N, bool AtPower, const std::vector<qint16>& Moves,
+                   const std::vector<qint16>& Reference) const {
+        const auto HzOf = [](const std::optional<TPitch>& Pitch) {
+            return Pitch ? std::optional(Pitch->Hz) : std::nullopt;
+        };
+        if (N == 2.0) {
+            const auto Back = [this, &HzOf](TPart Part) {
+                TGrowthPlay Play(Sound()->View(), TPlayhead(8.0, 2.0, 998.0, 32000));
+                const std::vector<qint16> Made = RenderSound(Play, Part);
+                const double End = static_cast<double>(Frames(Made)) / Rate;
+                return HzOf(PitchOver(Made, End - Tone::RampSeconds, End));
+            };
+            return {Back(TPart::BrightOnly), Back(TPart::SoftOnly)};
+        }
+        const double At = WhenAt(N);
+        const std::optional<double> Soft = HzOf(PitchOver(Reference, At - 0.05, At + 0.05));
+        if (!AtPower) {
+            return {HzOf(PitchOver(Moves, At - 0.05, At + 0.05)), Soft};
+        }
+        std::optional<double> Bright;
+        for (double Off = 0.0; !Bright && Off < 0.002; Off += 1.0 / Rate) {
+            Bright = TrianglePitchAt(Moves, At + Off);
+            Bright = Bright ? Bright : TrianglePitchAt(Moves, At - Off);
+        }
+        return {Bright, Soft};
+    }
+
 private slots:
     void init() {
         Form = OpenForm();
@@ -277,34 +308,13 @@ private slots:
         const auto [Moves, Reference] = Voices();
         for (int Power = 2; Power <= 512; Power *= 2) {
             for (const double N : {static_cast<double>(Power), 1.5 * Power}) {
-                const double At = WhenAt(N);
-                auto Soft = PitchOver(Reference, At - 0.05, At + 0.05);
-                std::optional<double> Bright;
-                if (N == 2.0) {
-                    const auto Back = [this](TPart Part) {
-                        TGrowthPlay Play(Sound()->View(), TPlayhead(8.0, 2.0, 998.0, 32000));
-                        const std::vector<qint16> Made = RenderSound(Play, Part);
-                        const double End = static_cast<double>(Frames(Made)) / Rate;
-                        return PitchOver(Made, End - Tone::RampSeconds, End);
-                    };
-                    Soft = Back(TPart::SoftOnly);
-                    if (const auto Moved = Back(TPart::BrightOnly)) {
-                        Bright = Moved->Hz;
-                    }
-                } else if (N == Power) {
-                    for (double Off = 0.0; !Bright && Off < 0.002; Off += 1.0 / Rate) {
-                        Bright = TrianglePitchAt(Moves, At + Off);
-                        Bright = Bright ? Bright : TrianglePitchAt(Moves, At - Off);
-                    }
-                } else if (const auto Over = PitchOver(Moves, At - 0.05, At + 0.05)) {
-                    Bright = Over->Hz;
-                }
+                const auto [Bright, Soft] = RatioPitchesAt(N, N == Power, Moves, Reference);
                 QVERIFY(Bright && Soft);
-                const double Apart = Semitones(*Bright, Soft->Hz);
+                const double Apart = Semitones(*Bright, *Soft);
                 const QString Where = QStringLiteral("n %1: moves %2 Hz, n log2 n %3 Hz")
                                           .arg(N)
                                           .arg(*Bright)
-                                          .arg(Soft->Hz);
+                                          .arg(*Soft);
                 qInfo("%s", qPrintable(Where));
                 if (N == Power) {
                     QVERIFY2(std::abs(Apart) < 0.1, qPrintable(Where));
