@@ -8,6 +8,8 @@
 // ran dry. Run with QT_QPA_PLATFORM=offscreen, or on a display; for the
 // sound, with a sound server (tests/smoke/pulse.sh starts one of its own).
 #include "PaintTimes.h"
+#include "TChartPlayer.h"
+#include "TChartSound.h"
 #include "Unit1.h"
 
 #include <QApplication>

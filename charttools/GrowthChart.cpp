@@ -3,6 +3,17 @@
 #include "GrowthChart.h"
 
 #include "ChartLookup.h"
+#include "CurveView.h"
+#include "GrowthModel.h"
+#include "SaveDialog.h"
+#include "SweepState.h"
+#include "TAnnouncer.h"
+#include "TChart.h"
+#include "TChartAccessible.h"
+#include "TChartActions.h"
+#include "TChartPlayer.h"
+#include "TChartReadout.h"
+#include "TChartSound.h"
 
 namespace {
 

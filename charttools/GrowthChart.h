@@ -2,27 +2,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "GrowthModel.h"
-#include "SaveDialog.h"
-#include "SweepState.h"
-#include "TAnnouncer.h"
-#include "TChart.h"
-#include "TChartAccessible.h"
-#include "TChartActions.h"
-#include "TChartPlayer.h"
-#include "TChartReadout.h"
-#include "TChartSound.h"
+#include "GrowthCurves.h"
+#include "KeyTable.h"
 
+#include <QList>
 #include <QObject>
 
 #include <vector>
+
+class QAction;
+class TAnnouncer;
+class TChart;
+class TChartActions;
+class TChartAnnouncer;
+class TChartPlayer;
+class TChartReadout;
+class TChartSound;
+class TCurveView;
+class TGrowthModel;
+class TLineSeries;
+class TSaveFolder;
+class TSweepState;
 
 // A growth chart with all it offers its reader: the one object that makes a
 // chart's rows (its growth model), read-out and marker, menu actions, screen
 // reader announcements, replay and sound, and hands each the others it needs.
 // The tools, and the state they share (the sweep, how the curves are drawn,
-// the folder saved to), are reached through it, typed; none looks another up. A reader that is
-// handed only the chart (a screen reader's interface) finds the object with Of.
+// the folder saved to), are reached through it, typed; none looks another
+// up. A reader that is handed only the chart (a screen reader's interface)
+// finds the object with Of. It declares the tools alone: a reader includes
+// the headers of those it uses.
 //
 // Made by the window for a chart and its two curves, the reference n·log2 n
 // and the measured moves, and owned by the chart; its tools are the chart's

@@ -6,8 +6,14 @@
 #include "CountNote.h"
 #include "DesignLayout.h"
 #include "FocusFrame.h"
+#include "GrowthModel.h"
 #include "HandlerGuard.h"
 #include "MergeSort.h"
+#include "SweepState.h"
+#include "TAnnouncer.h"
+#include "TChart.h"
+#include "TChartAccessible.h"
+#include "TChartPlayer.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -6,7 +6,18 @@
 
 #include "AxisScale.h"
 #include "ChartDriver.h"
+#include "CurveView.h"
+#include "GrowthModel.h"
+#include "SaveDialog.h"
 #include "SoundWorkarounds.h"
+#include "SweepState.h"
+#include "TAnnouncer.h"
+#include "TChart.h"
+#include "TChartAccessible.h"
+#include "TChartActions.h"
+#include "TChartPlayer.h"
+#include "TChartReadout.h"
+#include "TChartSound.h"
 #include "Unit1.h"
 
 #include <QApplication>

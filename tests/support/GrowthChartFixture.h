@@ -2,12 +2,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// A growth chart without the window: a chart of the window's size in a
-// window of its own, its two curves as the window makes them, and its tools
-// made by the growth chart itself, with any more curves a test describes.
+// A growth chart without the window: the window's chart (see TDesignChart)
+// with its tools made by the growth chart itself, with any more curves a
+// test describes.
 
+#include "CurveView.h"
+#include "DesignChart.h"
 #include "GrowthChart.h"
+#include "GrowthModel.h"
 #include "MergeSort.h"
+#include "SaveDialog.h"
+#include "SweepState.h"
+#include "TAnnouncer.h"
+#include "TChart.h"
+#include "TChartAccessible.h"
+#include "TChartActions.h"
+#include "TChartPlayer.h"
+#include "TChartReadout.h"
+#include "TChartSound.h"
 
 #include <QTest>
 #include <QWidget>
@@ -15,22 +27,12 @@
 #include <cmath>
 #include <vector>
 
-struct TGrowthChartFixture {
-    QWidget Window;
-    TPacer* Pacer = new TPacer(&Window);
-    TChart* Chart = new TChart(&Window, Pacer);
-    TLineSeries* Reference =
-        Chart->AddSeries(QStringLiteral("n·log2 n"), Qt::red, TLineSeries::TStroke::WideDashes);
-    TLineSeries* Moves = Chart->AddSeries(QStringLiteral("moves"), QColor(0, 128, 0));
+struct TGrowthChartFixture : TDesignChart {
     TAnnouncer* Announcer = new TAnnouncer(&Window);
     TGrowthChart* Growth;
 
     explicit TGrowthChartFixture(const std::vector<TGrowthCurve>& MoreCurves = {})
-        : Growth(new TGrowthChart(Chart, Reference, Moves, Announcer, {}, {}, MoreCurves)) {
-        Chart->setGeometry(0, 0, 457, 313);
-        Chart->setFocusPolicy(Qt::StrongFocus);
-        Window.resize(457, 313);
-    }
+        : Growth(new TGrowthChart(Chart, Reference, Moves, Announcer, {}, {}, MoreCurves)) {}
 
     // One sweep step for size N, as the window adds its points: the
     // reference first, then the moves the merge sort counts.

@@ -2,12 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The window's growth chart without the window: a bare TChart of the same
-// size in a window of its own, with the same two curves (n·log2 n in red wide
-// dashes under the moves in solid dark green) and axis titles, n a count, and
-// the focus taken by Tab or click. Its menu holds "Reset zoom" alone.
+// The window's chart without the window (see TDesignChart), with its axis
+// titles and n a count. Its menu holds "Reset zoom" alone.
 
 #include "ChartDriver.h"
+#include "DesignChart.h"
 #include "MergeSort.h"
 #include "TChart.h"
 
@@ -17,22 +16,12 @@
 #include <cmath>
 #include <memory>
 
-struct TBareChart {
-    QWidget Window;
-    TPacer* Pacer = new TPacer(&Window);
-    TChart* Chart = new TChart(&Window, Pacer);
-    TLineSeries* Reference =
-        Chart->AddSeries(QStringLiteral("n·log2 n"), Qt::red, TLineSeries::TStroke::WideDashes);
-    TLineSeries* Moves = Chart->AddSeries(QStringLiteral("moves"), QColor(0, 128, 0));
-
+struct TBareChart : TDesignChart {
     TBareChart() {
-        Chart->setGeometry(0, 0, 457, 313);
         Chart->SetWholeX(true);
-        Chart->setFocusPolicy(Qt::StrongFocus);
         Chart->AxisX()->setTitleText(QStringLiteral("n"));
         Chart->AxisY()->setTitleText(QStringLiteral("moves"));
         Chart->SetMenuActions({Chart->ResetZoomAction()});
-        Window.resize(457, 313);
         Window.show();
         Window.activateWindow();
     }
