@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GrowthChart.h"
 
+#include "ChartAnnouncer.h"
 #include "ChartLookup.h"
 #include "CurveView.h"
 #include "GrowthModel.h"

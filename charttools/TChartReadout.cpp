@@ -5,6 +5,7 @@
 #include "ChartLookup.h"
 #include "GoToDialog.h"
 #include "GrowthPeaks.h"
+#include "MarkerJumps.h"
 #include "Modal.h"
 
 #include <QAction>
@@ -188,87 +189,6 @@ std::vector<int> TChartReadout::InView(const std::vector<int>& Rows) const {
     }
     return Shown.empty() ? Rows : Shown;
 }
-
-namespace {
-
-// A tenth of the rows in view (Shown), one at least, counted from the
-// marker's row From: the rows in view past it on that side (On: towards a
-// larger n), the last one where fewer are left; From where none is.
-int PageFrom(bool On, int From, const std::vector<int>& Shown) {
-    const auto By = std::max<std::size_t>(1, Shown.size() / 10);
-    std::vector<int> Past;
-    for (const int K : Shown) {
-        if (On ? K > From : K < From) {
-            Past.push_back(K);
-        }
-    }
-    if (Past.empty()) {
-        return From;
-    }
-    if (!On) {
-        std::reverse(Past.begin(), Past.end());
-    }
-    return Past[std::min(By, Past.size()) - 1];
-}
-
-// The rows of Shown whose n is a power of two.
-std::vector<int> PowerRows(const TGrowthModel& Model, const std::vector<int>& Shown) {
-    std::vector<int> Powers;
-    for (const int K : Shown) {
-        int Exponent = 0;
-        if (std::frexp(Model.Row(K).N, &Exponent) == 0.5) {
-            Powers.push_back(K);
-        }
-    }
-    return Powers;
-}
-
-// The rows of Shown at a peak, among the rows of Shown.
-std::vector<int> PeaksAmong(const TGrowthModel& Model, const std::vector<int>& Shown) {
-    std::vector<TGrowthRow> Rows;
-    Rows.reserve(Shown.size());
-    for (const int K : Shown) {
-        Rows.push_back(Model.Row(K));
-    }
-    std::vector<int> Peaks;
-    for (const int Place : PeakRows(Rows)) {
-        Peaks.push_back(Shown[Place]);
-    }
-    return Peaks;
-}
-
-// The next (On) or previous row of Targets by n from the row From, so that
-// a row of the same n (left by a nested sweep) is no step; From where none
-// is left on that side.
-int NextByN(const TGrowthModel& Model, bool On, int From, const std::vector<int>& Targets) {
-    const auto N = [&Model](int K) { return Model.Row(K).N; };
-    if (On) {
-        const auto Next =
-            std::find_if(Targets.begin(), Targets.end(), [&](int K) { return N(K) > N(From); });
-        return Next != Targets.end() ? *Next : From;
-    }
-    const auto Previous =
-        std::find_if(Targets.rbegin(), Targets.rend(), [&](int K) { return N(K) < N(From); });
-    return Previous != Targets.rend() ? *Previous : From;
-}
-
-// A step on (Next) or back among Rows from the marker's row MarkerAt: the
-// first step puts the marker on the first row; a step past either end stays
-// there.
-int StepAmong(bool Next, std::optional<int> MarkerAt, const std::vector<int>& Rows) {
-    if (!MarkerAt) {
-        return Rows.front();
-    }
-    const int From = std::min(*MarkerAt, Rows.back());
-    if (Next) {
-        const auto After = std::upper_bound(Rows.begin(), Rows.end(), From);
-        return After != Rows.end() ? *After : Rows.back();
-    }
-    const auto At = std::lower_bound(Rows.begin(), Rows.end(), From);
-    return At != Rows.begin() ? *std::prev(At) : Rows.front();
-}
-
-} // namespace
 
 int TChartReadout::JumpTo(TMarkerStep Step, int From, const std::vector<int>& Shown) const {
     const bool On = Step == TMarkerStep::PageOn || Step == TMarkerStep::NextPower ||

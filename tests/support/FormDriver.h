@@ -5,6 +5,7 @@
 // Drives the window as a person does and reads back what a person sees.
 
 #include "AxisScale.h"
+#include "ChartAnnouncer.h"
 #include "ChartDriver.h"
 #include "CurveView.h"
 #include "GrowthModel.h"

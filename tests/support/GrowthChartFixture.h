@@ -6,6 +6,7 @@
 // with its tools made by the growth chart itself, with any more curves a
 // test describes.
 
+#include "ChartAnnouncer.h"
 #include "CurveView.h"
 #include "DesignChart.h"
 #include "GrowthChart.h"
