@@ -4,37 +4,28 @@
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QStyle>
 #include <QToolTip>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace {
 
-// The design's font size, and the least size of any text where the window
-// is scaled by at least ScaleWithTextFloor (at scale 1 the design's Button3
-// and count field force smaller ones).
-constexpr double DesignPoints = 8.0;
-constexpr double MinTextPoints = 8.0;
-constexpr double ScaleWithTextFloor = 1.25;
 // Chart1's place at 96 dpi, as designed.
 constexpr QRect Chart1Designed(392, 56, 457, 313);
 
-// Gives Control Base, shrunk until Text is at most Room pixels wide, but not
-// below Floor points; at the floor, the letters are set closer until it fits.
-// Text that fits already keeps Base. Advances scale with the size and the
-// spacing, so each try aims at the width at once. (A narrower stretch would
-// look better, but matching one makes fontconfig load half a megabyte more.)
-void FitFont(QWidget* Control, const QFont& Base, const QString& Text, int Room, double Floor) {
+// Gives Control Base, its letters set closer until Text is at most Room
+// pixels wide: the count field is narrower than its largest count at the
+// window's text size, which is already the least it may have. Text that fits
+// already keeps Base. Advances scale with the spacing, so each try aims at
+// the width at once. (A narrower stretch would look better, but matching one
+// makes fontconfig load half a megabyte more.)
+void FitFont(QWidget* Control, const QFont& Base, const QString& Text, int Room) {
     QFont Font = Base;
     const auto Width = [&] { return QFontMetrics(Font).horizontalAdvance(Text); };
     int Wide = Width();
-    for (int Try = 0; Try < 4 && Wide > Room && Room > 0 && Font.pointSizeF() > Floor; ++Try) {
-        Font.setPointSizeF(std::max(Floor, Font.pointSizeF() * (Room - 0.5) / Wide));
-        Wide = Width();
-    }
     double Spacing = 100.0;
     for (int Try = 0; Try < 4 && Wide > Room && Room > 0; ++Try) {
         Spacing *= (Room - 0.5) / Wide;
@@ -42,13 +33,6 @@ void FitFont(QWidget* Control, const QFont& Base, const QString& Text, int Room,
         Wide = Width();
     }
     Control->setFont(Font);
-}
-
-// Room for a button's caption between the style's frame and margins.
-int CaptionRoom(const QPushButton* Button) {
-    const QStyle* Style = Button->style();
-    return Button->width() - 2 * Style->pixelMetric(QStyle::PM_DefaultFrameWidth) -
-           Style->pixelMetric(QStyle::PM_ButtonMargin);
 }
 
 } // namespace
@@ -62,8 +46,12 @@ QFont TDesignLayout::DesignFont(double Factor) {
     Font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
                       QStringLiteral("DejaVu Sans")});
     Font.setStyleHint(QFont::SansSerif);
-    Font.setPointSizeF(DesignPoints * Factor);
+    Font.setPointSizeF(TDesignScale::DesignPoints * Factor);
     return Font;
+}
+
+double TDesignLayout::PenScale(double Factor) {
+    return std::max(1.0, std::round(2.0 * Factor) / 2.0);
 }
 
 void TDesignLayout::Apply() const {
@@ -83,20 +71,17 @@ void TDesignLayout::Apply() const {
     for (const auto& [Control, Bounds] : Designed) {
         Control->setGeometry(Scale->Scaled(Bounds));
     }
-    // Button3 is narrower than its caption in the window's font, and the count
-    // field than its largest count.
-    const double Floor = Factor >= ScaleWithTextFloor ? MinTextPoints : 0.0;
-    FitFont(C.Button3, Font, C.Button3->text(), CaptionRoom(C.Button3), Floor);
-    FitFont(C.seElCount, Font, QString::number(C.seElCount->MaxValue), C.seElCount->TextRoom(),
-            Floor);
-    // Rows as designed at scale 1; taller where the font's lines need it once scaled.
+    // The count field is narrower than its largest count (Button3's caption
+    // runs along its height instead).
+    C.Button3->setFont(Font);
+    FitFont(C.seElCount, Font, QString::number(C.seElCount->MaxValue), C.seElCount->TextRoom());
+    // Rows as designed at the factor; the lists make them taller where their
+    // font's lines need it.
     for (TListBox* List : {C.ListBox1, C.ListBox2}) {
-        List->SetRowHeight(Factor > 1.0 ? std::max(Scale->Scaled(TListBox::ItemHeight),
-                                                   List->fontMetrics().height())
-                                        : TListBox::ItemHeight);
+        List->SetRowHeight(Scale->Scaled(TListBox::ItemHeight));
     }
     for (TChart* Chart : {C.Chart1, C.Chart2}) {
-        Chart->SetPenScale(Factor);
+        Chart->SetPenScale(PenScale(Factor));
     }
     ApplyTipFont();
 }
@@ -107,14 +92,14 @@ QRect TDesignLayout::ChartPlace() const {
 
 // Tooltips are the application's, not the window's: they take the user's
 // text size from the desktop already, and the zoom from here, never below
-// MinTextPoints.
+// the window's least text size.
 void TDesignLayout::ApplyTipFont(double Larger) const {
     QFont Tip = QApplication::font();
     if (Tip.pointSizeF() <= 0) {
         return;
     }
-    Tip.setPointSizeF(std::max(MinTextPoints, Tip.pointSizeF()) * Scale->ZoomPercent() / 100.0 *
-                      Larger);
+    Tip.setPointSizeF(std::max(TDesignScale::MinTextPoints, Tip.pointSizeF()) *
+                      Scale->ZoomPercent() / 100.0 * Larger);
     if (QToolTip::font() != Tip) {
         QToolTip::setFont(Tip);
     }
@@ -123,6 +108,6 @@ void TDesignLayout::ApplyTipFont(double Larger) const {
 void TDesignLayout::DrawChartLarger(double Larger) const {
     const double Factor = Scale->Factor() * Larger;
     Controls.Chart1->setFont(DesignFont(Factor));
-    Controls.Chart1->SetPenScale(Factor);
+    Controls.Chart1->SetPenScale(PenScale(Factor));
     ApplyTipFont(Larger);
 }

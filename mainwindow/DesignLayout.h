@@ -26,8 +26,7 @@ struct TDesignedControls {
 
 // Lays a window's controls out as designed at its scale's factor: their
 // places, the fonts, the charts' pens, the lists' rows and the tooltips'
-// font; where the scale grew by at least ScaleWithTextFloor, no text is set
-// below MinTextPoints. Chart1's place it only computes: the presentation,
+// font, no text below the scale's MinTextPoints. Chart1's place it only computes: the presentation,
 // which lays the chart over the whole window for a while, is the one that
 // gives the chart its geometry (see TPresentation::PlaceInWindow).
 class TDesignLayout {
@@ -47,6 +46,11 @@ public:
 
     // The window's font at Factor times the designed size.
     static QFont DesignFont(double Factor);
+    // The charts' pens at Factor: to the nearest half, never below as
+    // designed, so that the designed widths of 2 and 4 pixels stay whole
+    // and even pixels, which the legend's keys and the solid line's core are
+    // drawn on (see TLineSeries.cpp).
+    static double PenScale(double Factor);
 
 private:
     QWidget* Window;

@@ -21,11 +21,15 @@ double TextPoints() {
     return Font.pixelSize() > 0 ? Font.pixelSize() * 72.0 / 96.0 : 0.0;
 }
 
+double RatioOf(double Points) {
+    return std::max(TDesignScale::MinTextScale, Points / TDesignScale::DesignPoints);
+}
+
 } // namespace
 
 TDesignScale::TDesignScale(QWidget* Window) : QObject(Window) {
     Window->installEventFilter(this);
-    TextRatio = std::max(1.0, TextPoints() / DesktopDefaultPoints);
+    TextRatio = RatioOf(TextPoints());
 }
 
 bool TDesignScale::eventFilter(QObject* Watched, QEvent* Event) {
@@ -38,7 +42,7 @@ bool TDesignScale::eventFilter(QObject* Watched, QEvent* Event) {
 }
 
 void TDesignScale::ReadTextSize() {
-    const double Ratio = std::max(1.0, TextPoints() / DesktopDefaultPoints);
+    const double Ratio = RatioOf(TextPoints());
     if (!qFuzzyCompare(Ratio, TextRatio)) {
         TextRatio = Ratio;
         emit Changed();

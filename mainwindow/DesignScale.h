@@ -19,16 +19,21 @@ class QWidget;
 // The user's text size is the application's font, which Qt takes from the
 // desktop's general font (QFontDatabase::systemFont(GeneralFont): GTK's
 // gtk-font-name through Qt's gtk3 platform theme, KDE's general font through
-// its own) unless the program sets one with QApplication::setFont, as a test
-// may, to play a desktop's font. Where it is larger than DesktopDefaultPoints
-// the design grows by the ratio; at that size or below, and where no desktop
-// sets a font (Qt's own default is 9 pt), the window is as designed.
+// its own, Qt's own 9 pt where no desktop sets one) unless the program sets
+// one with QApplication::setFont, as a test may, to play a desktop's font.
+// The design's 8 pt stands for that size: the window grows by the user's
+// size over DesignPoints, but never by less than MinTextScale, so that no
+// text of a window laid out at the factor is below 9 pt.
 class TDesignScale : public QObject {
     Q_OBJECT
 
 public:
-    // The largest default text size among Debian's desktops (GNOME's).
-    static constexpr double DesktopDefaultPoints = 11.0;
+    // The design's text size, which the user's own stands for.
+    static constexpr double DesignPoints = 8.0;
+    // The least text size of the window, in points, and the least factor
+    // that gives it to the design's text.
+    static constexpr double MinTextPoints = 9.0;
+    static constexpr double MinTextScale = MinTextPoints / DesignPoints;
     // The zoom's steps, in percent of the user's text size.
     static constexpr std::array<int, 7> ZoomSteps{100, 125, 150, 175, 200, 250, 300};
 
@@ -36,7 +41,7 @@ public:
     // application font and theme change events); owned by Window.
     explicit TDesignScale(QWidget* Window);
 
-    // The user's text size over DesktopDefaultPoints, at least 1.
+    // The user's text size over DesignPoints, at least MinTextScale.
     double TextScale() const { return TextRatio; }
     int ZoomPercent() const { return ZoomSteps.at(ZoomStep); }
     double Factor() const { return TextRatio * ZoomPercent() / 100.0; }

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 sortgrowth developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLine.h"
+#include "ReadablePalette.h"
 #include "SoundWorkarounds.h"
 #include "Translations.h"
 #include "Unit1.h"
@@ -111,6 +112,8 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.sortgrowth.sortgrowth"));
     QApplication::setWindowIcon(ProgramIcon());
     InstallAccessibility();
+    // Qt's own palette where it falls short of legible text; the user's kept.
+    MendApplicationPalette();
     // Before the window, whose chart looks for the sound output.
     PrepareSoundBackEnd();
     const auto Window = std::make_unique<TForm1>();

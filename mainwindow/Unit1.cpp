@@ -9,11 +9,13 @@
 #include "GrowthModel.h"
 #include "HandlerGuard.h"
 #include "MergeSort.h"
+#include "ReadablePalette.h"
 #include "SweepState.h"
 #include "TAnnouncer.h"
 #include "TChart.h"
 #include "TChartAccessible.h"
 #include "TChartPlayer.h"
+#include "TTallButton.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -59,7 +61,8 @@ TLineSeries* AddMovesSeries(TChart* Chart) {
 }
 
 QPushButton* MakeButton(QWidget* Parent, const QString& Caption) {
-    auto* Button = new QPushButton(Caption, Parent);
+    // Button3 is narrower than its caption: the caption runs along its height.
+    auto* Button = new TTallButton(Caption, Parent);
     // Its focus in a frame that stands out from the face, light or dark.
     Button->setStyle(new TFocusFrameStyle(Button));
     return Button;
@@ -90,7 +93,8 @@ TForm1::TForm1(QWidget* Parent)
     if (Form1 == nullptr) {
         Form1 = this;
     }
-    InstallAccessibility(); // before any screen reader asks, where main() did not
+    InstallAccessibility();   // before any screen reader asks, where main() did not
+    MendApplicationPalette(); // where main() did not
     SetupChart1Tools();
     SetupWindow();
     SetupControls();

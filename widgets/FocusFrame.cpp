@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FocusFrame.h"
 
-#include "ChartColours.h"
 #include "ColourContrast.h"
 
 #include <QPainter>
@@ -11,13 +10,13 @@
 QColor FocusFrameColour(const QPalette& Colours, QPalette::ColorRole Background) {
     const QColor Behind = Colours.color(Background);
     const QColor Highlight = Colours.color(QPalette::Highlight);
-    if (Contrast(Highlight, Behind) >= MinMarkContrast) {
+    if (Contrast(Highlight, Behind) >= MinFocusContrast) {
         return Highlight;
     }
     const QColor Text = Colours.color(Background == QPalette::Button   ? QPalette::ButtonText
                                       : Background == QPalette::Window ? QPalette::WindowText
                                                                        : QPalette::Text);
-    if (Contrast(Text, Behind) >= MinMarkContrast) {
+    if (Contrast(Text, Behind) >= MinFocusContrast) {
         return Text;
     }
     return Contrast(Qt::black, Behind) >= Contrast(Qt::white, Behind) ? QColor(Qt::black)

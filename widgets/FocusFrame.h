@@ -10,10 +10,14 @@ class QPainter;
 
 // A focus indicator that a reader sees in a light palette and a dark one: a
 // frame two pixels wide, solid, in a colour that stands out from what it is
-// drawn on by at least MinMarkContrast (see ChartColours.h).
+// drawn on by at least MinFocusContrast.
+
+// The least contrast of a focus indicator with what it is drawn on, as of
+// text: a reader finds the focus by it.
+inline constexpr double MinFocusContrast = 4.5;
 
 // The palette's highlight where it stands out from Background's colour by
-// MinMarkContrast, else the text colour drawn on Background, else black or
+// MinFocusContrast, else the text colour drawn on Background, else black or
 // white, whichever stands out more.
 QColor FocusFrameColour(const QPalette& Colours, QPalette::ColorRole Background);
 // A frame two pixels wide just inside Rect, in Colour, on whole pixels.

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TChart.h"
 
+#include "FocusFrame.h"
+
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
@@ -133,13 +135,14 @@ void TChart::drawForeground(QPainter* Painter, const QRectF& Rect) {
     if (!hasFocus()) {
         return;
     }
-    // An outline in the highlight colour; the style's own focus rectangle would
-    // tint the whole plot.
+    // An outline in the highlight colour, or another that stands out from the
+    // panel as well as a focused button's frame does; the style's own focus
+    // rectangle would tint the whole plot.
     Painter->save();
     Painter->resetTransform(); // from the scene's coordinates to the viewport's
     Painter->setRenderHint(QPainter::Antialiasing, false);
     const int Outline = std::max(2, qRound(2 * PenScale()));
-    Painter->setPen(QPen(MarkColour(palette(), QPalette::Highlight), Outline));
+    Painter->setPen(QPen(FocusFrameColour(palette(), QPalette::Button), Outline));
     Painter->setBrush(Qt::NoBrush);
     const int Inset = Outline / 2;
     Painter->drawRect(viewport()->rect().adjusted(Inset, Inset, -Inset, -Inset));

@@ -93,11 +93,21 @@ void TFittedChart::ApplyPalette(const QPalette& Colours) {
 }
 
 void TFittedChart::SetTextFont(const QFont& Font) {
-    setTitleFont(Font);
-    legend()->setFont(Font);
+    QFont Larger = Font;
+    if (Font.pointSizeF() > 0) {
+        // To whole pixels at 96 dpi: the legend's keys are laid out on its
+        // text's lines, and drawn on whole pixels only from a whole line.
+        constexpr double PixelsAPoint = 96.0 / 72.0;
+        Larger.setPointSizeF(std::round(Font.pointSizeF() * PixelsAPoint * TitleLarger) /
+                             PixelsAPoint);
+    } else if (Font.pixelSize() > 0) {
+        Larger.setPixelSize(qRound(Font.pixelSize() * TitleLarger));
+    }
+    setTitleFont(Larger);
+    legend()->setFont(Larger);
     for (QValueAxis* Axis : std::array<QValueAxis*, 3>{XAxis, YAxis, PowerAxis}) {
         Axis->setLabelsFont(Font);
-        Axis->setTitleFont(Font);
+        Axis->setTitleFont(Larger);
     }
     FitMargins();
 }

@@ -86,7 +86,13 @@ public:
     // Lines and margins drawn Scale times as wide as designed.
     void SetPenScale(double Scale);
     double PenScale() const { return PenWidthScale; }
-    // The texts, which as scene items do not follow a widget's font, in Font.
+    // How much larger than the axes' labels the titles and the legend are
+    // set (to whole pixels), so that only the ticks' numbers, the least of
+    // the chart's texts, are at the window's text size: 9 pt, 10.5 pt.
+    static constexpr double TitleLarger = 7.0 / 6.0;
+    // The texts, which as scene items do not follow a widget's font: the
+    // axes' labels in Font, the titles and the legend TitleLarger times as
+    // large.
     void SetTextFont(const QFont& Font);
     // The chart in Colours (ColourChart); the series keep their own colours
     // where they stand out from the panel, else take a shade that does.

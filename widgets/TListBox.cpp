@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace {
 
 // Keeps every row at the list's row height, whatever the font asks for.
@@ -116,6 +118,17 @@ void TListBox::SetRowHeight(int Height) {
     if (Height != RowPixels) {
         RowPixels = Height;
         // Uniform rows are measured once a layout: the next one measures anew.
+        scheduleDelayedItemsLayout();
+    }
+}
+
+int TListBox::RowHeight() const {
+    return std::max(RowPixels, fontMetrics().height());
+}
+
+void TListBox::changeEvent(QEvent* Event) {
+    QListView::changeEvent(Event);
+    if (Event->type() == QEvent::FontChange || Event->type() == QEvent::StyleChange) {
         scheduleDelayedItemsLayout();
     }
 }

@@ -49,9 +49,10 @@ public:
     void SetValues(std::span<const std::int32_t> Values);
 
     // Every row Height pixels high (ItemHeight until set), for a window
-    // scaled to the user's text size or zoom.
+    // scaled to the user's text size or zoom, or as high as a line of the
+    // list's font where that is higher (a style sheet's font, say).
     void SetRowHeight(int Height);
-    int RowHeight() const { return RowPixels; }
+    int RowHeight() const;
 
     int Count() const;
     QString Line(int Row) const;
@@ -75,6 +76,8 @@ protected:
     // fit (a repaint it had put off, or one of a control beside), not only
     // when the list changed, and a sweep lets it between two of its steps.
     bool viewportEvent(QEvent* Event) override;
+    // A new font or style sheet measures the rows anew.
+    void changeEvent(QEvent* Event) override;
 
 private:
     // Opens the context menu at Pos on the screen.

@@ -374,8 +374,9 @@ private slots:
         QTest::addColumn<TPngSize>("Size");
         QTest::addColumn<int>("Filter"); // its place among the dialog's filters
         QTest::addColumn<QSize>("Pixels");
-        QTest::newRow("window, as shown") << false << TPngSize::AsShown << 0 << QSize(457, 313);
-        QTest::newRow("window, twice") << false << TPngSize::Twice << 1 << QSize(914, 626);
+        // Chart1's designed 457 x 313 at the window's least text size, 9/8.
+        QTest::newRow("window, as shown") << false << TPngSize::AsShown << 0 << QSize(514, 352);
+        QTest::newRow("window, twice") << false << TPngSize::Twice << 1 << QSize(1028, 704);
         QTest::newRow("window, slides") << false << TPngSize::Slides << 2 << QSize(1920, 1080);
         QTest::newRow("presenting, as shown") << true << TPngSize::AsShown << 0 << QSize(1400, 800);
         QTest::newRow("presenting, twice") << true << TPngSize::Twice << 1 << QSize(2800, 1600);

@@ -7,13 +7,17 @@
 #include "FormDriver.h"
 #include "GrowthTexts.h"
 #include "Readability.h"
+#include "TTallButton.h"
 
+#include <QFontInfo>
 #include <QLegend>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -51,6 +55,21 @@ struct TSizeCase {
     bool WhileOpen = false;
     QList<QKeyCombination> Keys;
 };
+
+// Whether Button's caption lies inside the style's frame and margins, along
+// its run: across the button, or along the height of a tall one.
+bool CaptionWhole(const QPushButton* Button) {
+    const QStyle* Style = Button->style();
+    const int Inset = Style->pixelMetric(QStyle::PM_DefaultFrameWidth) +
+                      Style->pixelMetric(QStyle::PM_ButtonMargin) / 2;
+    const QFontMetrics Metrics = Button->fontMetrics();
+    const auto* Tall = qobject_cast<const TTallButton*>(Button);
+    if (Tall != nullptr && Tall->CaptionAlongHeight()) {
+        return Metrics.horizontalAdvance(Button->text()) <= Button->height() - 2 * Inset &&
+               Metrics.height() <= Button->width() - 2 * Inset;
+    }
+    return Metrics.horizontalAdvance(Button->text()) <= Button->width() - 2 * Inset;
+}
 
 } // namespace
 
@@ -101,30 +120,32 @@ private slots:
         QTest::addColumn<int>("Zoom");
         const QKeyCombination Plus(Qt::ControlModifier, Qt::Key_Plus);
         const QKeyCombination Reset(Qt::ControlModifier, Qt::Key_0);
-        QTest::newRow("the platform's font: as designed") << TSizeCase{} << 1.0 << 100;
-        QTest::newRow("a desktop's 11 pt: as designed") << TSizeCase{11.0, false, {}} << 1.0 << 100;
-        QTest::newRow("a desktop's 7 pt: as designed, tooltips at 8 pt")
-            << TSizeCase{7.0, false, {}} << 1.0 << 100;
-        QTest::newRow("a desktop's 16 pt at start")
-            << TSizeCase{16.0, false, {}} << 16.0 / 11.0 << 100;
+        // The design's 8 pt stands for the user's text size, and is never
+        // below 9 pt.
+        QTest::newRow("the platform's 9 pt: 9/8") << TSizeCase{} << 9.0 / 8.0 << 100;
+        QTest::newRow("a desktop's 11 pt: 11/8") << TSizeCase{11.0, false, {}} << 11.0 / 8.0 << 100;
+        QTest::newRow("a desktop's 7 pt: 9/8, tooltips at 9 pt")
+            << TSizeCase{7.0, false, {}} << 9.0 / 8.0 << 100;
+        QTest::newRow("a desktop's 16 pt at start") << TSizeCase{16.0, false, {}} << 2.0 << 100;
         QTest::newRow("a desktop's 16 pt, set while open")
-            << TSizeCase{16.0, true, {}} << 16.0 / 11.0 << 100;
-        QTest::newRow("Ctrl++ twice") << TSizeCase{0.0, false, {Plus, Plus}} << 1.5 << 150;
+            << TSizeCase{16.0, true, {}} << 2.0 << 100;
+        QTest::newRow("Ctrl++ twice")
+            << TSizeCase{0.0, false, {Plus, Plus}} << 9.0 / 8.0 * 1.5 << 150;
         QTest::newRow("Ctrl+= and Ctrl++, then Ctrl+-")
             << TSizeCase{0.0,
                          false,
                          {QKeyCombination(Qt::ControlModifier, Qt::Key_Equal), Plus,
                           QKeyCombination(Qt::ControlModifier, Qt::Key_Minus)}}
-            << 1.25 << 125;
-        QTest::newRow("Ctrl++ then Ctrl+0") << TSizeCase{0.0, false, {Plus, Reset}} << 1.0 << 100;
+            << 9.0 / 8.0 * 1.25 << 125;
+        QTest::newRow("Ctrl++ then Ctrl+0")
+            << TSizeCase{0.0, false, {Plus, Reset}} << 9.0 / 8.0 << 100;
         QTest::newRow("a desktop's 16 pt, Ctrl++")
-            << TSizeCase{16.0, false, {Plus}} << 16.0 / 11.0 * 1.25 << 125;
+            << TSizeCase{16.0, false, {Plus}} << 2.0 * 1.25 << 125;
     }
 
     // The controls, the outer size, the pens and the rows grow together;
-    // every caption, the largest count and the lines show whole, and from a
-    // quarter larger on no text is below 8 pt (the chart's, the lists' and
-    // the tooltips' never are).
+    // every caption, the largest count and the lines show whole, and no text
+    // is below 9 pt.
     void sizes() {
         QFETCH(TSizeCase, Case);
         QFETCH(double, Factor);
@@ -149,25 +170,22 @@ private slots:
         const QSize Outer = QSize(qRound(696 * Factor), qRound(480 * Factor))
                                 .boundedTo(Form->screen()->availableGeometry().size());
         QTRY_COMPARE(Form->frameGeometry().size(), Outer);
-        if (Factor == 1.0) {
+        if (Factor == 9.0 / 8.0 && Case.Keys.isEmpty()) {
             QCOMPARE(Form->frameGeometry().topLeft(), TForm1::DesignPosition);
-            QCOMPARE(Form->Button1->geometry(), QRect(48, 72, 81, 97));
-            QCOMPARE(Form->font().pointSizeF(), 8.0);
+            QCOMPARE(Form->Button1->geometry(), QRect(54, 81, 91, 109));
+            QCOMPARE(Form->font().pointSizeF(), 9.0);
         }
         QVERIFY(qFuzzyCompare(Form->font().pointSizeF(), 8.0 * Factor));
-        QVERIFY(qFuzzyCompare(Form->Series1->View()->pen().widthF(), 4.0 * Factor));
-        QVERIFY(qFuzzyCompare(Form->Series2->View()->pen().widthF(), 2.0 * Factor));
-        QVERIFY(qFuzzyCompare(Form->Chart1->PenScale(), Factor));
+        // The pens to the nearest half of the factor, in whole pixels.
+        const double Pens = std::max(1.0, std::round(2.0 * Factor) / 2.0);
+        QVERIFY(qFuzzyCompare(Form->Series1->View()->pen().widthF(), 4.0 * Pens));
+        QVERIFY(qFuzzyCompare(Form->Series2->View()->pen().widthF(), 2.0 * Pens));
+        QVERIFY(qFuzzyCompare(Form->Chart1->PenScale(), Pens));
 
-        // Every caption inside the style's frame and margins.
+        // Every caption inside the style's frame and margins, along its run.
         std::vector<QFont> Texts;
         for (QPushButton* Button : {Form->Button1, Form->Button2, Form->Button3}) {
-            const QStyle* Style = Button->style();
-            const int Inset = Style->pixelMetric(QStyle::PM_DefaultFrameWidth) +
-                              Style->pixelMetric(QStyle::PM_ButtonMargin) / 2;
-            QVERIFY2(Button->fontMetrics().horizontalAdvance(Button->text()) <=
-                         Button->width() - 2 * Inset,
-                     qPrintable(Button->text()));
+            QVERIFY2(CaptionWhole(Button), qPrintable(Button->text()));
             Texts.push_back(Button->font());
         }
         // The largest count in the field.
@@ -185,10 +203,9 @@ private slots:
         std::vector<QFont> NeverSmall;
         for (TListBox* List : {Form->ListBox1, Form->ListBox2}) {
             QTRY_COMPARE(List->model()->rowCount(), 12);
-            // As designed at scale 1; scaled, and never lower than a line.
+            // Scaled, and never lower than a line.
             QCOMPARE(List->RowHeight(),
-                     Factor == 1.0 ? 13
-                                   : std::max(qRound(13 * Factor), List->fontMetrics().height()));
+                     std::max(qRound(13 * Factor), List->fontMetrics().height()));
             for (int Row = 0; Row < 12; ++Row) {
                 const QRect Line = List->visualRect(List->model()->index(Row, 0));
                 QCOMPARE(Line.height(), List->RowHeight());
@@ -202,18 +219,86 @@ private slots:
                           {Chart->titleFont(), Chart->legend()->font(),
                            Form->Chart1->AxisX()->labelsFont(), Form->Chart1->AxisX()->titleFont(),
                            Form->Chart1->AxisY()->labelsFont(), QToolTip::font()});
+        NeverSmall.insert(NeverSmall.end(), Texts.begin(), Texts.end());
         for (const QFont& Font : NeverSmall) {
-            QVERIFY2(Font.pointSizeF() >= 8.0, qPrintable(Font.toString()));
+            QVERIFY2(Font.pointSizeF() >= 9.0, qPrintable(Font.toString()));
         }
-        if (Factor >= 1.25) {
-            for (const QFont& Font : Texts) {
-                QVERIFY2(Font.pointSizeF() >= 8.0, qPrintable(Font.toString()));
+        // The chart's titles and legend are larger than its ticks' numbers.
+        const double Ticks = Form->Chart1->AxisX()->labelsFont().pointSizeF();
+        for (const QFont& Font :
+             {Chart->titleFont(), Chart->legend()->font(), Form->Chart1->AxisX()->titleFont()}) {
+            QVERIFY2(Font.pointSizeF() > Ticks, qPrintable(Font.toString()));
+        }
+    }
+
+    void textNeverBelowNinePoints_data() {
+        QTest::addColumn<QString>("StyleSheet");
+        QTest::addColumn<bool>("WhileOpen");
+        QTest::newRow("nothing set") << QString() << false;
+        QTest::newRow("a style sheet's 14 pt") << QStringLiteral("* { font-size: 14pt; }") << false;
+        QTest::newRow("a style sheet's 14 pt, set while open")
+            << QStringLiteral("* { font-size: 14pt; }") << true;
+    }
+
+    // With nothing set, or a style sheet's font: no text the window shows is
+    // below 9 pt, the chart's as little as its controls'; the lists' rows are
+    // as high as their lines at least, and Button3's caption shows whole.
+    void textNeverBelowNinePoints() {
+        QFETCH(QString, StyleSheet);
+        QFETCH(bool, WhileOpen);
+        const auto Unstyled = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+        if (!WhileOpen) {
+            qApp->setStyleSheet(StyleSheet);
+        }
+        QVERIFY(OpenAt({}));
+        if (WhileOpen) {
+            qApp->setStyleSheet(StyleSheet);
+        }
+        TypeCount(*Form, QStringLiteral("12"));
+        Click(Form->Button1);
+        Click(Form->Button2);
+        QTRY_COMPARE(Form->ListBox2->model()->rowCount(), 12);
+
+        // Every visible widget's text, and the chart's scene texts.
+        std::vector<std::pair<QString, QFont>> Shown;
+        for (QWidget* Widget : Form->findChildren<QWidget*>()) {
+            if (Widget->isVisible()) {
+                Shown.emplace_back(QString::fromLatin1(Widget->metaObject()->className()) +
+                                       QLatin1Char(' ') + Widget->objectName(),
+                                   Widget->font());
             }
-        } else if (Factor == 1.0) {
-            // As designed: Button3 and the field are too narrow for 8 pt.
-            QVERIFY(Form->Button3->font().pointSizeF() < 8.0);
-            QVERIFY(Edit->font().pointSizeF() < 8.0);
         }
+        for (TChart* Chart : {Form->Chart1, Form->Chart2}) {
+            Shown.emplace_back(QStringLiteral("title"), Chart->chart()->titleFont());
+            Shown.emplace_back(QStringLiteral("legend"), Chart->chart()->legend()->font());
+            for (const QAbstractAxis* Axis : Chart->chart()->axes()) {
+                Shown.emplace_back(QStringLiteral("axis labels"), Axis->labelsFont());
+                Shown.emplace_back(QStringLiteral("axis title"), Axis->titleFont());
+            }
+        }
+        Shown.emplace_back(QStringLiteral("tooltips"), QToolTip::font());
+        const auto Smallest =
+            std::min_element(Shown.begin(), Shown.end(), [](const auto& A, const auto& B) {
+                return QFontInfo(A.second).pointSizeF() < QFontInfo(B.second).pointSizeF();
+            });
+        QVERIFY(Smallest != Shown.end());
+        const double Least = QFontInfo(Smallest->second).pointSizeF();
+        qInfo("smallest text: %s pt, %s", qPrintable(QString::number(Least, 'f', 2)),
+              qPrintable(Smallest->first));
+        QVERIFY2(Least >= 9.0 - 1e-6, qPrintable(Smallest->first));
+
+        // The rows hold their lines, one under the other.
+        for (TListBox* List : {Form->ListBox1, Form->ListBox2}) {
+            const QRect First = List->visualRect(List->model()->index(0, 0));
+            const QRect Second = List->visualRect(List->model()->index(1, 0));
+            QVERIFY(First.height() >= List->fontMetrics().height());
+            QVERIFY(Second.top() > First.bottom());
+        }
+        QVERIFY2(CaptionWhole(Form->Button3), qPrintable(Form->Button3->font().toString()));
+        // The count field's font is the window's, its letters closer at most.
+        auto* Edit = Form->seElCount->findChild<QLineEdit*>();
+        QVERIFY(Edit != nullptr);
+        QCOMPARE_GE(QFontInfo(Edit->font()).pointSizeF(), 9.0 - 1e-6);
     }
 
     // The new size is told to a screen reader in a few words.

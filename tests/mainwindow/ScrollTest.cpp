@@ -92,6 +92,8 @@ private slots:
         QVERIFY(InView(*Form, Form->Button3).isEmpty());
         Across->setValue(Across->maximum());
         Down->setValue(Down->maximum());
+        // Chart2's left edge in view too: it lies beyond the screen's width.
+        Form->ScrollBox1()->horizontalScrollBar()->setValue(Form->Chart2->x());
         QCOMPARE(InView(*Form, Form->Chart2).bottom(),
                  Form->Chart2->mapTo(Form.get(), QPoint(0, Form->Chart2->height() - 1)).y());
         QCOMPARE(InView(*Form, Form->Button3).size(), Form->Button3->size());
@@ -167,7 +169,9 @@ private slots:
         Form->resize(TForm1::DesignOuterSize - (Form->frameGeometry().size() - Form->size()));
         TabTo(*Form, Form->Button3);
         QCOMPARE(QApplication::focusWidget(), Form->Button3);
-        QCOMPARE(Form->Button1->mapTo(Form.get(), QPoint(0, 0)), QPoint(48, 72));
+        // Button1's designed 48, 72, at the window's least text size.
+        QCOMPARE(Form->Button1->mapTo(Form.get(), QPoint(0, 0)),
+                 QPoint(Form->DesignScale()->Scaled(48), Form->DesignScale()->Scaled(72)));
         QVERIFY(InView(*Form, Form->Button3).isEmpty());
 
         QVERIFY(MoveToScreen(*Form, QStringLiteral("projector")));
@@ -191,12 +195,19 @@ private slots:
             }
             return QSize(Union.right() + 1, Union.bottom() + 1);
         };
+        // To Button3's right edge and Chart2's foot, as designed, at the
+        // scale's factor, each control to a pixel.
+        const auto DesignedExtent = [this] {
+            const TDesignScale* Scale = Form->DesignScale();
+            return QSize(Scale->Scaled(880) + Scale->Scaled(41),
+                         Scale->Scaled(384) + Scale->Scaled(289));
+        };
         QVERIFY(MoveToScreen(*Form, QStringLiteral("desk")));
         QTRY_VERIFY(Form->ScrollBox1() == nullptr);
         Form->Button1->setFocus();
         QTest::keyClick(Form->Button1, Qt::Key_Plus, Qt::ControlModifier);
         QVERIFY(Form->ScrollBox1() != nullptr);
-        QCOMPARE(Extent(), QSize(1151, 841));
+        QCOMPARE(Extent(), DesignedExtent());
         QCOMPARE(Form->ScrollBox1()->widget()->size(), Extent());
         QTRY_COMPARE(Form->ScrollBox1()->geometry(), Form->rect());
         QCOMPARE(QApplication::focusWidget(), Form->Button1);
@@ -215,10 +226,12 @@ private slots:
         QTRY_VERIFY(Form->ScrollBox1() != nullptr);
         QTest::keyClick(Form->Button3, Qt::Key_Plus, Qt::ControlModifier);
         QTest::keyClick(Form->Button3, Qt::Key_Plus, Qt::ControlModifier);
-        QCOMPARE(Extent(), QSize(1382, 1010));
+        QCOMPARE(Extent(), DesignedExtent());
         QCOMPARE(Form->ScrollBox1()->widget()->size(), Extent());
         QScrollBar* Down = Form->ScrollBox1()->verticalScrollBar();
         Down->setValue(Down->maximum());
+        // Chart2's left edge in view too: it lies beyond the screen's width.
+        Form->ScrollBox1()->horizontalScrollBar()->setValue(Form->Chart2->x());
         QCOMPARE(InView(*Form, Form->Chart2).bottom(),
                  Form->Chart2->mapTo(Form.get(), QPoint(0, Form->Chart2->height() - 1)).y());
     }

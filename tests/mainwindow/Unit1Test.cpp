@@ -5,6 +5,7 @@
 #include "GrowthTexts.h"
 #include "HandlerGuard.h"
 #include "MergeSort.h"
+#include "TTallButton.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QTimer>
+#include <QTransform>
 
 #include <algorithm>
 #include <map>
@@ -75,7 +77,9 @@ private slots:
     void startsAsDesigned() {
         QCOMPARE(Form->windowTitle(), QStringLiteral("Form1"));
         QCOMPARE(Form->frameGeometry().topLeft(), TForm1::DesignPosition);
-        QCOMPARE(Form->frameGeometry().size(), QSize(696, 480));
+        // The design's 696 x 480 at its least text size: its 8 pt as 9 pt.
+        QCOMPARE(Form->DesignScale()->Factor(), 9.0 / 8.0);
+        QCOMPARE(Form->frameGeometry().size(), QSize(783, 540));
         QCOMPARE(Form->seElCount->text(), QStringLiteral("10"));
         QCOMPARE(Form->ListBox1->Count(), 0);
         QCOMPARE(Form->ListBox2->Count(), 0);
@@ -147,7 +151,8 @@ private slots:
                                                    {QStringLiteral("Chart1"), Form->Chart1},
                                                    {QStringLiteral("Button3"), Form->Button3},
                                                    {QStringLiteral("Chart2"), Form->Chart2}};
-        QCOMPARE(Controls.at(Name)->geometry(), Bounds);
+        // As designed, at the window's text size.
+        QCOMPARE(Controls.at(Name)->geometry(), Form->DesignScale()->Scaled(Bounds));
     }
 
     // Chart2, which stays empty, takes no keyboard focus, so Tab passes over it.
@@ -345,22 +350,35 @@ private slots:
     // Each button's caption shows whole, inside the style's frame and margins,
     // at any scale (a second run of this test has QT_SCALE_FACTOR=2).
     void captionsShowWhole() {
+        Form->ListBox1->setFocus(); // no button's focus frame among the caption's pixels
         for (QPushButton* Button : {Form->Button1, Form->Button2, Form->Button3}) {
             const QStyle* Style = Button->style();
             const int Inset = Style->pixelMetric(QStyle::PM_DefaultFrameWidth) +
                               Style->pixelMetric(QStyle::PM_ButtonMargin) / 2;
-            QVERIFY(Button->fontMetrics().horizontalAdvance(Button->text()) <=
-                    Button->width() - 2 * Inset);
-            // What shows: the caption's dark pixels lie within that inset.
-            const auto Caption = DarkColumns(Button->grab().toImage());
+            // Button3's runs along its height, where it has the room.
+            const auto* Tall = qobject_cast<TTallButton*>(Button);
+            const bool Along = Tall != nullptr && Tall->CaptionAlongHeight();
+            const int Room = (Along ? Button->height() : Button->width()) - 2 * Inset;
+            QVERIFY(Button->fontMetrics().horizontalAdvance(Button->text()) <= Room);
+            if (Along) {
+                QVERIFY(Button->fontMetrics().height() <= Button->width() - 2 * Inset);
+            }
+            // What shows: the caption's dark pixels lie within that inset,
+            // along the caption's run.
+            QImage Shot = Button->grab().toImage();
+            if (Along) {
+                Shot = Shot.transformed(QTransform().rotate(90));
+            }
+            const auto Caption = DarkColumns(Shot);
             QVERIFY2(Caption, "no caption drawn");
-            QVERIFY2(Caption->first >= Inset - 1 && Caption->second <= Button->width() - Inset + 1,
+            QVERIFY2(Caption->first >= Inset - 1 && Caption->second <= Room + Inset + 1,
                      qPrintable(QStringLiteral("%1: caption at %2..%3 of %4")
                                     .arg(Button->text())
                                     .arg(Caption->first)
                                     .arg(Caption->second)
-                                    .arg(Button->width())));
+                                    .arg(Room + 2 * Inset)));
         }
+        QVERIFY(qobject_cast<TTallButton*>(Form->Button3)->CaptionAlongHeight());
     }
 
     // The count field's largest count shows whole in its designed width.
@@ -421,9 +439,12 @@ private slots:
         QTRY_COMPARE(Form->Series2->Count(), 12);
     }
 
-    void listRowsAreThirteenPixelsHigh() {
+    // The designed 13 pixels at the window's text size, or a line of the
+    // list's font where that is higher.
+    void listRowsAreThirteenPixelsScaled() {
         Click(Form->Button1);
-        QCOMPARE(Form->ListBox1->visualRect(Form->ListBox1->model()->index(1, 0)).height(), 13);
+        QCOMPARE(Form->ListBox1->visualRect(Form->ListBox1->model()->index(1, 0)).height(),
+                 std::max(Form->DesignScale()->Scaled(13), Form->ListBox1->fontMetrics().height()));
     }
 
     // The GPL's notices: "About sortgrowth" in the chart's and the lists'
