@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -42,10 +43,15 @@ QColor DarkEnough(const QColor& Colour, std::initializer_list<QColor> Against) {
     return QColor(Qt::black);
 }
 
+// A glyph's core, where the font's renderer blends a faded colour, may come
+// out a step paler than Over gives: a faded text aims this much higher.
+constexpr double BlendMargin = 0.1;
+
 // Colour, as opaque as it needs to be to stand out from Behind by
 // MinTextContrast.
 QColor OpaqueEnough(QColor Colour, const QColor& Behind) {
-    while (Colour.alpha() < 255 && Contrast(Over(Colour, Behind), Behind) < MinTextContrast) {
+    while (Colour.alpha() < 255 &&
+           Contrast(Over(Colour, Behind), Behind) < MinTextContrast + BlendMargin) {
         Colour.setAlpha(Colour.alpha() + 1);
     }
     return Colour;
@@ -67,11 +73,18 @@ QPalette MendedRoles(const QPalette& Colours, const QPalette& BuiltIn) {
             Mended.setColor(Group, QPalette::Highlight,
                             DarkEnough(Highlight, {OnIt, Colours.color(Group, QPalette::Button)}));
         }
+        // Qt's own hint is faded black, whatever the field's colours: one the
+        // palette did not set is its text colour, faded no more than Qt's
+        // and less where needed.
         const QColor Hint = Colours.color(Group, QPalette::PlaceholderText);
         const QColor Field = Colours.color(Group, QPalette::Base);
-        if (!Kept(Group, QPalette::PlaceholderText) && !Kept(Group, QPalette::Base) &&
-            Contrast(Over(Hint, Field), Field) < MinTextContrast) {
-            Mended.setColor(Group, QPalette::PlaceholderText, OpaqueEnough(Hint, Field));
+        if (!Kept(Group, QPalette::PlaceholderText)) {
+            QColor Faded = Colours.color(Group, QPalette::Text);
+            Faded.setAlpha(std::min(Hint.alpha(), Faded.alpha()));
+            const QColor Readable = OpaqueEnough(Faded, Field);
+            if (Readable != Hint) {
+                Mended.setColor(Group, QPalette::PlaceholderText, Readable);
+            }
         }
     }
     return Mended;
@@ -81,7 +94,8 @@ void MendApplicationPalette() {
     const QPalette Mended =
         MendedRoles(QApplication::palette(), QApplication::style()->standardPalette());
     if (Mended.resolveMask() != 0) {
-        // Only the mended roles are set: the others go on following the desktop.
-        QApplication::setPalette(Mended);
+        // The whole palette, as it stands, but for the mended roles: a
+        // palette set in part takes the rest from Qt's default.
+        QApplication::setPalette(Mended.resolve(QApplication::palette()));
     }
 }

@@ -13,9 +13,10 @@ inline constexpr double MinTextContrast = 4.5;
 // and fall short of MinTextContrast come back mended, and only those:
 // Highlight a darker shade of its hue, which stands out by MinTextContrast
 // from HighlightedText and from the button face too (it frames the focus
-// there, see FocusFrame.h); PlaceholderText the text colour less faded, so
-// that it reaches MinTextContrast on Base. A palette the user or the desktop
-// chose is kept as it is; the result sets only the mended roles.
+// there, see FocusFrame.h); PlaceholderText, which Qt sets to a faded black
+// on any field, the palette's text colour, faded so far only that it
+// reaches MinTextContrast on Base. A colour the user or the desktop chose is
+// kept as it is; the result sets only the mended roles.
 QPalette MendedRoles(const QPalette& Colours, const QPalette& BuiltIn);
 
 // Mends the application's palette (MendedRoles against its style's standard
