@@ -232,25 +232,33 @@ private slots:
     }
 
     void textNeverBelowNinePoints_data() {
+        QTest::addColumn<double>("DesktopPoints"); // none for the platform's own
         QTest::addColumn<QString>("StyleSheet");
         QTest::addColumn<bool>("WhileOpen");
-        QTest::newRow("nothing set") << QString() << false;
-        QTest::newRow("a style sheet's 14 pt") << QStringLiteral("* { font-size: 14pt; }") << false;
-        QTest::newRow("a style sheet's 14 pt, set while open")
-            << QStringLiteral("* { font-size: 14pt; }") << true;
+        QTest::addColumn<double>("Least");
+        const QString Sheet = QStringLiteral("* { font-size: 14pt; }");
+        QTest::newRow("nothing set") << 0.0 << QString() << false << 9.0;
+        QTest::newRow("a desktop's 11 pt") << 11.0 << QString() << false << 11.0;
+        QTest::newRow("a desktop's 14 pt") << 14.0 << QString() << false << 14.0;
+        QTest::newRow("a style sheet's 14 pt") << 0.0 << Sheet << false << 9.0;
+        QTest::newRow("a style sheet's 14 pt, set while open") << 0.0 << Sheet << true << 9.0;
     }
 
-    // With nothing set, or a style sheet's font: no text the window shows is
-    // below 9 pt, the chart's as little as its controls'; the lists' rows are
-    // as high as their lines at least, and Button3's caption shows whole.
+    // With nothing set, a desktop's font or a style sheet's: no text the
+    // window shows is below 9 pt, nor below the desktop's size, the chart's
+    // as little as its controls' (the style sheet's reaches the widgets, not
+    // the chart's scene); the lists' rows are as high as their lines at
+    // least, and Button3's caption shows whole.
     void textNeverBelowNinePoints() {
+        QFETCH(double, DesktopPoints);
         QFETCH(QString, StyleSheet);
         QFETCH(bool, WhileOpen);
+        QFETCH(double, Least);
         const auto Unstyled = qScopeGuard([] { qApp->setStyleSheet(QString()); });
         if (!WhileOpen) {
             qApp->setStyleSheet(StyleSheet);
         }
-        QVERIFY(OpenAt({}));
+        QVERIFY(OpenAt({DesktopPoints, false, {}}));
         if (WhileOpen) {
             qApp->setStyleSheet(StyleSheet);
         }
@@ -260,32 +268,32 @@ private slots:
         QTRY_COMPARE(Form->ListBox2->model()->rowCount(), 12);
 
         // Every visible widget's text, and the chart's scene texts.
-        std::vector<std::pair<QString, QFont>> Shown;
+        std::vector<std::pair<QString, QFont>> Texts;
         for (QWidget* Widget : Form->findChildren<QWidget*>()) {
             if (Widget->isVisible()) {
-                Shown.emplace_back(QString::fromLatin1(Widget->metaObject()->className()) +
+                Texts.emplace_back(QString::fromLatin1(Widget->metaObject()->className()) +
                                        QLatin1Char(' ') + Widget->objectName(),
                                    Widget->font());
             }
         }
         for (TChart* Chart : {Form->Chart1, Form->Chart2}) {
-            Shown.emplace_back(QStringLiteral("title"), Chart->chart()->titleFont());
-            Shown.emplace_back(QStringLiteral("legend"), Chart->chart()->legend()->font());
+            Texts.emplace_back(QStringLiteral("title"), Chart->chart()->titleFont());
+            Texts.emplace_back(QStringLiteral("legend"), Chart->chart()->legend()->font());
             for (const QAbstractAxis* Axis : Chart->chart()->axes()) {
-                Shown.emplace_back(QStringLiteral("axis labels"), Axis->labelsFont());
-                Shown.emplace_back(QStringLiteral("axis title"), Axis->titleFont());
+                Texts.emplace_back(QStringLiteral("axis labels"), Axis->labelsFont());
+                Texts.emplace_back(QStringLiteral("axis title"), Axis->titleFont());
             }
         }
-        Shown.emplace_back(QStringLiteral("tooltips"), QToolTip::font());
+        Texts.emplace_back(QStringLiteral("tooltips"), QToolTip::font());
         const auto Smallest =
-            std::min_element(Shown.begin(), Shown.end(), [](const auto& A, const auto& B) {
+            std::min_element(Texts.begin(), Texts.end(), [](const auto& A, const auto& B) {
                 return QFontInfo(A.second).pointSizeF() < QFontInfo(B.second).pointSizeF();
             });
-        QVERIFY(Smallest != Shown.end());
-        const double Least = QFontInfo(Smallest->second).pointSizeF();
-        qInfo("smallest text: %s pt, %s", qPrintable(QString::number(Least, 'f', 2)),
+        QVERIFY(Smallest != Texts.end());
+        const double Shown = QFontInfo(Smallest->second).pointSizeF();
+        qInfo("smallest text: %s pt, %s", qPrintable(QString::number(Shown, 'f', 2)),
               qPrintable(Smallest->first));
-        QVERIFY2(Least >= 9.0 - 1e-6, qPrintable(Smallest->first));
+        QVERIFY2(Shown >= Least - 1e-6, qPrintable(Smallest->first));
 
         // The rows hold their lines, one under the other.
         for (TListBox* List : {Form->ListBox1, Form->ListBox2}) {

@@ -96,10 +96,13 @@ menu_open() {
 }
 menu_closed() { ! popup_at >/dev/null; }
 read -r LEFT TOP CLIENT_W CLIENT_H <<<"$(client)"
+# A designed place at 96 dpi, as the window lays it out (at 9/8, its 8 pt as
+# 9 pt), in the screen's pixels.
+at() { echo $((SCALE * (($1 * 9 + 4) / 8))); }
 # Chart1's part within the client area, in the screen's pixels ("x y w h").
 min() { echo $(($1 < $2 ? $1 : $2)); }
-CHART="$((LEFT + SCALE * 392)) $((TOP + SCALE * 56)) $(min $((SCALE * 457)) $((CLIENT_W - SCALE * 392)))"
-CHART="$CHART $(min $((SCALE * 313)) $((CLIENT_H - SCALE * 56)))"
+CHART="$((LEFT + $(at 392))) $((TOP + $(at 56))) $(min "$(at 457)" $((CLIENT_W - $(at 392))))"
+CHART="$CHART $(min "$(at 313)" $((CLIENT_H - $(at 56))))"
 probe() { ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" QT_QPA_PLATFORM=xcb "$PROBE" "$@"; }
 more_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 # The sweep has ended once both curves show in Chart1 and it looks the same
@@ -118,13 +121,13 @@ swept() {
     return "$settled"
 }
 rm -f "$OUT/$NAME-swept.png"
-xdotool mousemove $((LEFT + SCALE * 180)) $((TOP + SCALE * 119)) click 1 # the count field
+xdotool mousemove $((LEFT + $(at 180))) $((TOP + $(at 119))) click 1 # the count field
 xdotool key ctrl+a type 20
 xdotool key ctrl+3 # Button3 (off the designed window's client area)
 xdotool mousemove 1 1
 within 60 swept || fail "the sweep to 20 did not end in Chart1"
 # Tab from the count field reaches the chart; the marker steps to n = 5.
-xdotool mousemove $((LEFT + SCALE * 180)) $((TOP + SCALE * 119)) click 1
+xdotool mousemove $((LEFT + $(at 180))) $((TOP + $(at 119))) click 1
 xdotool mousemove 1 1
 xdotool key Tab Home Right Right Right Right
 [ "$MODE" = present ] && { source "$(dirname "${BASH_SOURCE[0]}")/present.sh"; exit 0; }
@@ -151,10 +154,12 @@ menu_by_keys() {
 }
 menu_by_keys "chart, marker at n = 5"
 # The marker at n = 5 is low in the plot, well below the chart's top.
-[ "$MENU_Y" -gt $((TOP + SCALE * (56 + 100))) ] || fail "the chart's menu opened at its top"
-# The first list, its sixth line current: the menu opens at that line.
-xdotool mousemove $((LEFT + SCALE * 60)) $((TOP + SCALE * (208 + 5 * 13 + 6))) click 1
+[ "$MENU_Y" -gt $((TOP + $(at 156))) ] || fail "the chart's menu opened at its top"
+# The first list, its sixth line current: the menu opens at that line. Its
+# rows are the designed 13 pixels at 9/8.
+ROW=$((SCALE * ((13 * 9 + 4) / 8)))
+xdotool mousemove $((LEFT + $(at 60))) $((TOP + $(at 208) + 5 * ROW + ROW / 2)) click 1
 xdotool mousemove 1 1
 menu_by_keys "list, sixth line current"
-[ "$MENU_Y" -gt $((TOP + SCALE * (208 + 5 * 13))) ] || fail "the list's menu opened above its current line"
+[ "$MENU_Y" -gt $((TOP + $(at 208) + 5 * ROW)) ] || fail "the list's menu opened above its current line"
 say "passed"

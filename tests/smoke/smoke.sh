@@ -57,8 +57,9 @@ outer() {
     read -r L R T B <<<"$(extents)"
     echo "$((X - L)),$((Y - T)) $((W + L + R))x$((H + T + B))"
 }
-designed_frame() { [ "$(outer)" = "439,42 696x480" ]; }
-within 10 designed_frame || fail "the outer frame is $(outer), not 439,42 696x480"
+# The design's 696 x 480 at its least text size, 9/8: its 8 pt as 9 pt.
+designed_frame() { [ "$(outer)" = "439,42 783x540" ]; }
+within 10 designed_frame || fail "the outer frame is $(outer), not 439,42 783x540"
 say "outer frame $(outer): client $(client), frame extents $(extents)"
 
 # The program's own icon, which comes in sizes a window manager's default lacks.
@@ -66,14 +67,18 @@ own_icon() { grep -aq 'Icon (64 x 64)' <<<"$(xprop -id "$WINDOW" _NET_WM_ICON)";
 within 10 own_icon || fail "the window has no icon of its own"
 
 read -r LEFT TOP _ _ <<<"$(client)"
-click() { xdotool mousemove $((LEFT + $1)) $((TOP + $2)) click 1; }
+# Places below are the design's, at 96 dpi; the window lays them out at 9/8.
+at() { echo $((($1 * 9 + 4) / 8)); }
+click() { xdotool mousemove $((LEFT + $(at "$1"))) $((TOP + $(at "$2"))) click 1; }
 # The probe is a tool of the tests, not the program: in a sanitizer build,
 # LeakSanitizer would fail it for what Qt's xcb start-up (its D-Bus services,
 # from Qt 6.8 on) leaves allocated at exit.
 probe() { ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" QT_QPA_PLATFORM=xcb "$PROBE" "$@"; }
 shot() { probe shot "$OUT/$NAME-$1.png"; }
-# share SHOT X Y W H COLOUR: of a rectangle of the client area
-share() { probe share "$OUT/$NAME-$1.png" $((LEFT + $2)) $((TOP + $3)) "$4" "$5" "$6"; }
+# share SHOT X Y W H COLOUR: of a rectangle of the client area, as designed
+share() {
+    probe share "$OUT/$NAME-$1.png" $((LEFT + $(at "$2"))) $((TOP + $(at "$3"))) "$(at "$4")" "$(at "$5")" "$6"
+}
 more_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 
 # Once the window has painted, the first list shows empty.
@@ -84,9 +89,11 @@ click 88 120 # Button1
 listed() { shot generate && more_than "$(share generate 26 210 125 200 dark)" 0.005; }
 within 10 listed || fail "no list text after Button1"
 
-# Enlarge the window, as a user would, so the sweep button and both charts show.
-xdotool windowsize "$WINDOW" 960 700
-enlarged() { [ "$(client | cut -d' ' -f3,4)" = "960 700" ]; }
+# Enlarge the window, as a user would, so the sweep button and both charts
+# show: moved to the screen's top first, where the whole of it fits.
+xdotool windowmove "$WINDOW" 200 0
+xdotool windowsize "$WINDOW" 1080 760
+enlarged() { [ "$(client | cut -d' ' -f3,4)" = "1080 760" ]; }
 within 10 enlarged || fail "the window was not enlarged: $(client)"
 read -r LEFT TOP _ _ <<<"$(client)"
 
@@ -114,7 +121,7 @@ say "Chart1 red $red green $green; Chart2 red $red2 green $green2"
 # Chart2's legend shows a red and a green marker; its plot shows no curve.
 more_than 0.0005 "$red2" || fail "red in Chart2's plot"
 more_than 0.0005 "$green2" || fail "green in Chart2's plot"
-probe crop "$OUT/$NAME-sweep.png" "$LEFT" "$TOP" 960 700 "$OUT/$NAME-window.png"
+probe crop "$OUT/$NAME-sweep.png" "$LEFT" "$TOP" 1080 760 "$OUT/$NAME-window.png"
 idle "after a sweep"
 
 # A replay, the voices one after the other: n log2 n's curve (red) grows
@@ -159,7 +166,7 @@ half_still() {
 }
 within 30 half_still ||
     fail "no half-grown n log2 n alone when the replay paused: red low, red high, green $LAST of $red_low $red_high $green"
-probe crop "$OUT/$NAME-play.png" "$LEFT" "$TOP" 960 700 "$OUT/$NAME-play-window.png"
+probe crop "$OUT/$NAME-play.png" "$LEFT" "$TOP" 1080 760 "$OUT/$NAME-play-window.png"
 say "paused half-way through the replay: red low, red high, green $LAST of $red_low $red_high $green"
 xdotool key Escape
 # (The marker's ring, where the play paused, covers a little of it.)
@@ -172,13 +179,13 @@ idle "after a replay"
 
 # A rectangle dragged over the curves' upper end zooms into it: the gap between
 # them, and so the red, shows more.
-xdotool mousemove $((LEFT + 392 + 370)) $((TOP + 56 + 30)) mousedown 1 \
-    mousemove $((LEFT + 392 + 400)) $((TOP + 56 + 50)) mousemove $((LEFT + 392 + 440)) $((TOP + 56 + 85)) \
+xdotool mousemove $((LEFT + $(at 762))) $((TOP + $(at 86))) mousedown 1 \
+    mousemove $((LEFT + $(at 792))) $((TOP + $(at 106))) mousemove $((LEFT + $(at 832))) $((TOP + $(at 141))) \
     mouseup 1
 zoomed() { shot zoom && more_than "$(share zoom 392 56 457 313 red)" "$(awk -v r="$red" 'BEGIN { print 1.2 * r }')"; }
 within 10 zoomed || fail "no more of the gap after zooming into the curves' upper end"
 say "zoomed into the upper end: Chart1 red $(share zoom 392 56 457 313 red)"
-probe crop "$OUT/$NAME-zoom.png" "$LEFT" "$TOP" 960 700 "$OUT/$NAME-zoom-window.png"
+probe crop "$OUT/$NAME-zoom.png" "$LEFT" "$TOP" 1080 760 "$OUT/$NAME-zoom-window.png"
 
 enlarged || fail "the user's size was not kept: $(client)"
 say "passed; screenshots in $OUT"
