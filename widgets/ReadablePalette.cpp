@@ -40,7 +40,7 @@ QColor DarkEnough(const QColor& Colour, std::initializer_list<QColor> Against) {
             return Shade;
         }
     }
-    return QColor(Qt::black);
+    return {Qt::black};
 }
 
 // A glyph's core, where the font's renderer blends a faded colour, may come
