@@ -155,7 +155,11 @@ geometry = dict(line.split("=") for line in subprocess.run(
     ["xdotool", "getwindowgeometry", "--shell", xid],
     capture_output=True, text=True, check=True).stdout.split())
 left, top = int(geometry["X"]), int(geometry["Y"])
-subprocess.run(["xdotool", "mousemove", str(left + SCALE * 180), str(top + SCALE * 119),
+# The count field's designed place at 96 dpi, as the window lays it out (at
+# 9/8, its 8 pt as 9 pt).
+def laid_out(designed):
+    return SCALE * ((designed * 9 + 4) // 8)
+subprocess.run(["xdotool", "mousemove", str(left + laid_out(180)), str(top + laid_out(119)),
                 "click", "1"], check=True)
 key("ctrl+a")
 subprocess.run(["xdotool", "type", "300"], check=True)

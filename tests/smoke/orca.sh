@@ -351,7 +351,9 @@ expect "Form1 frame" 20
 expect "Generate random values"
 step "a click into the count field"
 read -r LEFT TOP _ <<<"$(client)"
-xdotool mousemove "$((LEFT + SCALE * 180))" "$((TOP + SCALE * 119))" click 1
+# The field's designed place at 96 dpi, as the window lays it out (at 9/8,
+# its 8 pt as 9 pt).
+xdotool mousemove "$((LEFT + SCALE * ((180 * 9 + 4) / 8)))" "$((TOP + SCALE * ((119 * 9 + 4) / 8)))" click 1
 expect "Element count" 20
 # The count field's value on the braille display, whole, as typed too.
 expect_shown_word 10
