@@ -65,6 +65,12 @@ ensure_packages() {
 # The CTest labels of the fast tier: the in-process tests.
 FAST_TIER='^(unit|window)$'
 
+# How many tests CTest runs at once: a few more than the cores, as the longest
+# tests of every tier wait mostly on the clock (the read-out's tooltips, a
+# replay, the smoke tests' idle checks, the sound's plays), not the processor.
+# On 2 cores, six at once took each tier about half the time two took.
+test_jobs() { echo $(($(nproc) + 4)); }
+
 # Runs a command and says how long it took, "[time] LABEL: N s", whether it
 # succeeded or not; gives its exit status.
 timed() {

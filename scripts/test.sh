@@ -11,12 +11,12 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 ensure_packages "${TEST_PACKAGES[@]}"
 for preset in default asan; do
     timed "build $preset" build_preset "$preset"
-    timed "fast tier $preset" ctest --preset "$preset" -j "$(nproc)" -L "$FAST_TIER" --stop-on-failure
+    timed "fast tier $preset" ctest --preset "$preset" -j "$(test_jobs)" -L "$FAST_TIER" --stop-on-failure
 done
 # Both builds' real clients run, whatever the first's gave, so that one run
 # tells of every failure there.
 failed=()
 for preset in default asan; do
-    timed "real clients $preset" ctest --preset "$preset" -j "$(nproc)" -LE "$FAST_TIER" || failed+=("$preset")
+    timed "real clients $preset" ctest --preset "$preset" -j "$(test_jobs)" -LE "$FAST_TIER" || failed+=("$preset")
 done
 [ ${#failed[@]} -eq 0 ] || { echo "test: the real clients failed in: ${failed[*]}"; exit 1; }

@@ -47,8 +47,20 @@ done
 
 # Orca runs once a user on the whole machine, whatever its folders (it looks
 # for another with pgrep -u), in a chroot too: another one would have this
-# one refuse to start, and must not be replaced. The previous test's Orca
-# takes a few seconds to end; the user's own screen reader does not end.
+# one refuse to start, and must not be replaced. So the Orca tests of one
+# user take turns, whichever test run they belong to (CTest's resource lock
+# holds only within one run): each runs under a lock of the user's, which
+# flock holds and the servers the test starts do not (-o), so that one that
+# outlives its test keeps no other waiting. One test takes about a minute.
+if [ -z "${SORTGROWTH_IN_SESSION:-}" ] && [ -z "${SORTGROWTH_ORCA_TURN:-}" ]; then
+    export SORTGROWTH_ORCA_TURN=1
+    say "takes its turn among this user's Orca tests (waits at most 150 s)"
+    TURN_REFUSED=77
+    [ "${CI:-}" = true ] && TURN_REFUSED=1
+    exec flock -w 150 -o -E "$TURN_REFUSED" "/tmp/sortgrowth-orca-$(id -u).lock" bash "${BASH_SOURCE[0]}" "$@"
+fi
+# The previous test's Orca takes a few seconds to end; the user's own screen
+# reader does not end.
 no_other_orca() { ! pgrep -u "$(id -u)" -x orca >/dev/null; }
 if [ -z "${SORTGROWTH_IN_SESSION:-}" ] && ! within 60 no_other_orca; then
     cannot "another Orca has been running for this user for 60 s (pid $(pgrep -u "$(id -u)" -x orca | xargs))"
