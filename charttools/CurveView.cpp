@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <cmath>
 
 TCurveView::TCurveView(const TGrowthModel* Growth, QObject* Owner)
     : QObject(Owner), Chart(Owner), Model(Growth) {
@@ -49,14 +48,6 @@ void TCurveView::SetLogN(bool On) {
         LogNOn = On;
         Draw();
     }
-}
-
-double TCurveView::DrawnX(double N) const {
-    return LogNOn ? std::log2(N) : N;
-}
-
-double TCurveView::NOfDrawnX(double X) const {
-    return LogNOn ? std::exp2(X) : X;
 }
 
 void TCurveView::SetPlayWindow(const std::optional<TPlayReach>& Reached) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "GrowthModel.h"
+#include "NScale.h"
 #include "TLineSeries.h"
 
 #include <QObject>
@@ -81,8 +82,10 @@ public:
     // Where a size N (> 0) is drawn on the x axis: N itself, or log2 N on the
     // log scale; and the size drawn at X, its inverse (any X: sizes between
     // the rows too, as an axis' bounds are).
-    double DrawnX(double N) const;
-    double NOfDrawnX(double X) const;
+    double DrawnX(double N) const { return Scale().DrawnX(N); }
+    double NOfDrawnX(double X) const { return Scale().NOfDrawnX(X); }
+    // The scale of n the curves are drawn on, the one mapping between n and x.
+    TNScale Scale() const { return {LogNOn}; }
 
 private:
     // Gives every curve its drawn view as the value stands.

@@ -194,10 +194,12 @@ int TChartReadout::JumpTo(TMarkerStep Step, int From, const std::vector<int>& Sh
     const bool On = Step == TMarkerStep::PageOn || Step == TMarkerStep::NextPower ||
                     Step == TMarkerStep::NextPeak;
     if (Step == TMarkerStep::PageBack || Step == TMarkerStep::PageOn) {
-        return PageFrom(On, From, Shown);
+        return MarkerJumps::PageFrom(On, From, Shown);
     }
     const bool Powers = Step == TMarkerStep::PreviousPower || Step == TMarkerStep::NextPower;
-    return NextByN(*Model, On, From, Powers ? PowerRows(*Model, Shown) : PeaksAmong(*Model, Shown));
+    return MarkerJumps::NextByN(*Model, On, From,
+                                Powers ? MarkerJumps::PowerRows(*Model, Shown)
+                                       : MarkerJumps::PeaksAmong(*Model, Shown));
 }
 
 TChartReadout::TMarkerRows TChartReadout::KeyPressed() {
@@ -226,7 +228,7 @@ void TChartReadout::StepMarker(TMarkerStep Step) {
     switch (Step) {
     case TMarkerStep::Previous:
     case TMarkerStep::Next:
-        To = StepAmong(Step == TMarkerStep::Next, MarkerAt, Rows);
+        To = MarkerJumps::StepAmong(Step == TMarkerStep::Next, MarkerAt, Rows);
         break;
     case TMarkerStep::First:
         To = InView(Rows).front();
