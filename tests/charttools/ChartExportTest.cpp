@@ -147,12 +147,6 @@ class TChartExportTest : public QObject {
 
     std::unique_ptr<TForm1> Form;
 
-    void SweepTo(const QString& Count) {
-        TypeCount(*Form, Count);
-        Click(Form->Button3);
-        QTRY_COMPARE(Form->Chart1->AxisX()->max(), FitScale(Count.toDouble()).Max);
-    }
-
     // Where Chart1's viewport shows the chart's point Value (chart coordinates
     // when Series is null).
     QPoint InViewport(const QPointF& InChart) const {
@@ -184,7 +178,7 @@ private slots:
     void fullDiskKeepsTheOldFile() {
         QFETCH(QString, Entry);
         QFETCH(QString, Name);
-        SweepTo(QStringLiteral("300"));
+        QVERIFY(SweepTo(*Form, QStringLiteral("300")));
         QTemporaryDir Scratch;
         const QString Path = Scratch.filePath(Name);
         const QByteArray Old = QByteArray("an older file\n").repeated(20);
@@ -264,7 +258,7 @@ private slots:
         QFETCH(QString, Typed);
         QFETCH(QString, Saved);
         QFETCH(QByteArray, Starts);
-        SweepTo(QStringLiteral("30"));
+        QVERIFY(SweepTo(*Form, QStringLiteral("30")));
         QTemporaryDir Scratch;
         const auto Dialog = AnswerSaveDialog(Scratch.filePath(Typed));
         ChooseFromContextMenu(Form->Chart1->viewport(),
@@ -278,7 +272,7 @@ private slots:
     // Where the suffix added names a file that is there, the person is asked
     // before it is replaced; No opens the dialog again.
     void suffixAddedAsksBeforeReplacing() {
-        SweepTo(QStringLiteral("30"));
+        QVERIFY(SweepTo(*Form, QStringLiteral("30")));
         QTemporaryDir Scratch;
         const QByteArray Old("an older file\n");
         {
@@ -337,7 +331,7 @@ private slots:
     // The picture is the chart and its data: the focus frame and the keyboard
     // marker, both on screen at the time, are not in it.
     void pngLeavesOutTheFocusFrameAndMarker() {
-        SweepTo(QStringLiteral("300"));
+        QVERIFY(SweepTo(*Form, QStringLiteral("300")));
         QVERIFY(TabToChart(*Form));
         QTest::keyClick(Form->Chart1, Qt::Key_End);
         const QPoint Marker = InViewport(
@@ -387,7 +381,7 @@ private slots:
         QFETCH(int, Filter);
         QFETCH(QSize, Pixels);
         TChart* Chart = Form->Chart1;
-        SweepTo(QStringLiteral("1000"));
+        QVERIFY(SweepTo(*Form, QStringLiteral("1000")));
         // Back at the chart as a person would be, with the window active
         // again, for the presentation's key.
         QVERIFY(ChooseChartEntry(*Form, QStringLiteral("Log scale for n")));
@@ -495,7 +489,7 @@ private slots:
         if (Renderer.isEmpty()) {
             QSKIP("rsvg-convert (librsvg2-bin) is missing");
         }
-        SweepTo(QStringLiteral("300"));
+        QVERIFY(SweepTo(*Form, QStringLiteral("300")));
         // Zoomed in, the curves run past every edge of the plot.
         Form->Chart1->ZoomAbout(InViewport(Form->Chart1->chart()->plotArea().center()), 3.0);
         QTemporaryDir Scratch;
