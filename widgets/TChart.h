@@ -104,8 +104,12 @@ public:
     void SetMarker(const TLineSeries* Series, std::optional<int> Index) {
         Marker.Set(Series, Index);
     }
-    const TLineSeries* MarkedSeries() const { return Marker.Series(); }
-    std::optional<int> MarkedPoint() const { return Marker.Point(); }
+    // Rings the point Source gives, whose owner calls MarkerMoved as it moves
+    // (see TChartMarker::Follow): a marker that is a tool's state.
+    void FollowMarker(TChartMarker::TSource Source) { Marker.Follow(std::move(Source)); }
+    void MarkerMoved() { Marker.SourceMoved(); }
+    const TLineSeries* MarkedSeries() const { return Marker.Marked().Series; }
+    std::optional<int> MarkedPoint() const { return Marker.Marked().Point; }
     // Where the marker's point, or else the plot's centre, is in the viewport.
     QPointF MarkerPos() const { return Marker.Pos(); }
 
