@@ -51,9 +51,23 @@ struct TGrowthChartFixture : TDesignChart {
         }
     }
 
-    // The same, then whether the axes fit it, once the chart has drawn it.
+    // A sweep to Count as the window's sweep runs it: the sweep's state
+    // told, the curves cleared, and the events in hand handled before each
+    // step; whether the axes then fit it, once the chart has drawn it.
     bool SweptTo(int Count) const {
-        SweepTo(Count);
+        TSweepState& State = Growth->Sweep();
+        {
+            const TPacer::THandlerScope Handler(Pacer);
+            State.Started();
+            Reference->Clear();
+            Moves->Clear();
+            for (int N = 1; N <= Count; ++N) {
+                QCoreApplication::processEvents();
+                State.SteppedTo(N);
+                Step(N);
+            }
+            State.Ended();
+        }
         return ChartDriver::FittedTo(Chart, Count);
     }
 
