@@ -40,10 +40,10 @@ public:
     // Tells the switches of Menu's views, which take no focus: the ratio
     // view and the log scale for n.
     void FollowViews(const TChartActions* Menu);
-    // Keeps Table's summary of the rows up to date while it shows: at once
+    // Keeps Shown's summary of the rows up to date while it shows: at once
     // as it shows, then at most once a frame as the rows change (a sweep
     // adds its rows one by one, and each summary reads every row).
-    void FollowTable(TDataTableWindow* Table);
+    void FollowTable(TDataTableWindow* Shown);
 
     // Whether the chart's summary is left out of its description now: the
     // focus came back to the chart from a menu or a dialog a moment ago, and

@@ -63,6 +63,16 @@ std::vector<TMenuEntry> ListMenu() {
             {QStringLiteral("About sortgrowth"), true}};
 }
 
+// What a reader finds in a menu of Entries opened on its entry On: where it
+// is on, then every entry.
+QStringList ReadOpened(const QString& On, const std::vector<TMenuEntry>& Entries) {
+    QStringList Read{QStringLiteral("on ") + On};
+    for (const auto& [Entry, WhileEmpty] : Entries) {
+        Read.append(Entry);
+    }
+    return Read;
+}
+
 // Checks that Text is the header and one row per point, the values exact.
 void CheckTable(const QString& Text, QChar Separator, const TForm1& Form) {
     QStringList Lines = Text.split(QLatin1Char('\n'));
@@ -726,15 +736,9 @@ private slots:
             QTest::keyClick(Control, Qt::Key_F10, Qt::ShiftModifier);
             return Entries;
         };
-        // Each opening on the first entry that can be chosen, then them all.
-        QStringList Chart{QStringLiteral("on Show the ratio of moves to n log2 n")};
-        for (const auto& [Entry, WhileEmpty] : ChartMenu()) {
-            Chart.append(Entry);
-        }
-        QStringList List{QStringLiteral("on Copy all")};
-        for (const auto& [Entry, WhileEmpty] : ListMenu()) {
-            List.append(Entry);
-        }
+        const QStringList Chart =
+            ReadOpened(QStringLiteral("Show the ratio of moves to n log2 n"), ChartMenu());
+        const QStringList List = ReadOpened(QStringLiteral("Copy all"), ListMenu());
         for (int Opening = 1; Opening <= 2; ++Opening) {
             QCOMPARE(Read(Form->Chart1), Chart);
             QCOMPARE(Read(Form->ListBox1), List);
