@@ -23,7 +23,7 @@
 #include "TChartReadout.h"
 #include "TChartSound.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QTest>
 #include <QWidget>
 
@@ -92,6 +92,6 @@ struct TGrowthChartFixture : TDesignChart {
             return false;
         }
         Chart->setFocus();
-        return QTest::qWaitFor([this] { return QApplication::focusWidget() == Chart; });
+        return QTest::qWaitFor([this] { return Chart->hasFocus(); });
     }
 };
