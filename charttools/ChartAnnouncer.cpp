@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ChartAnnouncer.h"
 
-#include "ChartLookup.h"
 #include "DataTableWindow.h"
 #include "GrowthModel.h"
 #include "GrowthTexts.h"
@@ -17,24 +16,12 @@
 #include <QAccessibleEvent>
 #include <QMetaObject>
 
-namespace {
-
-// How long after the focus came back from a menu or a dialog the chart's
-// summary rests (see SummaryResting).
-constexpr qint64 SummaryRestMs = 3000;
-
-} // namespace
-
 TChartAnnouncer::TChartAnnouncer(TChart* OnChart, const TGrowthModel* Growth, TAnnouncer* Announcer)
-    : QObject(OnChart), Chart(OnChart), Model(Growth), Teller(Announcer) {
+    : QObject(OnChart), Chart(OnChart), Model(Growth), Teller(Announcer), Rest(OnChart) {
     // Qt tells the reader of the chart's focus once the focus has come;
     // the marker's row follows.
     connect(Chart, &TChart::FocusEntered, this, [this](bool CameBack) {
-        if (CameBack) {
-            SinceFocusBack.start();
-        } else {
-            SinceFocusBack.invalidate();
-        }
+        Rest.FocusEntered(CameBack);
         if (QAccessible::isActive()) {
             QMetaObject::invokeMethod(
                 this, [this] { AnnounceMarker(Chart); }, Qt::QueuedConnection);
@@ -43,24 +30,10 @@ TChartAnnouncer::TChartAnnouncer(TChart* OnChart, const TGrowthModel* Growth, TA
     connect(Growth, &QAbstractItemModel::rowsInserted, this, &TChartAnnouncer::Changed);
     connect(Growth, &QAbstractItemModel::rowsRemoved, this, &TChartAnnouncer::Changed);
     connect(Growth, &QAbstractItemModel::modelReset, this, &TChartAnnouncer::Changed);
-    connect(Chart, &TChart::FocusLeft, this, [this] { SinceFocusBack.invalidate(); });
+    connect(Chart, &TChart::FocusLeft, this, [this] { Rest.FocusLeft(); });
     TableSummary.setSingleShot(true);
     TableSummary.setInterval(static_cast<int>(TPacer::FrameIntervalMs()));
     connect(&TableSummary, &QTimer::timeout, this, &TChartAnnouncer::ShowTableSummary);
-    TChartLookup<const TChartAnnouncer>::Enter(Chart, this);
-}
-
-TChartAnnouncer::~TChartAnnouncer() {
-    TChartLookup<const TChartAnnouncer>::Leave(Chart, this);
-}
-
-const TChartAnnouncer* TChartAnnouncer::Of(const QObject* Chart) {
-    return TChartLookup<const TChartAnnouncer>::Of(Chart);
-}
-
-bool TChartAnnouncer::SummaryResting() const {
-    return Chart->hasFocus() && SinceFocusBack.isValid() &&
-           SinceFocusBack.elapsed() < SummaryRestMs && Chart->MarkedPoint();
 }
 
 void TChartAnnouncer::TellMarker(bool MovedUntold) {

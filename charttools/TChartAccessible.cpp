@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TChartAccessible.h"
 
-#include "ChartAnnouncer.h"
 #include "ChartCellAccessible.h"
 #include "CurveView.h"
 #include "GrowthModel.h"
 #include "ScreenReaderWorkarounds.h"
+#include "SummaryRest.h"
 #include "TChartActions.h"
 #include "TChartReadout.h"
 
@@ -55,9 +55,9 @@ bool TChartAccessible::RatioShown() const {
 QString TChartAccessible::text(QAccessible::Text Type) const {
     if (Type == QAccessible::Description) {
         // Back from a menu or a dialog, the reader goes on at the marker's
-        // cell: the summary is not read again (see SummaryResting).
-        if (const TChartAnnouncer* Telling = TChartAnnouncer::Of(widget());
-            Telling != nullptr && Telling->SummaryResting()) {
+        // cell: the summary is not read again (see TSummaryRest).
+        if (const TSummaryRest* Rest = TSummaryRest::Of(widget());
+            Rest != nullptr && Rest->Resting()) {
             return {};
         }
         // A chart that its window describes itself (one kept empty) is what
