@@ -53,8 +53,8 @@ struct TGrowthChartFixture : TDesignChart {
 
     // A sweep to Count as the window's sweep runs it: the sweep's state
     // told, the curves cleared, and the events in hand handled before each
-    // step; whether the axes then fit it, once the chart has drawn it.
-    bool SweptTo(int Count) const {
+    // step.
+    void Sweep(int Count) const {
         TSweepState& State = Growth->Sweep();
         {
             const TPacer::THandlerScope Handler(Pacer);
@@ -68,6 +68,10 @@ struct TGrowthChartFixture : TDesignChart {
             }
             State.Ended();
         }
+    }
+    // The same, then whether the axes fit it, once the chart has drawn it.
+    bool SweptTo(int Count) const {
+        Sweep(Count);
         return ChartDriver::FittedTo(Chart, Count);
     }
 
