@@ -2,22 +2,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ChartAnnouncer.h"
 
+#include "DataTableWindow.h"
 #include "GrowthModel.h"
+#include "GrowthTexts.h"
 #include "ScreenReaderWorkarounds.h"
 #include "TAnnouncer.h"
 #include "TChart.h"
 #include "TChartAccessible.h"
 #include "TChartActions.h"
+#include "TPacer.h"
 
 #include <QAccessible>
 #include <QAccessibleEvent>
 #include <QMetaObject>
 
 TChartAnnouncer::TChartAnnouncer(TChart* OnChart, const TGrowthModel* Growth, TAnnouncer* Announcer)
-    : QObject(OnChart), Chart(OnChart), Teller(Announcer) {
+    : QObject(OnChart), Chart(OnChart), Model(Growth), Teller(Announcer), Rest(OnChart) {
     // Qt tells the reader of the chart's focus once the focus has come;
     // the marker's row follows.
-    connect(Chart, &TChart::FocusEntered, this, [this] {
+    connect(Chart, &TChart::FocusEntered, this, [this](bool CameBack) {
+        Rest.FocusEntered(CameBack);
         if (QAccessible::isActive()) {
             QMetaObject::invokeMethod(
                 this, [this] { AnnounceMarker(Chart); }, Qt::QueuedConnection);
@@ -26,6 +30,10 @@ TChartAnnouncer::TChartAnnouncer(TChart* OnChart, const TGrowthModel* Growth, TA
     connect(Growth, &QAbstractItemModel::rowsInserted, this, &TChartAnnouncer::Changed);
     connect(Growth, &QAbstractItemModel::rowsRemoved, this, &TChartAnnouncer::Changed);
     connect(Growth, &QAbstractItemModel::modelReset, this, &TChartAnnouncer::Changed);
+    connect(Chart, &TChart::FocusLeft, this, [this] { Rest.FocusLeft(); });
+    TableSummary.setSingleShot(true);
+    TableSummary.setInterval(static_cast<int>(TPacer::FrameIntervalMs()));
+    connect(&TableSummary, &QTimer::timeout, this, &TChartAnnouncer::ShowTableSummary);
 }
 
 void TChartAnnouncer::TellMarker(bool MovedUntold) {
@@ -34,6 +42,21 @@ void TChartAnnouncer::TellMarker(bool MovedUntold) {
 
 void TChartAnnouncer::Changed() {
     Teller->AnnounceChange(this, [this] { Announce(); });
+    if (!Table.isNull() && Table->isVisible() && !TableSummary.isActive()) {
+        TableSummary.start();
+    }
+}
+
+void TChartAnnouncer::FollowTable(TDataTableWindow* Shown) {
+    Table = Shown;
+    connect(Table, &TDataTableWindow::Shown, this, &TChartAnnouncer::ShowTableSummary);
+    ShowTableSummary();
+}
+
+void TChartAnnouncer::ShowTableSummary() {
+    if (!Table.isNull()) {
+        Table->ShowSummary(GrowthSummary(Model->AllRows()));
+    }
 }
 
 void TChartAnnouncer::Announce() {
@@ -43,9 +66,9 @@ void TChartAnnouncer::Announce() {
     QAccessibleEvent Event(Chart, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&Event);
     // The rows changed too.
-    if (auto* Table =
+    if (auto* Cells =
             dynamic_cast<TChartAccessible*>(QAccessible::queryAccessibleInterface(Chart))) {
-        TellRowsChanged(*Table);
+        TellRowsChanged(*Cells);
     }
 }
 

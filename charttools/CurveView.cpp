@@ -7,13 +7,13 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <cmath>
 
 TCurveView::TCurveView(const TGrowthModel* Growth, QObject* Owner)
     : QObject(Owner), Chart(Owner), Model(Growth) {
     for (int K = 0; K < static_cast<int>(Growth->Curves().size()); ++K) {
         Curves.emplace_back(Growth->Series(K));
     }
+    Draw();
     TChartLookup<const TCurveView>::Enter(Owner, this);
 }
 
@@ -49,14 +49,6 @@ void TCurveView::SetLogN(bool On) {
         LogNOn = On;
         Draw();
     }
-}
-
-double TCurveView::DrawnX(double N) const {
-    return LogNOn ? std::log2(N) : N;
-}
-
-double TCurveView::NOfDrawnX(double X) const {
-    return LogNOn ? std::exp2(X) : X;
 }
 
 void TCurveView::SetPlayWindow(const std::optional<TPlayReach>& Reached) {
@@ -96,35 +88,28 @@ void TCurveView::Draw() {
     }
     for (int K = 0; K < static_cast<int>(Curves.size()); ++K) {
         TLineSeries* const Curve = Curves[static_cast<std::size_t>(K)];
-        Curve->SetShownAs(InPlayWindow(K, ViewOf(K)), RatioOn ? RatioLegend(K) : Curve->Name());
+        Curve->SetShownAs(ViewOf(K), RatioOn ? RatioLegend(K) : Curve->Name());
     }
 }
 
 TLineSeries::TShownAs TCurveView::ViewOf(int K) const {
-    if (!RatioOn && !LogNOn) {
-        return {};
-    }
-    return [this, K](int Index) -> std::optional<QPointF> {
-        const std::optional<int> Row = Model->RowOfCurvePoint(K, Index);
-        return Row ? DataPoint(*Row, K) : std::nullopt;
-    };
-}
-
-TLineSeries::TShownAs TCurveView::InPlayWindow(int K, TLineSeries::TShownAs View) const {
     if (!Window) {
-        return View;
+        return [this, K](int Index) -> std::optional<QPointF> {
+            const std::optional<int> Row = Model->RowOfCurvePoint(K, Index);
+            return Row ? DataPoint(*Row, K) : std::nullopt;
+        };
     }
     const std::optional<TWindow>& Reach =
         Model->Curves().at(static_cast<std::size_t>(K)).Role == TCurveRole::Measured
             ? Window->Moves
             : Window->Reference;
-    TLineSeries* const Curve = Curves[static_cast<std::size_t>(K)];
-    return [Curve, View = std::move(View), Reach](int Index) -> std::optional<QPointF> {
-        const double N = Curve->Point(Index).x();
-        if (!Reach || N < Reach->Low || N > Reach->High) {
+    return [this, K, Reach](int Index) -> std::optional<QPointF> {
+        const std::optional<int> Row = Model->RowOfCurvePoint(K, Index);
+        if (!Row || !Reach) {
             return std::nullopt;
         }
-        return View ? View(Index) : std::optional(Curve->Point(Index));
+        const double N = Model->N(*Row);
+        return N < Reach->Low || N > Reach->High ? std::nullopt : DataPoint(*Row, K);
     };
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "GrowthModel.h"
+#include "NScale.h"
 #include "TLineSeries.h"
 
 #include <QObject>
@@ -13,8 +14,8 @@
 
 // How a growth chart's curves are drawn: one value, of which each field
 // has one writer, and from which every curve's drawn view is made, from the
-// growth model's rows (see TLineSeries::SetShownAs); no tool sets a curve's
-// view itself.
+// growth model's rows (see TLineSeries::SetShownAs), in the plain view too;
+// no tool sets a curve's view itself.
 //   Ratio       the ratio view (written by its menu entry): each curve's value
 //               ÷ n·log2 n, so moves ÷ n·log2 n on the moves curve and the
 //               constant 1 on the reference curve, for n >= 2, where
@@ -81,18 +82,20 @@ public:
     // Where a size N (> 0) is drawn on the x axis: N itself, or log2 N on the
     // log scale; and the size drawn at X, its inverse (any X: sizes between
     // the rows too, as an axis' bounds are).
-    double DrawnX(double N) const;
-    double NOfDrawnX(double X) const;
+    double DrawnX(double N) const { return Scale().DrawnX(N); }
+    double NOfDrawnX(double X) const { return Scale().NOfDrawnX(X); }
+    // The scale of n the curves are drawn on, the one mapping between n and x.
+    TNScale Scale() const { return {LogNOn}; }
 
 private:
     // Gives every curve its drawn view as the value stands.
     void Draw();
-    // How curve K is drawn in the ratio view or on the log scale for n, from
-    // the rows as they stand when drawn (so a sweep that goes on draws its
-    // new sizes in the view too); none in the plain view.
+    // How curve K is drawn, in every view: from the model's rows as they
+    // stand when drawn (so a sweep that goes on draws its new sizes in the
+    // view too), never from the series' own points, and while a play runs
+    // cut to its reach of the curve. A point of a row still being written
+    // (see TGrowthModel) is drawn once its row is whole.
     TLineSeries::TShownAs ViewOf(int K) const;
-    // View of curve K cut to the play's reach of it, while a play runs.
-    TLineSeries::TShownAs InPlayWindow(int K, TLineSeries::TShownAs View) const;
     // The legend of curve K in the ratio view: the design's pair's are the
     // ratio view's entry's, as its menu says them; any other curve keeps its
     // name.

@@ -4,7 +4,6 @@
 
 #include "GrowthTexts.h"
 #include "ScreenReaderWorkarounds.h"
-#include "TPacer.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -75,13 +74,7 @@ TDataTableWindow::TDataTableWindow(TChart* OnChart, TGrowthModel* Growth, TChart
     resize(560, 440);
     Owner->installEventFilter(this);
 
-    SummaryTimer.setSingleShot(true);
-    SummaryTimer.setInterval(static_cast<int>(TPacer::FrameIntervalMs()));
-    connect(&SummaryTimer, &QTimer::timeout, this, &TDataTableWindow::ShowSummary);
-    connect(Proxy, &QAbstractItemModel::rowsInserted, this, &TDataTableWindow::SummaryDue);
-    connect(Proxy, &QAbstractItemModel::rowsRemoved, this, &TDataTableWindow::SummaryDue);
-    connect(Proxy, &QAbstractItemModel::modelReset, this, &TDataTableWindow::SummaryDue);
-    ShowSummary();
+    ShowSummary(GrowthSummary({}));
 
     // The table's current row and the marker's selection follow each other
     // across the proxy, whose rows are the model's; each stops where the
@@ -101,19 +94,11 @@ void TDataTableWindow::ShowActive() {
 
 void TDataTableWindow::showEvent(QShowEvent* Event) {
     QWidget::showEvent(Event);
-    ShowSummary();
+    emit Shown();
     FollowMarker();
 }
 
-void TDataTableWindow::SummaryDue() {
-    if (isVisible() && !SummaryTimer.isActive()) {
-        SummaryTimer.start();
-    }
-}
-
-void TDataTableWindow::ShowSummary() {
-    const QString Text =
-        GrowthSummary(Model.isNull() ? std::vector<TGrowthRow>{} : Model->AllRows());
+void TDataTableWindow::ShowSummary(const QString& Text) {
     SummaryLabel->setText(Text);
     DescribeTable(*View, tr("%n rows.", nullptr, Proxy->rowCount()), Text);
 }

@@ -10,13 +10,13 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTableView>
-#include <QTimer>
 #include <QWidget>
 
 // A growth chart's data as a table a person reads: the rows of its growth
 // model in its columns and two more (see TGrowthTableProxy), under a summary of them in
-// sentences, which a screen reader hears as the table's description. The
-// table grows as a sweep adds rows.
+// sentences, which a screen reader hears as the table's description (the
+// chart's announcer keeps it up to date, see TChartAnnouncer::FollowTable).
+// The table grows as a sweep adds rows.
 //
 // While it shows, its current row and the chart's marker follow each other: the marker
 // moved (by its keys, a replay or a click) takes the current row there, and
@@ -44,10 +44,17 @@ public:
     // Puts the header line and the selected rows (else the current row) on
     // the clipboard, as the CSV writes them.
     void CopySelectedRows() const;
+    // Shows Text as the rows' summary, above the table and in its
+    // description.
+    void ShowSummary(const QString& Text);
+
+signals:
+    // The window was shown: its summary is to catch up.
+    void Shown();
 
 protected:
     void keyPressEvent(QKeyEvent* Event) override;
-    // The summary and the current row catch up as the window shows: while
+    // The summary (see Shown) and the current row catch up as the window shows: while
     // hidden it follows neither. Its view keeps the focus of its own window
     // even then, so each current row it took would be a focus event for a
     // screen reader, dozens a second during a replay.
@@ -57,10 +64,6 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
-    // The summary is brought up to date at most once a frame: a sweep adds
-    // its rows one by one, and each summary reads every row.
-    void SummaryDue();
-    void ShowSummary();
     // The current row to the marker's row, and the marker to the current row.
     void FollowMarker();
     void MoveMarkerTo(const QModelIndex& Current);
@@ -72,5 +75,4 @@ private:
     TGrowthTableProxy* Proxy; // the window's children
     QLabel* SummaryLabel;
     QTableView* View;
-    QTimer SummaryTimer;
 };

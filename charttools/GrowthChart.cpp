@@ -58,6 +58,7 @@ TGrowthChart::TGrowthChart(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSe
     // What is told a screen reader about the chart, its announcer tells.
     connect(Marker, &TChartReadout::MarkerTold, Telling, &TChartAnnouncer::TellMarker);
     Telling->FollowViews(Menu);
+    connect(Menu, &TChartActions::DataTableMade, Telling, &TChartAnnouncer::FollowTable);
     // With no play to stop, Escape puts the read-out away, as it would a tooltip.
     connect(Replay, &TChartPlayer::IdleEscape, Marker, &TChartReadout::HideReadout);
     TChartLookup<const TGrowthChart>::Enter(View, this);

@@ -53,14 +53,11 @@ Tone::TSoundAt SoundAt(const TSoundView& View, double AtX,
     for (const TSoundCurve& Curve : View.Curves) {
         const bool Plays = Curve.Role == TCurveRole::Measured ? Pass != TPlayhead::TPass::Reference
                                                               : Pass != TPlayhead::TPass::Moves;
-        const auto Slot = static_cast<std::size_t>(
-            std::find(Tone::Voices.begin(), Tone::Voices.end(), Curve.Voice) -
-            Tone::Voices.begin());
-        if (!Plays || At.Hz.at(Slot)) {
+        if (!Plays || At.Hz[Curve.Voice]) {
             continue;
         }
         if (const auto Y = GrowthScore::CurveAt(Curve.Points, AtX)) {
-            At.Hz.at(Slot) = GrowthScore::PitchHz(*Y, View);
+            At.Hz[Curve.Voice] = GrowthScore::PitchHz(*Y, View);
         }
     }
     At.Pan = GrowthScore::PanAt(AtX, View);
@@ -132,7 +129,7 @@ void TGrowthPlay::SetDurationMs(int DurationMs) {
 }
 
 void TGrowthPlay::FindNextPower() {
-    const double HeadN = Drawn.NAt(Head.X());
+    const double HeadN = Drawn.Scale.NOfDrawnX(Head.X());
     NextPowerN.reset();
     if (HeadN > 0.0) {
         NextPowerN =
@@ -145,7 +142,7 @@ std::optional<Tone::TSoundAt> TGrowthPlay::Next() {
         return std::nullopt;
     }
     const double HeadX = Head.X();
-    const double HeadN = Drawn.NAt(HeadX);
+    const double HeadN = Drawn.Scale.NOfDrawnX(HeadX);
     const bool Pausing = Head.Pausing();
     Tone::TSoundAt At;
     if (Pausing) {
@@ -186,8 +183,8 @@ std::optional<Tone::TSoundAt> TGrowthNote::Next() {
         return std::nullopt;
     }
     Tone::TSoundAt At = Sound;
-    // The voices' order: the moves, then n·log2 n.
-    At.Hz.at(FramesDone < HalfFrames ? 1 : 0).reset();
+    // The moves' voice, then n·log2 n's.
+    At.Hz[FramesDone < HalfFrames ? Tone::TVoice::Soft : Tone::TVoice::Bright].reset();
     ++FramesDone;
     return At;
 }

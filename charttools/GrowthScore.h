@@ -3,13 +3,13 @@
 #pragma once
 
 #include "GrowthCurves.h"
+#include "NScale.h"
 #include "SoundRender.h"
 #include "ToneSynth.h"
 
 #include <QPointF>
 
 #include <array>
-#include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -32,10 +32,9 @@ struct TSoundView {
     // The axes' ranges as plotted.
     std::pair<double, double> X;
     std::pair<double, double> Y;
-    // Whether x is log2 n (the log scale for n), else n.
-    bool Log2X = false;
-    // The size n drawn at X.
-    double NAt(double AtX) const { return Log2X ? std::exp2(AtX) : AtX; }
+    // How n stands on x, as the curves are drawn (log2 n on the log scale
+    // for n, else n).
+    TNScale Scale;
 };
 
 namespace GrowthScore {

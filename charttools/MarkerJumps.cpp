@@ -9,6 +9,8 @@
 #include <cmath>
 #include <iterator>
 
+namespace MarkerJumps {
+
 int PageFrom(bool On, int From, const std::vector<int>& Shown) {
     const auto By = std::max<std::size_t>(1, Shown.size() / 10);
     std::vector<int> Past;
@@ -74,3 +76,5 @@ int StepAmong(bool Next, std::optional<int> MarkerAt, const std::vector<int>& Ro
     const auto At = std::lower_bound(Rows.begin(), Rows.end(), From);
     return At != Rows.begin() ? *std::prev(At) : Rows.front();
 }
+
+} // namespace MarkerJumps

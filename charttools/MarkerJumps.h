@@ -10,6 +10,8 @@
 
 class TGrowthModel;
 
+namespace MarkerJumps {
+
 // A tenth of the rows in view (Shown), one at least, counted from the
 // marker's row From: the rows in view past it on that side (On: towards a
 // larger n), the last one where fewer are left; From where none is.
@@ -30,3 +32,5 @@ int NextByN(const TGrowthModel& Model, bool On, int From, const std::vector<int>
 // first step puts the marker on the first row; a step past either end stays
 // there.
 int StepAmong(bool Next, std::optional<int> MarkerAt, const std::vector<int>& Rows);
+
+} // namespace MarkerJumps

@@ -6,6 +6,7 @@
 #include "CurveView.h"
 #include "GrowthModel.h"
 #include "ScreenReaderWorkarounds.h"
+#include "SummaryRest.h"
 #include "TChartActions.h"
 #include "TChartReadout.h"
 
@@ -14,14 +15,6 @@
 
 #include <algorithm>
 #include <utility>
-
-namespace {
-
-// How long after the focus came back from a menu or a dialog the chart's
-// summary is not offered again (see text()).
-constexpr qint64 SummaryRestMs = 3000;
-
-} // namespace
 
 TChartAccessible::TChartAccessible(TChart* Chart) : QAccessibleWidget(Chart, QAccessible::Table) {}
 
@@ -62,10 +55,9 @@ bool TChartAccessible::RatioShown() const {
 QString TChartAccessible::text(QAccessible::Text Type) const {
     if (Type == QAccessible::Description) {
         // Back from a menu or a dialog, the reader goes on at the marker's
-        // cell, told at once after the chart: the summary is not read again.
-        // A busy machine may have the reader ask for it before the cell
-        // comes, so for a while it is left out.
-        if (Chart()->FocusCameBack(SummaryRestMs) && Chart()->MarkedPoint()) {
+        // cell: the summary is not read again (see TSummaryRest).
+        if (const TSummaryRest* Rest = TSummaryRest::Of(widget());
+            Rest != nullptr && Rest->Resting()) {
             return {};
         }
         // A chart that its window describes itself (one kept empty) is what

@@ -131,6 +131,7 @@ bool TChartActions::LogN() const {
 void TChartActions::ShowDataTable() {
     if (Table.isNull()) {
         Table = new TDataTableWindow(Chart, Model, Marker, Chart->window());
+        emit DataTableMade(Table);
     }
     Table->ShowActive();
 }

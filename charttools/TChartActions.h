@@ -79,6 +79,8 @@ signals:
     void RatioViewChanged(bool On);
     // The log scale for n was switched on or off.
     void LogNChanged(bool On);
+    // The data table was made, at its first opening, and is about to show.
+    void DataTableMade(TDataTableWindow* Table);
 
 private:
     // The entries' texts and enabling, as the data and the sweep stand.

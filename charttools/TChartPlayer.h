@@ -128,6 +128,8 @@ private:
     void Tick();
     void ShowHead();
     void End(const QString& Told, bool Reached = false);
+    // The pace's label on the chart, hidden until the pace changes.
+    void SetUpPace();
     void ShowPace();
     // The first and last rows drawn within the x axis' range, if any.
     std::optional<std::pair<int, int>> RowsInView() const;

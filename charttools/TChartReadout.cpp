@@ -24,10 +24,12 @@ TChartReadout::TChartReadout(TChart* OnChart, TGrowthModel* Growth, const TCurve
       Marked(new QItemSelectionModel(Growth, this)) {
     connect(Chart, &TChart::ToolTipWanted, this, &TChartReadout::ShowToolTip);
     connect(Chart, &TChart::ZoomCommanded, this, &TChartReadout::TellRange);
-    // The chart draws the marker where the selection's current cell is, and
-    // on the row it is on as rows come before it.
-    connect(Marked, &QItemSelectionModel::currentChanged, this, &TChartReadout::DrawMarker);
-    connect(Model, &QAbstractItemModel::rowsInserted, this, &TChartReadout::DrawMarker);
+    // The chart draws the marker where the selection's current cell is, as
+    // it is at each paint (so on the row it is on as rows come before it).
+    Chart->FollowMarker([Self = QPointer<const TChartReadout>(this)] {
+        return Self.isNull() ? TChartMarker::TMarked{} : Self->Drawn();
+    });
+    connect(Marked, &QItemSelectionModel::currentChanged, Chart, &TChart::MarkerMoved);
     // Rows that go take the marker with them (a reset clears the selection
     // without a word).
     connect(Model, &QAbstractItemModel::rowsRemoved, this, &TChartReadout::ForgetMarker);
@@ -88,23 +90,18 @@ void TChartReadout::Mark(int Row, TGrowthColumn On) {
                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-// Only where the chart's marker is elsewhere: a sweep adds its rows one by
-// one, and each new marker is a paint of the chart.
-void TChartReadout::DrawMarker() {
+TChartMarker::TMarked TChartReadout::Drawn() const {
     const QModelIndex At = Marked->currentIndex();
     const int Curve = At.isValid() ? At.column() - 1 : Model->CurveOf(TGrowthColumn::Moves);
-    const TLineSeries* Line = Model->Series(Curve);
-    const std::optional<int> Point =
-        At.isValid() ? Model->PointOfCurveRow(Curve, At.row()) : std::nullopt;
-    if (Line != Chart->MarkedSeries() || Point != Chart->MarkedPoint()) {
-        Chart->SetMarker(Line, Point);
-    }
+    return {Model->Series(Curve),
+            At.isValid() ? Model->PointOfCurveRow(Curve, At.row()) : std::nullopt};
 }
 
 void TChartReadout::ForgetMarker() {
     Marked->clearCurrentIndex();
     Marked->clearSelection();
-    Chart->SetMarker(Model->Curve(TGrowthColumn::Moves), std::nullopt);
+    // With no marker before, no move: the read-out goes all the same.
+    Chart->HideReadout();
 }
 
 std::optional<QString> TChartReadout::ReadoutAt(const QPoint& Pos) const {
@@ -194,10 +191,12 @@ int TChartReadout::JumpTo(TMarkerStep Step, int From, const std::vector<int>& Sh
     const bool On = Step == TMarkerStep::PageOn || Step == TMarkerStep::NextPower ||
                     Step == TMarkerStep::NextPeak;
     if (Step == TMarkerStep::PageBack || Step == TMarkerStep::PageOn) {
-        return PageFrom(On, From, Shown);
+        return MarkerJumps::PageFrom(On, From, Shown);
     }
     const bool Powers = Step == TMarkerStep::PreviousPower || Step == TMarkerStep::NextPower;
-    return NextByN(*Model, On, From, Powers ? PowerRows(*Model, Shown) : PeaksAmong(*Model, Shown));
+    return MarkerJumps::NextByN(*Model, On, From,
+                                Powers ? MarkerJumps::PowerRows(*Model, Shown)
+                                       : MarkerJumps::PeaksAmong(*Model, Shown));
 }
 
 TChartReadout::TMarkerRows TChartReadout::KeyPressed() {
@@ -226,7 +225,7 @@ void TChartReadout::StepMarker(TMarkerStep Step) {
     switch (Step) {
     case TMarkerStep::Previous:
     case TMarkerStep::Next:
-        To = StepAmong(Step == TMarkerStep::Next, MarkerAt, Rows);
+        To = MarkerJumps::StepAmong(Step == TMarkerStep::Next, MarkerAt, Rows);
         break;
     case TMarkerStep::First:
         To = InView(Rows).front();

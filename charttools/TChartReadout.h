@@ -45,7 +45,7 @@ public:
     // The row the keyboard marker is on, or none. The marker is one
     // selection over the growth model, which the read-out owns: its current
     // cell is the marker's row, on the column of the curve it is on, and its
-    // row alone is selected. The chart draws it there (see TChart::SetMarker),
+    // row alone is selected. The chart draws it there (see TChart::FollowMarker),
     // and a view of the rows follows it through the selection (the data
     // table, across its proxy).
     std::optional<int> Marker() const;
@@ -117,8 +117,9 @@ private:
     void ForgetMarker();
     // The selection's current cell to row Row of On's column.
     void Mark(int Row, TGrowthColumn On);
-    // Has the chart draw the marker where the selection is.
-    void DrawMarker();
+    // Where the chart draws the marker: the point of the selection's
+    // current cell on its curve (none, on the moves' curve, without one).
+    TChartMarker::TMarked Drawn() const;
 
     void TellRange() const;
 

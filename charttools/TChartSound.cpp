@@ -140,7 +140,7 @@ TSoundView TChartSound::View() const {
     }
     Sound.X = {Chart->AxisX()->min(), Chart->AxisX()->max()};
     Sound.Y = {Chart->AxisY()->min(), Chart->AxisY()->max()};
-    Sound.Log2X = Drawing->LogN();
+    Sound.Scale = Drawing->Scale();
     return Sound;
 }
 

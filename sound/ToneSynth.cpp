@@ -12,7 +12,7 @@ namespace {
 
 // The voices' and the tick's peaks: together 0.64, -3.9 dBFS, however they
 // are panned (the pan keeps the power, so no channel gets more than all).
-constexpr std::array<double, 2> Peak{0.36, 0.20};
+constexpr TPerVoice<double> Peak{{0.36, 0.20}};
 constexpr double TickPeak = 0.08;
 constexpr double TickHz = 2500.0;
 constexpr int RampFrames = static_cast<int>(RampSeconds * SampleRate);
@@ -48,8 +48,8 @@ qint16 Sample(double Value) {
 
 } // namespace
 
-double TToneSynth::Voice(std::size_t K, const std::optional<double>& Hz) {
-    TVoiceState& V = State.at(K);
+double TToneSynth::Voice(TVoice Which, const std::optional<double>& Hz) {
+    TVoiceState& V = State[Which];
     const double Target = Hz ? 1.0 : 0.0;
     if (Target != V.RampTo) {
         V.RampFrom = V.Gain;
@@ -66,11 +66,11 @@ double TToneSynth::Voice(std::size_t K, const std::optional<double>& Hz) {
     if (V.Gain == 0.0) {
         return 0.0;
     }
-    const double Wave = Voices.at(K) == TVoice::Bright ? Triangle(V.Phase)
-                                                       : std::sin(2.0 * std::numbers::pi * V.Phase);
+    const double Wave =
+        Which == TVoice::Bright ? Triangle(V.Phase) : std::sin(2.0 * std::numbers::pi * V.Phase);
     V.Phase += V.Hz / SampleRate;
     V.Phase -= std::floor(V.Phase);
-    return Peak.at(K) * V.Gain * Wave;
+    return Peak[Which] * V.Gain * Wave;
 }
 
 bool TToneSynth::Wants(TVoice Voice) const {
@@ -115,9 +115,9 @@ double TToneSynth::Cue(bool Starts) {
 
 std::array<qint16, 2> TToneSynth::Frame(const TSoundAt& At) {
     double Mono = 0.0;
-    for (std::size_t K = 0; K < Voices.size(); ++K) {
-        const double Sound = Voice(K, At.Hz.at(K));
-        Mono += Wants(Voices.at(K)) ? Sound : 0.0;
+    for (const TVoice Which : Voices) {
+        const double Sound = Voice(Which, At.Hz[Which]);
+        Mono += Wants(Which) ? Sound : 0.0;
     }
     Mono += Tick(At.Tick);
     Mono += Cue(At.Cue);
@@ -128,7 +128,7 @@ std::array<qint16, 2> TToneSynth::Frame(const TSoundAt& At) {
 }
 
 bool TToneSynth::Silent() const {
-    for (const TVoiceState& V : State) {
+    for (const TVoiceState& V : State.Values) {
         if (V.Gain != 0.0 || V.RampLeft > 0) {
             return false;
         }

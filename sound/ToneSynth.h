@@ -26,13 +26,23 @@ constexpr double TickSeconds = 0.012;
 constexpr double CueSeconds = 0.2;
 
 enum class TVoice { Bright, Soft };
+// The voices in their one order, as TPerVoice keeps them.
 constexpr std::array<TVoice, 2> Voices{TVoice::Bright, TVoice::Soft};
+
+// One T for each voice, reached by the voice, so that no reader counts on
+// where a voice stands among the others.
+template <typename T> struct TPerVoice {
+    std::array<T, Voices.size()> Values{};
+
+    T& operator[](TVoice Voice) { return Values.at(static_cast<std::size_t>(Voice)); }
+    const T& operator[](TVoice Voice) const { return Values.at(static_cast<std::size_t>(Voice)); }
+};
 
 // What sounds at one frame: each voice's pitch in Hz (none where it is
 // silent), the pan from -1 (left) to +1 (right), and whether a tick or the cue
 // starts.
 struct TSoundAt {
-    std::array<std::optional<double>, 2> Hz; // in the order of Voices
+    TPerVoice<std::optional<double>> Hz;
     double Pan = 0.0;
     bool Tick = false;
     bool Cue = false;
@@ -63,7 +73,7 @@ private:
         double RampTo = 0.0;
         int RampLeft = 0; // frames still to go
     };
-    double Voice(std::size_t K, const std::optional<double>& Hz);
+    double Voice(Tone::TVoice Which, const std::optional<double>& Hz);
     // Whether the part made holds Voice.
     bool Wants(Tone::TVoice Voice) const;
     // The next frame of the tick, started anew where Starts, or 0 while none
@@ -73,7 +83,7 @@ private:
     double Cue(bool Starts);
 
     Tone::TPart Making;
-    std::array<TVoiceState, 2> State;
+    Tone::TPerVoice<TVoiceState> State;
     double Pan = 0.0;
     int TickAt = -1; // frames into the sounding tick, or -1
     int CueAt = -1;  // frames into the sounding cue, or -1

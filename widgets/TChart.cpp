@@ -154,26 +154,18 @@ void TChart::SetPenScale(double Scale) {
     viewport()->update();
 }
 
-bool TChart::FocusCameBack(qint64 WithinMs) const {
-    return hasFocus() && SinceFocusBack.isValid() && SinceFocusBack.elapsed() < WithinMs;
-}
-
 void TChart::focusInEvent(QFocusEvent* Event) {
     QChartView::focusInEvent(Event);
-    if (Event->reason() == Qt::PopupFocusReason || Event->reason() == Qt::ActiveWindowFocusReason) {
-        SinceFocusBack.start();
-    } else {
-        SinceFocusBack.invalidate();
-    }
     viewport()->update();
-    emit FocusEntered();
+    emit FocusEntered(Event->reason() == Qt::PopupFocusReason ||
+                      Event->reason() == Qt::ActiveWindowFocusReason);
 }
 
 void TChart::focusOutEvent(QFocusEvent* Event) {
     QChartView::focusOutEvent(Event);
     HideReadout();
-    SinceFocusBack.invalidate();
     viewport()->update();
+    emit FocusLeft();
 }
 
 TLineSeries* TChart::AddSeries(const QString& Name, const QColor& SeriesColor,

@@ -17,7 +17,6 @@
 #include <QCategoryAxis>
 #include <QChartView>
 #include <QColor>
-#include <QElapsedTimer>
 #include <QPalette>
 #include <QValueAxis>
 
@@ -105,8 +104,12 @@ public:
     void SetMarker(const TLineSeries* Series, std::optional<int> Index) {
         Marker.Set(Series, Index);
     }
-    const TLineSeries* MarkedSeries() const { return Marker.Series(); }
-    std::optional<int> MarkedPoint() const { return Marker.Point(); }
+    // Rings the point Source gives, whose owner calls MarkerMoved as it moves
+    // (see TChartMarker::Follow): a marker that is a tool's state.
+    void FollowMarker(TChartMarker::TSource Source) { Marker.Follow(std::move(Source)); }
+    void MarkerMoved() { Marker.SourceMoved(); }
+    const TLineSeries* MarkedSeries() const { return Marker.Marked().Series; }
+    std::optional<int> MarkedPoint() const { return Marker.Marked().Point; }
     // Where the marker's point, or else the plot's centre, is in the viewport.
     QPointF MarkerPos() const { return Marker.Pos(); }
 
@@ -123,10 +126,6 @@ public:
     // presentation; the texts follow the widget's font.
     void SetPenScale(double Scale);
     double PenScale() const { return Plot->PenScale(); }
-
-    // Whether the keyboard focus came back to the chart from a menu or a
-    // dialog (the window active again), within the last WithinMs.
-    bool FocusCameBack(qint64 WithinMs) const;
 
     // A line centred in the plot, in the axes' label colour, shown while no
     // series has a point drawn: what to do to fill the chart. Like the
@@ -153,9 +152,11 @@ signals:
     // The mouse rests at Pos in the viewport (GlobalPos on screen), and a tooltip
     // may be shown for it.
     void ToolTipWanted(const QPoint& Pos, const QPoint& GlobalPos);
-    // The chart got the keyboard focus: moved here, or back from a menu or a
-    // dialog.
-    void FocusEntered();
+    // The chart got the keyboard focus: moved here, or (CameBack) back from
+    // a menu or a dialog, the window active again.
+    void FocusEntered(bool CameBack);
+    // The chart lost the keyboard focus.
+    void FocusLeft();
     // The marker went to another point or curve, or away (see SetMarker).
     void MarkerChanged();
 
@@ -197,7 +198,6 @@ private:
 
     TFittedChart* Plot; // owned by the view
     // Since the focus came back, while it is here.
-    QElapsedTimer SinceFocusBack;
     QString Cue;
     bool NothingDrawn = true;
     QAction* ResetZoomEntry; // owned by the chart, as the two below

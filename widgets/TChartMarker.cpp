@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -29,35 +30,50 @@ TChartMarker::~TChartMarker() {
     delete Tip; // its window's child, which may outlive the view
 }
 
-void TChartMarker::Set(const TLineSeries* Series, std::optional<int> Index) {
-    const bool Changed = Series != MarkedLine || Index != MarkedIndex;
-    MarkedLine = Series;
-    MarkedIndex = Index;
+void TChartMarker::Follow(TSource Source) {
+    Where = std::move(Source);
+}
+
+void TChartMarker::SourceMoved() {
     View->viewport()->update();
-    if (Series == nullptr || !Index) {
+    const TMarked Now = Marked();
+    if (Now.Series == nullptr || !Now.Point) {
         HideReadout();
     }
+    emit MarkerChanged();
+}
+
+void TChartMarker::Set(const TLineSeries* Series, std::optional<int> Index) {
+    const TMarked Was = Marked();
+    const bool Changed = Series != Was.Series || Index != Was.Point;
+    Follow([Series, Index] { return TMarked{Series, Index}; });
     if (Changed) {
-        emit MarkerChanged();
+        SourceMoved();
+    } else {
+        View->viewport()->update();
+        if (Series == nullptr || !Index) {
+            HideReadout();
+        }
     }
 }
 
 void TChartMarker::Moved() {
-    if (MarkedIndex) {
+    if (Marked().Point) {
         View->viewport()->update();
         PlaceSoon();
     }
 }
 
 std::optional<QPointF> TChartMarker::InChart() const {
-    if (MarkedLine == nullptr || !MarkedIndex) {
+    const TMarked Now = Marked();
+    if (Now.Series == nullptr || !Now.Point) {
         return std::nullopt;
     }
-    const auto Drawn = MarkedLine->ShownPoint(*MarkedIndex);
+    const auto Drawn = Now.Series->ShownPoint(*Now.Point);
     if (!Drawn) {
         return std::nullopt;
     }
-    return Plot->mapToPosition(*Drawn, MarkedLine->View());
+    return Plot->mapToPosition(*Drawn, Now.Series->View());
 }
 
 QPointF TChartMarker::Pos() const {

@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QPointer>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -19,7 +20,8 @@ class TLineSeries;
 
 // A chart view's marker and its read-out. The marker is a ring round one
 // point of one series, the view's, drawn over the chart (PaintRing) and no
-// part of its picture. The read-out is a text in a tooltip's looks, put
+// part of its picture. Where it is, its owner's state says (Follow), asked
+// at each paint: the marker keeps no copy of it. The read-out is a text in a tooltip's looks, put
 // where it hides no line drawn, no mark, no axis label and no legend (see
 // PlaceReadout), and put there again as the drawing, the view or the
 // window's scroll changes.
@@ -33,11 +35,23 @@ public:
     TChartMarker(const TChartMarker&) = delete;
     TChartMarker& operator=(const TChartMarker&) = delete;
 
-    // Rings point Index of Series, or nothing for none, which also hides the
-    // read-out. MarkerChanged tells every move.
+    // Where the marker is: point Point of Series, or none.
+    struct TMarked {
+        const TLineSeries* Series = nullptr;
+        std::optional<int> Point;
+    };
+    using TSource = std::function<TMarked()>;
+
+    // Rings the point Source gives, asked whenever the ring is drawn or its
+    // place read; the owner of Source calls SourceMoved as it moves.
+    void Follow(TSource Source);
+    // The marker went to another point or away, which hides the read-out
+    // with none; MarkerChanged tells it.
+    void SourceMoved();
+    // Rings point Index of Series, or nothing for none: a marker that is no
+    // other object's state.
     void Set(const TLineSeries* Series, std::optional<int> Index);
-    const TLineSeries* Series() const { return MarkedLine; }
-    std::optional<int> Point() const { return MarkedIndex; }
+    TMarked Marked() const { return Where ? Where() : TMarked{}; }
     // Where the marker's point, or else the plot's centre, is in the viewport.
     QPointF Pos() const;
     // The ring, with Painter in the scene's coordinates, where the point is
@@ -73,8 +87,7 @@ private:
 
     QChartView* View;
     TFittedChart* Plot;
-    const TLineSeries* MarkedLine = nullptr;
-    std::optional<int> MarkedIndex;
+    TSource Where;
     // The read-out, a child of the view's window (which owns it) so that it
     // can lie beside the chart; removed with the marker.
     QPointer<TReadoutTip> Tip;

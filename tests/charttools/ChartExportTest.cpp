@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ChartExport.h"
 
-#include "FormDriver.h"
+#include "ChartDriver.h"
+#include "GrowthChartFixture.h"
 
-#include <QComboBox>
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QFontInfo>
-#include <QGraphicsLayout>
 #include <QLegend>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -21,7 +21,7 @@
 
 #include <sys/resource.h>
 
-using namespace FormDriver;
+using namespace ChartDriver;
 
 namespace {
 
@@ -117,46 +117,17 @@ int DarkPixelsAround(const QImage& Image, const QPoint& Center, int Radius) {
     return Dark;
 }
 
-// The rows of Image, in device pixels, that the first run of text ink (dark
-// pixels) from the top covers within the middle fifth of its width: the
-// chart's title, which is centred above the plot.
-int TitleInkHeight(const QImage& Image) {
-    const int From = Image.width() * 2 / 5;
-    const int To = Image.width() * 3 / 5;
-    int Top = -1;
-    for (int Y = 0; Y < Image.height(); ++Y) {
-        bool Ink = false;
-        for (int X = From; X < To && !Ink; ++X) {
-            Ink = QColor(Image.pixel(X, Y)).lightness() < 110;
-        }
-        if (Ink && Top < 0) {
-            Top = Y;
-        } else if (!Ink && Top >= 0) {
-            return Y - Top;
-        }
-    }
-    return 0;
-}
-
 } // namespace
-
-Q_DECLARE_METATYPE(TPngSize)
 
 class TChartExportTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> Form;
-
-    void SweepTo(const QString& Count) {
-        TypeCount(*Form, Count);
-        Click(Form->Button3);
-        QTRY_COMPARE(Form->Chart1->AxisX()->max(), FitScale(Count.toDouble()).Max);
-    }
+    std::unique_ptr<TGrowthChartFixture> Fixture;
 
     // Where Chart1's viewport shows the chart's point Value (chart coordinates
     // when Series is null).
     QPoint InViewport(const QPointF& InChart) const {
-        return Form->Chart1->mapFromScene(Form->Chart1->chart()->mapToScene(InChart));
+        return Fixture->Chart->mapFromScene(Fixture->Chart->chart()->mapToScene(InChart));
     }
     QRect InViewport(const QRectF& InChart) const {
         return {InViewport(InChart.topLeft()), InViewport(InChart.bottomRight())};
@@ -164,11 +135,10 @@ class TChartExportTest : public QObject {
 
 private slots:
     void init() {
-        Form = OpenForm();
-        QVERIFY(Form);
-        Form->resize(960, 700);
+        Fixture = std::make_unique<TGrowthChartFixture>();
+        QVERIFY(Fixture->Shown());
     }
-    void cleanup() { Form.reset(); }
+    void cleanup() { Fixture.reset(); }
 
     void fullDiskKeepsTheOldFile_data() {
         QTest::addColumn<QString>("Entry");
@@ -184,7 +154,7 @@ private slots:
     void fullDiskKeepsTheOldFile() {
         QFETCH(QString, Entry);
         QFETCH(QString, Name);
-        SweepTo(QStringLiteral("300"));
+        QVERIFY(Fixture->SweptTo(300));
         QTemporaryDir Scratch;
         const QString Path = Scratch.filePath(Name);
         const QByteArray Old = QByteArray("an older file\n").repeated(20);
@@ -213,8 +183,8 @@ private slots:
         {
             const TFileSizeLimit Full(2048);
             QVERIFY(Full.Set);
-            ChooseFromContextMenu(Form->Chart1->viewport(),
-                                  InViewport(Form->Chart1->chart()->plotArea().center()), Entry);
+            ChooseFromContextMenu(Fixture->Chart->viewport(),
+                                  InViewport(Fixture->Chart->chart()->plotArea().center()), Entry);
             QTRY_VERIFY(!Shown.isEmpty());
         }
         QVERIFY2(Shown.startsWith(QStringLiteral("Could not save %1:\n").arg(Path)),
@@ -264,11 +234,11 @@ private slots:
         QFETCH(QString, Typed);
         QFETCH(QString, Saved);
         QFETCH(QByteArray, Starts);
-        SweepTo(QStringLiteral("30"));
+        QVERIFY(Fixture->SweptTo(30));
         QTemporaryDir Scratch;
         const auto Dialog = AnswerSaveDialog(Scratch.filePath(Typed));
-        ChooseFromContextMenu(Form->Chart1->viewport(),
-                              InViewport(Form->Chart1->chart()->plotArea().center()), Entry);
+        ChooseFromContextMenu(Fixture->Chart->viewport(),
+                              InViewport(Fixture->Chart->chart()->plotArea().center()), Entry);
         QCOMPARE(
             QDir(Scratch.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
             QStringList{Saved});
@@ -278,7 +248,7 @@ private slots:
     // Where the suffix added names a file that is there, the person is asked
     // before it is replaced; No opens the dialog again.
     void suffixAddedAsksBeforeReplacing() {
-        SweepTo(QStringLiteral("30"));
+        QVERIFY(Fixture->SweptTo(30));
         QTemporaryDir Scratch;
         const QByteArray Old("an older file\n");
         {
@@ -304,8 +274,8 @@ private slots:
             }
         });
         Answers.start(10);
-        ChooseFromContextMenu(Form->Chart1->viewport(),
-                              InViewport(Form->Chart1->chart()->plotArea().center()),
+        ChooseFromContextMenu(Fixture->Chart->viewport(),
+                              InViewport(Fixture->Chart->chart()->plotArea().center()),
                               QStringLiteral("Save image as SVG…"));
         QCOMPARE(Asked, QStringList{QStringLiteral("%1 already exists.\nDo you want to replace it?")
                                         .arg(Scratch.filePath(QStringLiteral("x.png.svg")))});
@@ -337,155 +307,31 @@ private slots:
     // The picture is the chart and its data: the focus frame and the keyboard
     // marker, both on screen at the time, are not in it.
     void pngLeavesOutTheFocusFrameAndMarker() {
-        SweepTo(QStringLiteral("300"));
-        QVERIFY(TabToChart(*Form));
-        QTest::keyClick(Form->Chart1, Qt::Key_End);
-        const QPoint Marker = InViewport(
-            Form->Chart1->chart()->mapToPosition(Form->Series2->Point(299), Form->Series2->View()));
-        const QColor Highlight = Form->Chart1->palette().color(QPalette::Highlight);
+        QVERIFY(Fixture->SweptTo(300));
+        QVERIFY(Fixture->Shown());
+        QTest::keyClick(Fixture->Chart, Qt::Key_End);
+        const QPoint Marker = InViewport(Fixture->Chart->chart()->mapToPosition(
+            Fixture->Moves->Point(299), Fixture->Moves->View()));
+        const QColor Highlight = Fixture->Chart->palette().color(QPalette::Highlight);
         const auto FrameShows = [&](const QImage& Image) {
             // The frame's left edge, half way down, in device pixels.
             const QPoint Edge(static_cast<int>(Image.devicePixelRatio()), Image.height() / 2);
             return Image.pixelColor(Edge) == Highlight;
         };
-        const QImage Screen = Form->Chart1->viewport()->grab().toImage();
+        const QImage Screen = Fixture->Chart->viewport()->grab().toImage();
         QVERIFY(FrameShows(Screen));
         QVERIFY(DarkPixelsAround(Screen, Marker, 6) > 5);
 
         QTemporaryDir Scratch;
         const QString Path = Scratch.filePath(QStringLiteral("chart.png"));
-        QCOMPARE(SavePng(Path, *Form->Chart1), std::nullopt);
+        QCOMPARE(SavePng(Path, *Fixture->Chart), std::nullopt);
         QImage Saved;
         QVERIFY(Saved.load(Path, "PNG"));
-        Saved.setDevicePixelRatio(Form->Chart1->devicePixelRatio());
-        QCOMPARE(Saved.size(), Form->Chart1->size() * Form->Chart1->devicePixelRatio());
+        Saved.setDevicePixelRatio(Fixture->Chart->devicePixelRatio());
+        QCOMPARE(Saved.size(), Fixture->Chart->size() * Fixture->Chart->devicePixelRatio());
         QVERIFY(!FrameShows(Saved));
         QCOMPARE(DarkPixelsAround(Saved, Marker, 6), 0);
         QVERIFY(CurvePixels(Saved).size() > 300); // and the curves are there
-    }
-
-    // The PNG's sizes, as the save dialog offers them in the window and in
-    // the presentation (on a screen of 1400 x 800): the chart as shown,
-    // twice that, or 1920 x 1080, each drawn anew at its size, its texts
-    // and pens larger by as much, the log axis' last label whole; the chart
-    // on the screen is as it was.
-    void pngSizes_data() {
-        QTest::addColumn<bool>("Presenting");
-        QTest::addColumn<TPngSize>("Size");
-        QTest::addColumn<int>("Filter"); // its place among the dialog's filters
-        QTest::addColumn<QSize>("Pixels");
-        // Chart1's designed 457 x 313 at the window's least text size, 9/8.
-        QTest::newRow("window, as shown") << false << TPngSize::AsShown << 0 << QSize(514, 352);
-        QTest::newRow("window, twice") << false << TPngSize::Twice << 1 << QSize(1028, 704);
-        QTest::newRow("window, slides") << false << TPngSize::Slides << 2 << QSize(1920, 1080);
-        QTest::newRow("presenting, as shown") << true << TPngSize::AsShown << 0 << QSize(1400, 800);
-        QTest::newRow("presenting, twice") << true << TPngSize::Twice << 1 << QSize(2800, 1600);
-        QTest::newRow("presenting, slides") << true << TPngSize::Slides << 2 << QSize(1920, 1080);
-    }
-    void pngSizes() {
-        QFETCH(bool, Presenting);
-        QFETCH(TPngSize, Size);
-        QFETCH(int, Filter);
-        QFETCH(QSize, Pixels);
-        TChart* Chart = Form->Chart1;
-        SweepTo(QStringLiteral("1000"));
-        // Back at the chart as a person would be, with the window active
-        // again, for the presentation's key.
-        QVERIFY(ChooseChartEntry(*Form, QStringLiteral("Log scale for n")));
-        QVERIFY(Form->Chart1Growth->Actions()->LogN());
-        if (Presenting) {
-            QVERIFY(TabToChart(*Form));
-            QTest::keyClick(Chart, Qt::Key_F11);
-            QTRY_COMPARE(Chart->size(), Form->screen()->geometry().size());
-        }
-        QVERIFY(QTest::qWaitFor([Chart] { return Chart->chart()->layout()->isActivated(); }));
-        const QRectF Plot = Chart->chart()->plotArea();
-        const QFont Labels = Chart->Log2AxisX()->labelsFont();
-
-        // Chosen among the dialog's filters, each of which tells its pixels.
-        QTemporaryDir Scratch;
-        const QString Path = Scratch.filePath(QStringLiteral("slide"));
-        QStringList Offered;
-        const auto Dialog = AnswerDialog<QFileDialog>([&](QFileDialog* D) {
-            Offered = D->nameFilters();
-            auto* Types = D->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
-            QVERIFY(Types != nullptr);
-            Types->setFocus();
-            for (int Down = 0; Down < Filter; ++Down) {
-                QTest::keyClick(Types, Qt::Key_Down);
-            }
-            auto* Name = D->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            QVERIFY(Name != nullptr);
-            Name->setText(Path);
-            QTest::keyClick(Name, Qt::Key_Return);
-        });
-        ChooseFromContextMenu(Chart->viewport(), InViewport(Plot.center()),
-                              QStringLiteral("Save image as PNG…"));
-        QCOMPARE(Offered.size(), 3);
-        QVERIFY2(
-            Offered.at(Filter).contains(
-                QStringLiteral("%1 × %2 pixels (*.png)").arg(Pixels.width()).arg(Pixels.height())),
-            qPrintable(Offered.join(u'\n')));
-        QImage Saved;
-        QVERIFY(Saved.load(Path + QStringLiteral(".png"), "PNG"));
-        QCOMPARE(Saved.size(), Pixels);
-        QCOMPARE(PngPixels(*Chart, Size), Pixels);
-
-        // The title's text as much larger as the picture's layout says.
-        const QImage AsShown = QImage::fromData(ChartPng(*Chart).Bytes, "PNG");
-        const double Larger = TPictureLayout(*Chart, QSizeF(Pixels)).Larger();
-        QCOMPARE(Size == TPngSize::AsShown, Larger == 1.0);
-        const double Grown = static_cast<double>(TitleInkHeight(Saved)) / TitleInkHeight(AsShown);
-        QVERIFY2(
-            std::abs(Grown - Larger) <= 0.2 * Larger,
-            qPrintable(QStringLiteral("title %1 times as high, for %2").arg(Grown).arg(Larger)));
-        if (Size == TPngSize::Twice) {
-            QCOMPARE(Larger, 2.0);
-        }
-        if (Size != TPngSize::AsShown) {
-            // Laid out at the picture's size: the pens wider, the labels'
-            // font larger, the last label whole inside it.
-            const double Pens = Chart->PenScale();
-            const TPictureLayout Picture(*Chart, QSizeF(Pixels));
-            QCOMPARE(Form->Series2->View()->pen().widthF(), 2.0 * Pens * Larger);
-            QCOMPARE(Form->Series1->View()->pen().widthF(), 4.0 * Pens * Larger);
-            QCOMPARE(Chart->AxisY()->gridLinePen().widthF(), Larger);
-            QVERIFY(qFuzzyCompare(Chart->Log2AxisX()->labelsFont().pointSizeF(),
-                                  Labels.pointSizeF() * Larger));
-            const auto Last = TextBox(Chart, QStringLiteral("1024"));
-            QVERIFY(Last);
-            // The legend's entries apart in it, as on the screen.
-            const auto Name = TextBox(Chart, QStringLiteral("n·log2 n"));
-            QVERIFY(Name);
-            QImage Logical = Saved;
-            Logical.setDevicePixelRatio(Chart->devicePixelRatioF());
-            const double Gap =
-                LegendGap(Logical, Name->translated(-Picture.Source().topLeft())).value_or(0.0);
-            const double TextHeight = QFontInfo(Chart->chart()->legend()->font()).pixelSize();
-            QVERIFY2(
-                Gap > TextHeight / 2,
-                qPrintable(QStringLiteral("%1 px apart, text %2 px").arg(Gap).arg(TextHeight)));
-            QVERIFY2(Picture.Source().contains(*Last),
-                     qPrintable(QStringLiteral("1024 to %1, the picture to %2")
-                                    .arg(Last->right())
-                                    .arg(Picture.Source().right())));
-        }
-        // And the chart on the screen as it was.
-        QCOMPARE(Chart->chart()->plotArea(), Plot);
-        QCOMPARE(Chart->Log2AxisX()->labelsFont(), Labels);
-        QCOMPARE(Form->Series2->View()->pen().widthF(), 2.0 * Chart->PenScale());
-        const auto Last = ShownTextBox(Chart, QStringLiteral("1024"));
-        QVERIFY(Last && QRectF(Chart->viewport()->rect()).contains(*Last));
-
-        if (const QByteArray Keep = qgetenv("SORTGROWTH_ARTIFACTS"); !Keep.isEmpty()) {
-            QDir().mkpath(QString::fromLocal8Bit(Keep));
-            Saved.save(
-                QDir(QString::fromLocal8Bit(Keep))
-                    .filePath(QStringLiteral("png-%1.png")
-                                  .arg(QString::fromLatin1(QTest::currentDataTag())
-                                           .replace(QStringLiteral(", "), QStringLiteral("-"))
-                                           .replace(u' ', u'-'))));
-        }
     }
 
     // The SVG, drawn by an independent renderer, is the PNG as vectors: the
@@ -496,25 +342,25 @@ private slots:
         if (Renderer.isEmpty()) {
             QSKIP("rsvg-convert (librsvg2-bin) is missing");
         }
-        SweepTo(QStringLiteral("300"));
+        QVERIFY(Fixture->SweptTo(300));
         // Zoomed in, the curves run past every edge of the plot.
-        Form->Chart1->ZoomAbout(InViewport(Form->Chart1->chart()->plotArea().center()), 3.0);
+        Fixture->Chart->ZoomAbout(InViewport(Fixture->Chart->chart()->plotArea().center()), 3.0);
         QTemporaryDir Scratch;
         const QString Svg = Scratch.filePath(QStringLiteral("chart.svg"));
         const QString Drawn = Scratch.filePath(QStringLiteral("drawn.png"));
-        QCOMPARE(SaveSvg(Svg, *Form->Chart1), std::nullopt);
+        QCOMPARE(SaveSvg(Svg, *Fixture->Chart), std::nullopt);
         QProcess Render;
         Render.start(Renderer, {QStringLiteral("-o"), Drawn, Svg});
         QVERIFY(Render.waitForFinished(60000));
         QCOMPARE(Render.exitCode(), 0);
         QImage Vector;
         QVERIFY(Vector.load(Drawn, "PNG"));
-        QImage Bitmap = QImage::fromData(ChartPng(*Form->Chart1).Bytes, "PNG");
-        Bitmap.setDevicePixelRatio(Form->Chart1->devicePixelRatio());
-        QCOMPARE(Vector.size(), Form->Chart1->viewport()->size());
+        QImage Bitmap = QImage::fromData(ChartPng(*Fixture->Chart).Bytes, "PNG");
+        Bitmap.setDevicePixelRatio(Fixture->Chart->devicePixelRatio());
+        QCOMPARE(Vector.size(), Fixture->Chart->viewport()->size());
         QCOMPARE(Bitmap.deviceIndependentSize().toSize(), Vector.size());
 
-        QChart* View = Form->Chart1->chart();
+        QChart* View = Fixture->Chart->chart();
         const QRect Plot = InViewport(View->plotArea()).adjusted(-1, -1, 1, 1);
         const QRect Legend = InViewport(View->legend()->geometry());
         for (const auto& [At, Red] : CurvePixels(Vector)) {
@@ -543,7 +389,7 @@ private slots:
         QVERIFY(LegendGreen > 10);
 
         const QString Text = QString::fromUtf8(Contents(Svg));
-        const QString Family = QFontInfo(Form->Chart1->font()).family();
+        const QString Family = QFontInfo(Fixture->Chart->font()).family();
         QVERIFY2(Text.contains(QStringLiteral("font-family=\"'%1', sans-serif\"").arg(Family)),
                  qPrintable(Family));
         QVERIFY(!Text.contains(QStringLiteral("font-family=\"MS Sans Serif\"")));

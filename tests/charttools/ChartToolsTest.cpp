@@ -26,10 +26,52 @@
 #include <map>
 #include <set>
 #include <utility>
+#include <vector>
 
 using namespace FormDriver;
 
 namespace {
+
+// A menu's entry, and whether it can be chosen while the chart is empty.
+using TMenuEntry = std::pair<QString, bool>;
+
+// Chart1's menu, in its order.
+std::vector<TMenuEntry> ChartMenu() {
+    return {{QStringLiteral("Reset zoom"), false},
+            {QStringLiteral("Show the ratio of moves to n log2 n"), true},
+            {QStringLiteral("Log scale for n"), true},
+            {QStringLiteral("Play"), false},
+            {QStringLiteral("Voices one after the other"), true},
+            {QStringLiteral("Voices together"), true},
+            {QStringLiteral("Sound"), true},
+            {QStringLiteral("Save sound as WAV…"), false},
+            {QStringLiteral("Show data table"), false},
+            {QStringLiteral("Copy data"), false},
+            {QStringLiteral("Save data as CSV…"), false},
+            {QStringLiteral("Save image as PNG…"), false},
+            {QStringLiteral("Save image as SVG…"), false},
+            {QStringLiteral("Present"), true},
+            {QStringLiteral("Keys and how to read this chart"), true},
+            {QStringLiteral("About sortgrowth"), true}};
+}
+
+// The lists' menu, in its order.
+std::vector<TMenuEntry> ListMenu() {
+    return {{QStringLiteral("Copy"), false},
+            {QStringLiteral("Copy all"), false},
+            {QStringLiteral("Keys and how to read this chart"), true},
+            {QStringLiteral("About sortgrowth"), true}};
+}
+
+// What a reader finds in a menu of Entries opened on its entry On: where it
+// is on, then every entry.
+QStringList ReadOpened(const QString& On, const std::vector<TMenuEntry>& Entries) {
+    QStringList Read{QStringLiteral("on ") + On};
+    for (const auto& [Entry, WhileEmpty] : Entries) {
+        Read.append(Entry);
+    }
+    return Read;
+}
 
 // Checks that Text is the header and one row per point, the values exact.
 void CheckTable(const QString& Text, QChar Separator, const TForm1& Form) {
@@ -52,19 +94,6 @@ class TChartToolsTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TForm1> Form;
-
-    void SweepTo(const QString& Count) {
-        TypeCount(*Form, Count);
-        Click(Form->Button3);
-        // The last points are drawn, and the axes fitted, at the next frame:
-        // the x axis ends at the round bound at or above the count.
-        const std::map<QString, double> FittedXMax{
-            {QStringLiteral("10"), 10.0},   {QStringLiteral("20"), 20.0},
-            {QStringLiteral("37"), 40.0},   {QStringLiteral("50"), 50.0},
-            {QStringLiteral("300"), 300.0}, {QStringLiteral("1000"), 1000.0}};
-        QVERIFY2(FittedXMax.contains(Count), qPrintable(Count));
-        QTRY_COMPARE(Form->Chart1->AxisX()->max(), FittedXMax.at(Count));
-    }
 
     QPoint At(const QPointF& Value) const {
         return ViewportPos(Form->Chart1, Value, Form->Series1);
@@ -93,7 +122,7 @@ private slots:
     }
 
     void readoutShowsTheNearestSize() {
-        SweepTo(QStringLiteral("37"));
+        QVERIFY(SweepTo(*Form, QStringLiteral("37")));
         const QPoint OnGreen = ViewportPos(Form->Chart1, Form->Series2->Point(36), Form->Series2);
         QTest::mouseMove(Form->Chart1->viewport(), OnGreen);
         QTRY_VERIFY(QToolTip::isVisible()); // after the mouse has rested
@@ -198,11 +227,10 @@ private slots:
         QVERIFY2(Plain.Grade() <= 8.0, qPrintable(QString::number(Plain.Grade())));
         if (Sizes >= 3) {
             QCOMPARE(SpokenRow(Rows[2]), QStringLiteral("n 3, n log2 n 4.75, moves 5"));
-            QCOMPARE(SweepDoneText(Rows),
-                     QStringLiteral("%1 moves, sweep 1 to %2, n log2 n %3.")
-                         .arg(Rows.back().Moves)
-                         .arg(Sizes)
-                         .arg(Rows.back().Reference, 0, 'f', 1));
+            QCOMPARE(SweepDoneText(Rows), QStringLiteral("%1 moves, sweep 1 to %2, n log2 n %3.")
+                                              .arg(Rows.back().Moves)
+                                              .arg(Sizes)
+                                              .arg(Rows.back().Reference, 0, 'f', 1));
         }
     }
 
@@ -238,7 +266,7 @@ private slots:
     // The cells a screen reader reads say a figure that rounds to a whole
     // number as that number: n log2 n at n 151 is 1092.9991.
     void cellsSpeakRoundedFiguresBare() {
-        SweepTo(QStringLiteral("300"));
+        QVERIFY(SweepTo(*Form, QStringLiteral("300")));
         QAccessibleTableInterface* Table =
             QAccessible::queryAccessibleInterface(Form->Chart1)->tableInterface();
         QCOMPARE(Table->cellAt(150, 0)->text(QAccessible::Name), QStringLiteral("151"));
@@ -249,7 +277,7 @@ private slots:
     }
 
     void copyDataPutsTheSeriesOnTheClipboard() {
-        SweepTo(QStringLiteral("37"));
+        QVERIFY(SweepTo(*Form, QStringLiteral("37")));
         const auto Enabled = ChooseFromContextMenu(Form->Chart1->viewport(), PlotCenter(),
                                                    QStringLiteral("Copy data"));
         QCOMPARE(Enabled.size(), 16U);
@@ -258,7 +286,7 @@ private slots:
 
     void csvUsesAPointWhateverTheLocale() {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        SweepTo(QStringLiteral("37"));
+        QVERIFY(SweepTo(*Form, QStringLiteral("37")));
         QTemporaryDir Scratch;
         const QString Path = Scratch.filePath(QStringLiteral("growth.csv"));
         SaveThroughMenu(QStringLiteral("Save data as CSV…"), Path);
@@ -282,7 +310,7 @@ private slots:
     void failedSaveSaysWhyAndLeavesNothing() {
         QFETCH(QString, Entry);
         QFETCH(QString, Name);
-        SweepTo(QStringLiteral("10"));
+        QVERIFY(SweepTo(*Form, QStringLiteral("10")));
         QTemporaryDir Scratch;
         const QString NotAFolder = Scratch.filePath(QStringLiteral("plain-file"));
         QFile Plain(NotAFolder);
@@ -323,7 +351,7 @@ private slots:
         QFETCH(QString, Entry);
         QFETCH(QString, Name);
         QFETCH(QString, Said);
-        SweepTo(QStringLiteral("10"));
+        QVERIFY(SweepTo(*Form, QStringLiteral("10")));
         auto* Announcer = Form->findChild<TAnnouncer*>();
         QVERIFY(Announcer != nullptr);
         QTRY_VERIFY(Announcer->Idle());
@@ -346,7 +374,7 @@ private slots:
     // The curves are vector strokes in their own colours, the reference's
     // dashed; nothing is a bitmap.
     void svgIsVector() {
-        SweepTo(QStringLiteral("50"));
+        QVERIFY(SweepTo(*Form, QStringLiteral("50")));
         QTemporaryDir Scratch;
         const QString Path = Scratch.filePath(QStringLiteral("growth.svg"));
         SaveThroughMenu(QStringLiteral("Save image as SVG…"), Path);
@@ -392,7 +420,7 @@ private slots:
     // A rectangle dragged with the left button shows while dragged and becomes
     // the view; a double-click and the menu's "Reset zoom" return to the fit.
     void dragARectangleToZoomThenReset() {
-        SweepTo(QStringLiteral("300"));
+        QVERIFY(SweepTo(*Form, QStringLiteral("300")));
         const QRectF Fitted = Shown(Form->Chart1);
         QCOMPARE(Fitted, QRectF(0, 0, 300, 2500));
         QWidget* Viewport = Form->Chart1->viewport();
@@ -451,7 +479,7 @@ private slots:
         QCOMPARE(Shown(Form->Chart1), Zoomed);
 
         QObject::disconnect(Form->Series2, &TLineSeries::PointAdded, this, nullptr);
-        SweepTo(QStringLiteral("300"));
+        QVERIFY(SweepTo(*Form, QStringLiteral("300")));
         QVERIFY(!Form->Chart1->Zoomed());
         QCOMPARE(Shown(Form->Chart1), QRectF(0, 0, 300, 2500));
     }
@@ -503,7 +531,7 @@ private slots:
     // menu at the chart's marker and at the list's current line, not at the
     // widget's corner.
     void keyboardMenuEventOpensAtTheFocus() {
-        SweepTo(QStringLiteral("20"));
+        QVERIFY(SweepTo(*Form, QStringLiteral("20")));
         const auto OpenedAt = [](QWidget* Target) {
             QPoint Opened(-1, -1);
             QTimer Watch;
@@ -540,7 +568,7 @@ private slots:
     // A name without an extension gets the format's; the next save starts in
     // the folder of the last.
     void saveAddsTheSuffixAndRemembersTheFolder() {
-        SweepTo(QStringLiteral("10"));
+        QVERIFY(SweepTo(*Form, QStringLiteral("10")));
         QTemporaryDir Scratch;
         SaveThroughMenu(QStringLiteral("Save data as CSV…"),
                         Scratch.filePath(QStringLiteral("growth")));
@@ -589,7 +617,7 @@ private slots:
     // The window may be deleted while a save dialog, opened from its menu, is
     // up: the dialog and the menu go with it, and nothing is left running.
     void deletingTheWindowDuringASaveDialog() {
-        SweepTo(QStringLiteral("10"));
+        QVERIFY(SweepTo(*Form, QStringLiteral("10")));
         bool Deleted = false;
         const auto Dialog = AnswerDialog<QFileDialog>([this, &Deleted](QFileDialog* /*Open*/) {
             Form.reset();
@@ -603,7 +631,7 @@ private slots:
     }
 
     void pngIsTheChartAtThePixelRatio() {
-        SweepTo(QStringLiteral("50"));
+        QVERIFY(SweepTo(*Form, QStringLiteral("50")));
         QTemporaryDir Scratch;
         const QString Path = Scratch.filePath(QStringLiteral("growth.png"));
         SaveThroughMenu(QStringLiteral("Save image as PNG…"), Path);
@@ -672,7 +700,7 @@ private slots:
     // Opened by key, a menu starts on its first entry that can be chosen, and
     // a screen reader finds every entry, in every opening of every menu.
     void menusOpenedByKeyAreReadEachTime() {
-        SweepTo(QStringLiteral("10"));
+        QVERIFY(SweepTo(*Form, QStringLiteral("10")));
         QVERIFY(TabToChart(*Form));
         const auto Read = [](QWidget* Control) {
             QStringList Entries;
@@ -708,26 +736,9 @@ private slots:
             QTest::keyClick(Control, Qt::Key_F10, Qt::ShiftModifier);
             return Entries;
         };
-        const QStringList Chart{QStringLiteral("on Show the ratio of moves to n log2 n"),
-                                QStringLiteral("Reset zoom"),
-                                QStringLiteral("Show the ratio of moves to n log2 n"),
-                                QStringLiteral("Log scale for n"),
-                                QStringLiteral("Play"),
-                                QStringLiteral("Voices one after the other"),
-                                QStringLiteral("Voices together"),
-                                QStringLiteral("Sound"),
-                                QStringLiteral("Save sound as WAV…"),
-                                QStringLiteral("Show data table"),
-                                QStringLiteral("Copy data"),
-                                QStringLiteral("Save data as CSV…"),
-                                QStringLiteral("Save image as PNG…"),
-                                QStringLiteral("Save image as SVG…"),
-                                QStringLiteral("Present"),
-                                QStringLiteral("Keys and how to read this chart"),
-                                QStringLiteral("About sortgrowth")};
-        const QStringList List{
-            QStringLiteral("on Copy all"), QStringLiteral("Copy"), QStringLiteral("Copy all"),
-            QStringLiteral("Keys and how to read this chart"), QStringLiteral("About sortgrowth")};
+        const QStringList Chart =
+            ReadOpened(QStringLiteral("Show the ratio of moves to n log2 n"), ChartMenu());
+        const QStringList List = ReadOpened(QStringLiteral("Copy all"), ListMenu());
         for (int Opening = 1; Opening <= 2; ++Opening) {
             QCOMPARE(Read(Form->Chart1), Chart);
             QCOMPARE(Read(Form->ListBox1), List);
@@ -738,7 +749,7 @@ private slots:
     // that the gap the curves hide shows; the series keep their points, the
     // data its columns, and the read-out and marker follow what is drawn.
     void ratioViewShowsTheGap() {
-        SweepTo(QStringLiteral("1000"));
+        QVERIFY(SweepTo(*Form, QStringLiteral("1000")));
         const std::vector<QPointF> Reference = Points(Form->Series1);
         const std::vector<QPointF> Moves = Points(Form->Series2);
         ChooseFromContextMenu(Form->Chart1->viewport(), PlotCenter(),
@@ -824,30 +835,13 @@ private slots:
 
     void menusAreDisabledWhileEmpty() {
         const auto Chart = ChooseFromContextMenu(Form->Chart1->viewport(), PlotCenter(), {});
-        const std::map<QString, bool> AllOff{
-            {QStringLiteral("Reset zoom"), false},
-            {QStringLiteral("Show the ratio of moves to n log2 n"), true},
-            {QStringLiteral("Log scale for n"), true},
-            {QStringLiteral("Play"), false},
-            {QStringLiteral("Voices one after the other"), true},
-            {QStringLiteral("Voices together"), true},
-            {QStringLiteral("Sound"), true},
-            {QStringLiteral("Save sound as WAV…"), false},
-            {QStringLiteral("Show data table"), false},
-            {QStringLiteral("Copy data"), false},
-            {QStringLiteral("Save data as CSV…"), false},
-            {QStringLiteral("Save image as PNG…"), false},
-            {QStringLiteral("Save image as SVG…"), false},
-            {QStringLiteral("Present"), true},
-            {QStringLiteral("Keys and how to read this chart"), true},
-            {QStringLiteral("About sortgrowth"), true}};
+        const std::vector<TMenuEntry> ChartEntries = ChartMenu();
+        const std::map<QString, bool> AllOff(ChartEntries.begin(), ChartEntries.end());
         QCOMPARE(Chart, AllOff);
         const auto List = ChooseFromContextMenu(Form->ListBox1->viewport(), {20, 20}, {});
-        QCOMPARE(List,
-                 (std::map<QString, bool>{{QStringLiteral("Copy"), false},
-                                          {QStringLiteral("Copy all"), false},
-                                          {QStringLiteral("Keys and how to read this chart"), true},
-                                          {QStringLiteral("About sortgrowth"), true}}));
+        const std::vector<TMenuEntry> ListEntries = ListMenu();
+        const std::map<QString, bool> ListOff(ListEntries.begin(), ListEntries.end());
+        QCOMPARE(List, ListOff);
     }
 
     // Every number a person reads is in the user's number format (LC_ALL,
@@ -863,7 +857,7 @@ private slots:
         const auto Local = [&Point](const char* Text) {
             return QString::fromUtf8(Text).replace(QLatin1Char('.'), Point);
         };
-        SweepTo(QStringLiteral("1000"));
+        QVERIFY(SweepTo(*Form, QStringLiteral("1000")));
         QVERIFY2(ReadoutText(Form->Chart1Growth->Data()->Row(2)).contains(Local("ratio: 1.0515")),
                  qPrintable(ReadoutText(Form->Chart1Growth->Data()->Row(2))));
         QVERIFY(ReadoutText(Form->Chart1Growth->Data()->Row(2)).contains(Local("n·log2 n: 4.75")));
@@ -885,7 +879,7 @@ private slots:
     // on at the marker's cell, it is not offered again (however late the
     // reader asks), until the focus next comes by Tab.
     void summaryRestsWhenTheFocusComesBack() {
-        SweepTo(QStringLiteral("20"));
+        QVERIFY(SweepTo(*Form, QStringLiteral("20")));
         QAccessibleInterface* Chart = QAccessible::queryAccessibleInterface(Form->Chart1);
         QVERIFY(TabToChart(*Form));
         QTest::keyClick(Form->Chart1, Qt::Key_End);
@@ -908,7 +902,7 @@ private slots:
     // of the figures as spoken, the column headers first among its children,
     // whose current cell follows the marker.
     void chartReadsAsATable() {
-        SweepTo(QStringLiteral("20"));
+        QVERIFY(SweepTo(*Form, QStringLiteral("20")));
         QAccessibleInterface* Chart = QAccessible::queryAccessibleInterface(Form->Chart1);
         QVERIFY(Chart != nullptr);
         QCOMPARE(Chart->role(), QAccessible::Table);

@@ -4,8 +4,9 @@
 // and columns against the chart's data, in the user's number format; its
 // current row and the chart's marker following each other; Ctrl+C; a new
 // sweep; and the window's life beside the main window's.
+#include "ChartDriver.h"
 #include "DataTableWindow.h"
-#include "FormDriver.h"
+#include "GrowthChartFixture.h"
 #include "GrowthTexts.h"
 #include "Readability.h"
 
@@ -18,24 +19,24 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace FormDriver;
+using namespace ChartDriver;
 
 class TDataTableTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> Form;
+    std::unique_ptr<TGrowthChartFixture> Fixture;
 
     QPoint PlotCenter() const {
-        return Form->Chart1->mapFromScene(
-            Form->Chart1->chart()->mapToScene(Form->Chart1->chart()->plotArea().center()));
+        return Fixture->Chart->mapFromScene(
+            Fixture->Chart->chart()->mapToScene(Fixture->Chart->chart()->plotArea().center()));
     }
 
     // Chooses "Show data table" from the chart's menu; the table's window,
     // once it is the active window, else null.
     TDataTableWindow* OpenTable() {
-        const auto Enabled = ChooseFromContextMenu(Form->Chart1->viewport(), PlotCenter(),
+        const auto Enabled = ChooseFromContextMenu(Fixture->Chart->viewport(), PlotCenter(),
                                                    QStringLiteral("Show data table"));
-        auto* Table = Form->findChild<TDataTableWindow*>();
+        auto* Table = Fixture->Window.findChild<TDataTableWindow*>();
         if (!Enabled.contains(QStringLiteral("Show data table")) || Table == nullptr ||
             !QTest::qWaitForWindowActive(Table)) {
             return nullptr;
@@ -45,12 +46,12 @@ class TDataTableTest : public QObject {
 
     // Back to the chart, focused, as a person clicks the main window.
     bool BackToChart() {
-        Form->activateWindow();
-        if (!QTest::qWaitForWindowActive(Form.get())) {
+        Fixture->Window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&Fixture->Window)) {
             return false;
         }
-        Form->Chart1->setFocus();
-        return QTest::qWaitFor([this] { return QApplication::focusWidget() == Form->Chart1; });
+        Fixture->Chart->setFocus();
+        return QTest::qWaitFor([this] { return QApplication::focusWidget() == Fixture->Chart; });
     }
 
     // Back to the table, focused.
@@ -67,14 +68,14 @@ class TDataTableTest : public QObject {
         return Table->Table()->model()->index(Row, Column).data().toString();
     }
 
-    std::optional<int> MarkerRow() const { return Form->Chart1Growth->Readout()->Marker(); }
+    std::optional<int> MarkerRow() const { return Fixture->Growth->Readout()->Marker(); }
 
     // The cells of row Row as a person should read them, from the chart's
     // points, in the number format whose decimal point is Point.
     QStringList ExpectedCells(int Row, const QString& Point) const {
-        const double N = Form->Series1->Point(Row).x();
-        const double Reference = Form->Series1->Point(Row).y();
-        const double Moves = Form->Series2->Point(Row).y();
+        const double N = Fixture->Reference->Point(Row).x();
+        const double Reference = Fixture->Reference->Point(Row).y();
+        const double Moves = Fixture->Moves->Point(Row).y();
         const auto Local = [&Point](QString Text) { return Text.replace(QLatin1Char('.'), Point); };
         return {QString::number(std::llround(N)), Local(QString::number(Reference, 'f', 2)),
                 QString::number(std::llround(Moves)),
@@ -85,7 +86,7 @@ class TDataTableTest : public QObject {
     // Checks every row and cell of Table against the chart's points.
     void CheckRows(const TDataTableWindow* Table, const QString& Point) const {
         const QAbstractItemModel* Shown = Table->Table()->model();
-        QCOMPARE(Shown->rowCount(), Form->Series1->Count());
+        QCOMPARE(Shown->rowCount(), Fixture->Reference->Count());
         QCOMPARE(Shown->columnCount(), 5);
         for (int Row = 0; Row < Shown->rowCount(); ++Row) {
             QStringList Cells;
@@ -97,24 +98,28 @@ class TDataTableTest : public QObject {
     }
 
 private slots:
-    void init() {
-        Form = OpenForm();
-        QVERIFY(Form);
-        Form->resize(960, 700);
+    // A screen reader finds the chart and the announcer as in the window.
+    void initTestCase() {
+        InstallChartAccessibility();
+        TAnnouncer::InstallAccessibility();
     }
-    void cleanup() { Form.reset(); }
+    void init() {
+        Fixture = std::make_unique<TGrowthChartFixture>();
+        QVERIFY(Fixture->Shown());
+    }
+    void cleanup() { Fixture.reset(); }
 
     // Disabled without data; after a sweep, a window of its own over the
     // chart's rows in five columns, the summary above them, and read by a
     // screen reader as a table of its own, the chart's staying as it was.
     void theMenuOpensTheTable() {
-        const auto Empty = ChooseFromContextMenu(Form->Chart1->viewport(), PlotCenter(), {});
+        const auto Empty = ChooseFromContextMenu(Fixture->Chart->viewport(), PlotCenter(), {});
         QCOMPARE(Empty.at(QStringLiteral("Show data table")), false);
-        QVERIFY(SweepTo(*Form, QStringLiteral("20")));
+        QVERIFY(Fixture->SweptTo(20));
         TDataTableWindow* Table = OpenTable();
         QVERIFY(Table);
         QVERIFY(Table->isWindow());
-        QCOMPARE(Table->parentWidget(), Form.get());
+        QCOMPARE(Table->parentWidget(), &Fixture->Window);
         QCOMPARE(Table->windowTitle(), QStringLiteral("Data table"));
         QTRY_COMPARE(QApplication::focusWidget(), Table->Table());
         CheckRows(Table, QStringLiteral("."));
@@ -131,7 +136,7 @@ private slots:
         QCOMPARE(Headers, (QStringList{QStringLiteral("n"), QStringLiteral("n log2 n"),
                                        QStringLiteral("moves"), QStringLiteral("difference"),
                                        QStringLiteral("ratio")}));
-        const QString Summary = GrowthSummary(Form->Chart1Growth->Data()->AllRows());
+        const QString Summary = GrowthSummary(Fixture->Growth->Data()->AllRows());
         QTRY_COMPARE(Table->Summary()->text(), Summary);
         QVERIFY(Table->Summary()->isVisible());
         QVERIFY(Table->Summary()->wordWrap());
@@ -149,18 +154,18 @@ private slots:
                  QStringLiteral("1.0515"));
         QCOMPARE(Read->tableInterface()->columnDescription(3), QStringLiteral("difference"));
         // The chart's own table keeps its three columns.
-        QAccessibleInterface* Chart = QAccessible::queryAccessibleInterface(Form->Chart1);
+        QAccessibleInterface* Chart = QAccessible::queryAccessibleInterface(Fixture->Chart);
         QCOMPARE(Chart->tableInterface()->columnCount(), 3);
         QCOMPARE(Chart->tableInterface()->rowCount(), 20);
         // The growth model keeps its own three columns.
-        QCOMPARE(Form->Chart1Growth->Data()->columnCount(), 3);
+        QCOMPARE(Fixture->Growth->Data()->columnCount(), 3);
     }
 
     // What the table gives a screen reader is in words, in short sentences:
     // the menu's entry, the window's and its controls' names and
     // descriptions, the table's headers, a row.
     void readersGetWordsOnly() {
-        QVERIFY(SweepTo(*Form, QStringLiteral("20")));
+        QVERIFY(Fixture->SweptTo(20));
         TDataTableWindow* Table = OpenTable();
         QVERIFY(Table);
         QStringList Texts{QStringLiteral("Show data table")};
@@ -190,16 +195,16 @@ private slots:
     // key) does, at the marker's row, which is current and focused for a
     // screen reader, read as its figures; without data it opens nothing.
     void ctrlTOpensTheTableAtTheMarker() {
-        QVERIFY(TabToChart(*Form));
-        QTest::keyClick(Form->Chart1, Qt::Key_T, Qt::ControlModifier);
-        QVERIFY(Form->findChild<TDataTableWindow*>() == nullptr);
-        QVERIFY(SweepTo(*Form, QStringLiteral("300")));
+        QVERIFY(Fixture->Shown());
+        QTest::keyClick(Fixture->Chart, Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(Fixture->Window.findChild<TDataTableWindow*>() == nullptr);
+        QVERIFY(Fixture->SweptTo(300));
         QVERIFY(BackToChart());
-        QTest::keyClick(Form->Chart1, Qt::Key_End);
-        QTest::keyClick(Form->Chart1, Qt::Key_Left);
+        QTest::keyClick(Fixture->Chart, Qt::Key_End);
+        QTest::keyClick(Fixture->Chart, Qt::Key_Left);
         QCOMPARE(MarkerRow(), 298);
-        QTest::keyClick(Form->Chart1, Qt::Key_T, Qt::ControlModifier);
-        auto* Table = Form->findChild<TDataTableWindow*>();
+        QTest::keyClick(Fixture->Chart, Qt::Key_T, Qt::ControlModifier);
+        auto* Table = Fixture->Window.findChild<TDataTableWindow*>();
         QVERIFY(Table != nullptr);
         QVERIFY(QTest::qWaitForWindowActive(Table));
         QTRY_COMPARE(QApplication::focusWidget(), Table->Table());
@@ -212,7 +217,7 @@ private slots:
         QVERIFY(Cell->state().selected);
         QCOMPARE(Cell->text(QAccessible::Name), QStringLiteral("299"));
         QStringList Entries;
-        ChooseFromContextMenu(Form->Chart1->viewport(), PlotCenter(), QString(),
+        ChooseFromContextMenu(Fixture->Chart->viewport(), PlotCenter(), QString(),
                               [&Entries](QMenu* Open) {
                                   for (QAction* Entry : Open->actions()) {
                                       if (Entry->text() == QStringLiteral("Show data table")) {
@@ -226,7 +231,7 @@ private slots:
     // The window is made once: Escape closes it, and the menu brings the
     // same window back, active, as it does one behind the main window.
     void escapeClosesAndTheMenuBringsItBack() {
-        QVERIFY(SweepTo(*Form, QStringLiteral("20")));
+        QVERIFY(Fixture->SweptTo(20));
         const QPointer<TDataTableWindow> Table = OpenTable();
         QVERIFY(Table);
         QTest::keyClick(Table->Table(), Qt::Key_Escape);
@@ -237,22 +242,22 @@ private slots:
         QVERIFY(BackToChart()); // the table stays open behind
         QVERIFY(Table->isVisible());
         QCOMPARE(OpenTable(), Table.data());
-        QCOMPARE(Form->findChildren<TDataTableWindow*>().size(), 1);
+        QCOMPARE(Fixture->Window.findChildren<TDataTableWindow*>().size(), 1);
     }
 
     // With the table shown and closed, the chart's keys are the chart's
     // again: Space plays, from the marker the table left.
     void theChartPlaysAfterTheTable() {
-        QVERIFY(SweepTo(*Form, QStringLiteral("20")));
+        QVERIFY(Fixture->SweptTo(20));
         const QPointer<TDataTableWindow> Table = OpenTable();
         QVERIFY(Table);
         QTest::keyClick(Table->Table(), Qt::Key_End, Qt::ControlModifier);
         QTest::keyClick(Table->Table(), Qt::Key_Escape);
         QTRY_VERIFY(!Table->isVisible());
         QVERIFY(BackToChart());
-        QTest::keyClick(Form->Chart1, Qt::Key_Home);
-        QTest::keyClick(Form->Chart1, Qt::Key_Space);
-        QTRY_COMPARE(Form->Chart1Growth->Player()->State(), TChartPlayer::TState::Playing);
+        QTest::keyClick(Fixture->Chart, Qt::Key_Home);
+        QTest::keyClick(Fixture->Chart, Qt::Key_Space);
+        QTRY_COMPARE(Fixture->Growth->Player()->State(), TChartPlayer::TState::Playing);
     }
 
     // The values in the user's number format (SORTGROWTH_EXPECT_DECIMAL says
@@ -261,7 +266,7 @@ private slots:
     void valuesFollowTheNumberLocale() {
         const QString Point =
             qEnvironmentVariable("SORTGROWTH_EXPECT_DECIMAL", QStringLiteral("."));
-        QVERIFY(SweepTo(*Form, QStringLiteral("1000")));
+        QVERIFY(Fixture->SweptTo(1000));
         TDataTableWindow* Table = OpenTable();
         QVERIFY(Table);
         CheckRows(Table, Point);
@@ -285,34 +290,34 @@ private slots:
     // A move of the chart's marker takes the table's current row there, in
     // view; the marker's keys on the chart, and a replay, alike.
     void theRowFollowsTheMarker() {
-        QVERIFY(SweepTo(*Form, QStringLiteral("300")));
+        QVERIFY(Fixture->SweptTo(300));
         TDataTableWindow* Table = OpenTable();
         QVERIFY(Table);
         QTableView* View = Table->Table();
         QVERIFY(BackToChart());
-        QTest::keyClick(Form->Chart1, Qt::Key_Home);
+        QTest::keyClick(Fixture->Chart, Qt::Key_Home);
         QCOMPARE(MarkerRow(), 0);
         QCOMPARE(View->currentIndex().row(), 0);
-        QTest::keyClick(Form->Chart1, Qt::Key_Right);
-        QTest::keyClick(Form->Chart1, Qt::Key_Right);
+        QTest::keyClick(Fixture->Chart, Qt::Key_Right);
+        QTest::keyClick(Fixture->Chart, Qt::Key_Right);
         QCOMPARE(MarkerRow(), 2);
         QCOMPARE(View->currentIndex().row(), 2);
         QCOMPARE(View->selectionModel()->selectedRows().size(), 1);
         QCOMPARE(View->selectionModel()->selectedRows().first().row(), 2);
-        QTest::keyClick(Form->Chart1, Qt::Key_End);
+        QTest::keyClick(Fixture->Chart, Qt::Key_End);
         QCOMPARE(View->currentIndex().row(), 299);
         QVERIFY(View->viewport()->rect().contains(View->visualRect(View->currentIndex()).center()));
         QCOMPARE(MarkerRow(), 299); // the table moved the marker no further
-        QTest::keyClick(Form->Chart1, Qt::Key_Left);
+        QTest::keyClick(Fixture->Chart, Qt::Key_Left);
         QCOMPARE(View->currentIndex().row(), 298);
         QCOMPARE(Cell(Table, View->currentIndex().row(), 0), QStringLiteral("299"));
         // A replay's marker, at its playhead, takes the row along as it goes.
-        QTest::keyClick(Form->Chart1, Qt::Key_Space);
-        QTRY_VERIFY(Form->Chart1Growth->Player()->State() == TChartPlayer::TState::Playing &&
+        QTest::keyClick(Fixture->Chart, Qt::Key_Space);
+        QTRY_VERIFY(Fixture->Growth->Player()->State() == TChartPlayer::TState::Playing &&
                     MarkerRow() && *MarkerRow() < 290 &&
                     View->currentIndex().row() == *MarkerRow());
-        QTest::keyClick(Form->Chart1, Qt::Key_Escape);
-        QTRY_VERIFY(Form->Chart1Growth->Player()->State() == TChartPlayer::TState::Stopped);
+        QTest::keyClick(Fixture->Chart, Qt::Key_Escape);
+        QTRY_VERIFY(Fixture->Growth->Player()->State() == TChartPlayer::TState::Stopped);
     }
 
     // Escape stops a replay where its marker is, and the table's current
@@ -324,20 +329,20 @@ private slots:
     }
     void escapeLeavesTheRowAtTheMarker() {
         QFETCH(TVoiceOrder, Order);
-        QVERIFY(SweepTo(*Form, QStringLiteral("300")));
-        Form->Chart1Growth->Player()->SetVoiceOrder(Order);
+        QVERIFY(Fixture->SweptTo(300));
+        Fixture->Growth->Player()->SetVoiceOrder(Order);
         TDataTableWindow* Table = OpenTable();
         QVERIFY(Table);
         const QTableView* View = Table->Table();
         QVERIFY(BackToChart());
-        QTest::keyClick(Form->Chart1, Qt::Key_End);
+        QTest::keyClick(Fixture->Chart, Qt::Key_End);
         QCOMPARE(View->currentIndex().row(), 299);
         // From the last n a replay starts again at the first.
-        QTest::keyClick(Form->Chart1, Qt::Key_Space);
-        QTRY_VERIFY(Form->Chart1Growth->Player()->State() == TChartPlayer::TState::Playing &&
+        QTest::keyClick(Fixture->Chart, Qt::Key_Space);
+        QTRY_VERIFY(Fixture->Growth->Player()->State() == TChartPlayer::TState::Playing &&
                     MarkerRow() && *MarkerRow() > 20 && *MarkerRow() < 290);
-        QTest::keyClick(Form->Chart1, Qt::Key_Escape);
-        QCOMPARE(Form->Chart1Growth->Player()->State(), TChartPlayer::TState::Stopped);
+        QTest::keyClick(Fixture->Chart, Qt::Key_Escape);
+        QCOMPARE(Fixture->Growth->Player()->State(), TChartPlayer::TState::Stopped);
         QVERIFY(MarkerRow());
         QCOMPARE(View->currentIndex().row(), *MarkerRow());
         QCOMPARE(View->selectionModel()->selectedRows().size(), 1);
@@ -362,16 +367,16 @@ private slots:
         QFETCH(int, Key);
         QFETCH(int, Modifiers);
         QFETCH(int, To);
-        QVERIFY(SweepTo(*Form, QStringLiteral("300")));
+        QVERIFY(Fixture->SweptTo(300));
         TDataTableWindow* Table = OpenTable();
         QVERIFY(Table);
         QTableView* View = Table->Table();
         // The row From, by the marker's keys on the chart, from the nearer end.
         QVERIFY(BackToChart());
-        const int Last = Form->Series1->Count() - 1;
-        QTest::keyClick(Form->Chart1, From <= Last / 2 ? Qt::Key_Home : Qt::Key_End);
+        const int Last = Fixture->Reference->Count() - 1;
+        QTest::keyClick(Fixture->Chart, From <= Last / 2 ? Qt::Key_Home : Qt::Key_End);
         for (int K = 0; K < std::min(From, Last - From); ++K) {
-            QTest::keyClick(Form->Chart1, From <= Last / 2 ? Qt::Key_Right : Qt::Key_Left);
+            QTest::keyClick(Fixture->Chart, From <= Last / 2 ? Qt::Key_Right : Qt::Key_Left);
         }
         QCOMPARE(View->currentIndex().row(), From);
         QVERIFY(BackToTable(Table));
@@ -379,8 +384,8 @@ private slots:
                         static_cast<Qt::KeyboardModifiers>(Modifiers));
         QCOMPARE(View->currentIndex().row(), To);
         QCOMPARE(MarkerRow(), To);
-        QCOMPARE(Form->Chart1->MarkedSeries(), Form->Series2);
-        QCOMPARE(Form->Chart1->MarkedPoint(), To);
+        QCOMPARE(Fixture->Chart->MarkedSeries(), Fixture->Moves);
+        QCOMPARE(Fixture->Chart->MarkedPoint(), To);
         QCOMPARE(QApplication::focusWidget(), View); // the focus stays in the table
         // A page moves the marker a page of rows.
         if (Key == Qt::Key_Down && Modifiers == Qt::NoModifier) {
@@ -396,7 +401,7 @@ private slots:
 
     // Ctrl+C copies the selected rows, and those alone, as the CSV holds them.
     void ctrlCCopiesTheSelectedRows() {
-        QVERIFY(SweepTo(*Form, QStringLiteral("50")));
+        QVERIFY(Fixture->SweptTo(50));
         TDataTableWindow* Table = OpenTable();
         QVERIFY(Table);
         QTableView* View = Table->Table();
@@ -414,9 +419,9 @@ private slots:
         QTest::keyClick(View, Qt::Key_C, Qt::ControlModifier);
         QString Expected = QStringLiteral("n,n_log2_n,moves\n");
         for (const int Row : {3, 4, 5, 9}) {
-            Expected += ExactText(Form->Series1->Point(Row).x()) + QLatin1Char(',') +
-                        ExactText(Form->Series1->Point(Row).y()) + QLatin1Char(',') +
-                        ExactText(Form->Series2->Point(Row).y()) + QLatin1Char('\n');
+            Expected += ExactText(Fixture->Reference->Point(Row).x()) + QLatin1Char(',') +
+                        ExactText(Fixture->Reference->Point(Row).y()) + QLatin1Char(',') +
+                        ExactText(Fixture->Moves->Point(Row).y()) + QLatin1Char('\n');
         }
         QCOMPARE(QGuiApplication::clipboard()->text(), Expected);
         QVERIFY(Expected.contains(QStringLiteral("\n10,33.219280948873624,34\n")));
@@ -427,7 +432,7 @@ private slots:
     // A new sweep empties the table and fills it again, row by row, its
     // summary with it; the proxy's announcements stay consistent throughout.
     void aNewSweepEmptiesAndRefillsTheTable() {
-        QVERIFY(SweepTo(*Form, QStringLiteral("20")));
+        QVERIFY(Fixture->SweptTo(20));
         TDataTableWindow* Table = OpenTable();
         QVERIFY(Table);
         const QAbstractItemModelTester Tester(
@@ -437,13 +442,12 @@ private slots:
         const QSignalSpy Removed(Table->Table()->model(), &QAbstractItemModel::rowsRemoved);
         const QSignalSpy Inserted(Table->Table()->model(), &QAbstractItemModel::rowsInserted);
         QVERIFY(BackToChart());
-        QVERIFY(SweepTo(*Form, QStringLiteral("10")));
+        QVERIFY(Fixture->SweptTo(10));
         QVERIFY(!Removed.isEmpty());
         QCOMPARE(Inserted.size(), 10); // one by one, as the sweep added them
         CheckRows(Table, QStringLiteral("."));
         QCOMPARE(Table->Table()->model()->rowCount(), 10);
-        QTRY_COMPARE(Table->Summary()->text(),
-                     GrowthSummary(Form->Chart1Growth->Data()->AllRows()));
+        QTRY_COMPARE(Table->Summary()->text(), GrowthSummary(Fixture->Growth->Data()->AllRows()));
         QVERIFY(Table->Summary()->text().contains(QStringLiteral(" 10")));
         QCOMPARE(
             QAccessible::queryAccessibleInterface(Table->Table())->text(QAccessible::Description),
@@ -453,13 +457,13 @@ private slots:
 
     // Closing the main window closes the table; it goes with the window.
     void closingTheMainWindowClosesTheTable() {
-        QVERIFY(SweepTo(*Form, QStringLiteral("20")));
+        QVERIFY(Fixture->SweptTo(20));
         const QPointer<TDataTableWindow> Table = OpenTable();
         QVERIFY(Table);
         QVERIFY(Table->isVisible());
-        Form->close();
+        Fixture->Window.close();
         QTRY_VERIFY(!Table->isVisible());
-        Form.reset();
+        Fixture.reset();
         QVERIFY(Table.isNull());
     }
 };

@@ -74,18 +74,6 @@ struct TJumpChart : TGrowthChartFixture {
             [this, Last] { return Chart->hasFocus() && Chart->AxisX()->max() >= Last; });
     }
 
-    // Chooses Entry from the chart's menu, and comes back to the chart.
-    bool Choose(const QString& Entry) {
-        ChartDriver::ChooseFromContextMenu(Chart->viewport(), Chart->viewport()->rect().center(),
-                                           Entry);
-        Window.activateWindow();
-        if (!QTest::qWaitForWindowActive(&Window)) {
-            return false;
-        }
-        Chart->setFocus();
-        return QTest::qWaitFor([this] { return Chart->hasFocus(); });
-    }
-
     // Shows the chart as View has it. A zoom leaves the x axis' range where
     // the person put it, as set here: n 200 to 1000, or on the log scale
     // log2 n 8 to 10 (n 256 to 1024).

@@ -1,91 +1,56 @@
 // SPDX-FileCopyrightText: 2026 sortgrowth developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The growth chart's log scale for n, in the window, driven as a person
-// drives it: the menu's entry, the axis' labels, zoom and pan, the marker,
-// the read-out, the pictures and the screen reader's table.
+// The growth chart's log scale for n, on the window's chart without the
+// window, driven as a person drives it: the menu's entry, the axis' labels,
+// zoom and pan, the marker, the read-out, the pictures and the screen
+// reader's table.
+#include "ChartDriver.h"
 #include "ChartExport.h"
-#include "FormDriver.h"
-#include "NumberLocale.h"
+#include "GrowthChartFixture.h"
+#include "LogAxisDriver.h"
 
 #include <QAccessible>
 #include <QClipboard>
-#include <QGraphicsLayout>
 #include <QWheelEvent>
 
 #include <cmath>
 
-using namespace FormDriver;
+using namespace ChartDriver;
+using LogAxisDriver::Label;
 
 namespace {
 
-const QString LogEntry = QStringLiteral("Log scale for n");
 const QString RatioEntry = QStringLiteral("Show the ratio of moves to n log2 n");
 
-// The label a person reads at the count N.
-QString Label(double N) {
-    return NumberLocale().toString(static_cast<qlonglong>(N));
-}
-
-// What a person does to the window's or the chart's size.
-enum class TSizeStep {
-    LogScale,    // chooses the log scale's entry from the chart's menu
-    Present,     // F11 on the chart: into the presentation or back
-    Larger,      // Ctrl++
-    NormalSize,  // Ctrl+0
-    ResizeWindow // the window made smaller, as by dragging its corner
-};
-
 } // namespace
-
-Q_DECLARE_METATYPE(QList<TSizeStep>)
 
 class TLogScaleTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> Form;
+    std::unique_ptr<TGrowthChartFixture> Fixture;
     QStringList Told; // what the window told a screen reader
 
-    const TGrowthChart& Growth() const { return *Form->Chart1Growth; }
+    const TGrowthChart& Growth() const { return *Fixture->Growth; }
 
     QPoint PlotCenter() const {
-        return Form->Chart1->mapFromScene(
-            Form->Chart1->chart()->mapToScene(Form->Chart1->chart()->plotArea().center()));
+        return Fixture->Chart->mapFromScene(
+            Fixture->Chart->chart()->mapToScene(Fixture->Chart->chart()->plotArea().center()));
     }
 
     QPoint At(const QPointF& Drawn) const {
-        return ViewportPos(Form->Chart1, Drawn, Form->Series2);
+        return ViewportPos(Fixture->Chart, Drawn, Fixture->Moves);
     }
 
-    // Chooses the log scale's entry from the chart's menu; says whether it
-    // showed a check before.
-    bool ChooseLogScale() {
-        bool WasChecked = false;
-        ChooseFromContextMenu(Form->Chart1->viewport(), PlotCenter(), LogEntry,
-                              [&WasChecked](QMenu* Menu) {
-                                  for (QAction* Entry : Menu->actions()) {
-                                      if (Entry->text() == LogEntry) {
-                                          QVERIFY(Entry->isCheckable());
-                                          WasChecked = Entry->isChecked();
-                                      }
-                                  }
-                              });
-        WaitForLayout();
-        return WasChecked;
-    }
-
-    // What a person sees next is the chart laid out for its new labels.
-    void WaitForLayout() const {
-        QVERIFY(QTest::qWaitFor([this] { return Form->Chart1->chart()->layout()->isActivated(); }));
-    }
+    bool ChooseLogScale() const { return LogAxisDriver::ChooseLogScale(Fixture->Chart); }
 
     // The x axis' labels as shown, and the x each stands at.
-    QStringList Labels() const { return Form->Chart1->Log2AxisX()->categoriesLabels(); }
-    double LabelX(const QString& Text) const { return Form->Chart1->Log2AxisX()->endValue(Text); }
+    QStringList Labels() const { return LogAxisDriver::Labels(Fixture->Chart); }
+    double LabelX(const QString& Text) const { return Fixture->Chart->Log2AxisX()->endValue(Text); }
 
     // Every label shown is a count in view, at its log2, in the user's format.
     void CheckLabelsInView() const {
-        const QValueAxis* X = Form->Chart1->AxisX();
-        QVERIFY(Form->Chart1->Log2AxisX()->isVisible());
+        const QValueAxis* X = Fixture->Chart->AxisX();
+        QVERIFY(Fixture->Chart->Log2AxisX()->isVisible());
         QVERIFY(!X->isVisible());
         QVERIFY2(Labels().size() >= 2, qPrintable(Labels().join(u' ')));
         for (const QString& Text : Labels()) {
@@ -108,98 +73,26 @@ class TLogScaleTest : public QObject {
     // active; the offscreen platform may leave none active once a menu
     // closes, where a person would click the window.
     bool FocusChart() {
-        Form->activateWindow();
-        if (!QTest::qWaitForWindowActive(Form.get())) {
+        Fixture->Window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&Fixture->Window)) {
             return false;
         }
-        Form->Chart1->setFocus();
-        return QTest::qWaitFor([this] { return Form->Chart1->hasFocus(); });
+        Fixture->Chart->setFocus();
+        return QTest::qWaitFor([this] { return Fixture->Chart->hasFocus(); });
     }
 
 private slots:
+    // A screen reader finds the chart as in the window.
+    void initTestCase() { InstallChartAccessibility(); }
     void init() {
-        Form = OpenForm();
-        QVERIFY(Form != nullptr);
+        Fixture = std::make_unique<TGrowthChartFixture>();
+        QVERIFY(Fixture->Shown());
         Told.clear();
-        connect(Form->findChild<TAnnouncer*>(), &TAnnouncer::Announced, this,
+        connect(Fixture->Announcer, &TAnnouncer::Announced, this,
                 [this](const QString& Text) { Told.append(Text); });
     }
 
-    void cleanup() { Form.reset(); }
-
-    // Whatever changes the chart's size or its texts' (the presentation and
-    // back, Ctrl++ and Ctrl+0, a smaller window), the log axis' last label,
-    // 1024 after a sweep to 1000, stands whole inside the chart, in the
-    // axis' font as the window or the presentation gives it.
-    void lastLabelFitsEverySize_data() {
-        QTest::addColumn<QList<TSizeStep>>("Steps");
-        using enum TSizeStep;
-        QTest::newRow("log scale") << QList{LogScale};
-        QTest::newRow("log scale, F11, F11") << QList{LogScale, Present, Present};
-        QTest::newRow("F11, log scale, F11") << QList{Present, LogScale, Present};
-        QTest::newRow("log scale, Ctrl++, Ctrl+0") << QList{LogScale, Larger, NormalSize};
-        QTest::newRow("Ctrl++, log scale, Ctrl+0") << QList{Larger, LogScale, NormalSize};
-        QTest::newRow("log scale, Ctrl++, F11, F11") << QList{LogScale, Larger, Present, Present};
-        QTest::newRow("log scale, window resized") << QList{LogScale, ResizeWindow};
-        QTest::newRow("log scale, F11, resized") << QList{LogScale, Present, ResizeWindow};
-    }
-    void lastLabelFitsEverySize() {
-        QFETCH(QList<TSizeStep>, Steps);
-        QVERIFY(SweepTo(*Form, QStringLiteral("1000")));
-        const QString Last = Label(1024);
-        for (const TSizeStep Step : Steps) {
-            const QFont Before = Form->Chart1->font();
-            const bool WasPresenting = Form->Presentation->Presenting();
-            switch (Step) {
-            case TSizeStep::LogScale:
-                ChooseLogScale();
-                QVERIFY(Growth().Actions()->LogN());
-                break;
-            case TSizeStep::Present:
-                QVERIFY(FocusChart());
-                QTest::keyClick(Form->Chart1, Qt::Key_F11);
-                QCOMPARE(Form->Presentation->Presenting(), !WasPresenting);
-                QTRY_VERIFY(Form->Chart1->font() != Before);
-                QTRY_COMPARE(Form->isFullScreen(), !WasPresenting);
-                break;
-            case TSizeStep::Larger:
-            case TSizeStep::NormalSize:
-                QVERIFY(FocusChart());
-                QTest::keyClick(Form->Chart1, Step == TSizeStep::Larger ? Qt::Key_Plus : Qt::Key_0,
-                                Qt::ControlModifier);
-                QTRY_VERIFY(Form->Chart1->font() != Before);
-                break;
-            case TSizeStep::ResizeWindow: {
-                const QSize Smaller = Form->size() - QSize(160, 120);
-                if (WasPresenting) {
-                    // The window full screen keeps the screen's size; the
-                    // chart over it follows the window's.
-                    Form->Chart1->resize(Smaller);
-                    QApplication::sendPostedEvents();
-                } else {
-                    Form->resize(Smaller);
-                    QTRY_COMPARE(Form->size(), Smaller);
-                }
-                break;
-            }
-            }
-            WaitForLayout();
-            if (!Growth().Actions()->LogN()) {
-                continue; // the linear axis ends at 1000, and Qt keeps its room
-            }
-            const auto Box = ShownTextBox(Form->Chart1, Last);
-            QVERIFY2(Box, qPrintable(Labels().join(u' ')));
-            const QRectF Chart = Form->Chart1->viewport()->rect();
-            QVERIFY2(Chart.contains(*Box),
-                     qPrintable(QStringLiteral("%1 at %2..%3, the chart %4 wide")
-                                    .arg(Last)
-                                    .arg(Box->left())
-                                    .arg(Box->right())
-                                    .arg(Chart.width())));
-            // At the axis' font, as before: as large as the window's text.
-            QCOMPARE(Form->Chart1->Log2AxisX()->labelsFont(), Form->Chart1->font());
-        }
-    }
+    void cleanup() { Fixture.reset(); }
 
     // In the plain and the ratio view: the sizes drawn at log2 n, an octave
     // as wide as the next, the axis labelled at the powers of two up to the
@@ -212,12 +105,12 @@ private slots:
     }
     void logScaleSpreadsTheOctaves() {
         QFETCH(bool, Ratio);
-        QVERIFY(SweepTo(*Form, QStringLiteral("1000")));
+        QVERIFY(Fixture->SweptTo(1000));
         if (Ratio) {
-            ChooseFromContextMenu(Form->Chart1->viewport(), PlotCenter(), RatioEntry);
+            ChooseFromContextMenu(Fixture->Chart->viewport(), PlotCenter(), RatioEntry);
             QVERIFY(Growth().Actions()->RatioView());
         }
-        const QList<QPointF> LinearMoves = Form->Series2->View()->points();
+        const QList<QPointF> LinearMoves = Fixture->Moves->View()->points();
         Growth().Actions()->CopyData();
         const QString Data = QGuiApplication::clipboard()->text();
 
@@ -225,8 +118,8 @@ private slots:
         QVERIFY(Growth().Actions()->LogN());
         QTRY_VERIFY(
             Told.contains(QStringLiteral("Log scale for n, the powers of two evenly spaced")));
-        QCOMPARE(Shown(Form->Chart1).left(), 0.0);
-        QCOMPARE(Shown(Form->Chart1).right(), 10.0);
+        QCOMPARE(Shown(Fixture->Chart).left(), 0.0);
+        QCOMPARE(Shown(Fixture->Chart).right(), 10.0);
         QStringList Powers;
         for (int K = 0; K <= 10; ++K) {
             Powers.append(Label(1 << K));
@@ -234,10 +127,10 @@ private slots:
         QCOMPARE(Labels(), Powers);
         CheckLabelsInView();
         // The ratio view goes on as it was, about 1.
-        QCOMPARE(Form->Chart1->AxisY()->min(), Ratio ? 1.0 : 0.0);
+        QCOMPARE(Fixture->Chart->AxisY()->min(), Ratio ? 1.0 : 0.0);
 
         // Each size drawn at log2 n, with what it drew before.
-        const QList<QPointF> Moves = Form->Series2->View()->points();
+        const QList<QPointF> Moves = Fixture->Moves->View()->points();
         QCOMPARE(Moves.size(), LinearMoves.size());
         for (qsizetype K = 0; K < Moves.size(); ++K) {
             QCOMPARE(Moves[K], QPointF(std::log2(LinearMoves[K].x()), LinearMoves[K].y()));
@@ -258,44 +151,44 @@ private slots:
 
         // The marker steps by rows, and rings the point where it is drawn.
         QVERIFY(FocusChart());
-        QTest::keyClick(Form->Chart1, Qt::Key_Home);
+        QTest::keyClick(Fixture->Chart, Qt::Key_Home);
         const int First = Ratio ? 1 : 0; // the ratio view draws no n = 1
         QCOMPARE(Growth().Readout()->Marker(), First);
-        QCOMPARE(Form->Chart1->MarkerPos().toPoint(), At(Moves[0]));
-        QTest::keyClick(Form->Chart1, Qt::Key_Right);
+        QCOMPARE(Fixture->Chart->MarkerPos().toPoint(), At(Moves[0]));
+        QTest::keyClick(Fixture->Chart, Qt::Key_Right);
         QCOMPARE(Growth().Readout()->Marker(), First + 1);
-        QCOMPARE(Form->Chart1->MarkerPos().toPoint(), At(Moves[1]));
-        QTest::keyClick(Form->Chart1, Qt::Key_End);
+        QCOMPARE(Fixture->Chart->MarkerPos().toPoint(), At(Moves[1]));
+        QTest::keyClick(Fixture->Chart, Qt::Key_End);
         QCOMPARE(Growth().Readout()->Marker(), 999);
-        QCOMPARE(Form->Chart1->MarkerPos().toPoint(), At(Moves.back()));
+        QCOMPARE(Fixture->Chart->MarkerPos().toPoint(), At(Moves.back()));
 
         // A screen reader's table has the rows as they were, each cell where
         // its point is drawn.
         QAccessibleTableInterface* Table =
-            QAccessible::queryAccessibleInterface(Form->Chart1)->tableInterface();
+            QAccessible::queryAccessibleInterface(Fixture->Chart)->tableInterface();
         QCOMPARE(Table->rowCount(), 1000);
         // The n, with the ratio in the ratio view.
         QCOMPARE(Table->cellAt(499, 0)->text(QAccessible::Name),
                  Ratio ? QStringLiteral("500, ratio 1.0011") : QStringLiteral("500"));
         QCOMPARE(Table->selectedRows(), QList<int>{999});
         QCOMPARE(Table->cellAt(2, 2)->rect().center(),
-                 Form->Chart1->viewport()->mapToGlobal(At(Three)));
+                 Fixture->Chart->viewport()->mapToGlobal(At(Three)));
 
         // The data are the same; the pictures show the new axis.
         Growth().Actions()->CopyData();
         QCOMPARE(QGuiApplication::clipboard()->text(), Data);
-        const QByteArray Svg = ChartSvg(*Form->Chart1).Bytes;
+        const QByteArray Svg = ChartSvg(*Fixture->Chart).Bytes;
         QVERIFY(Svg.contains(">1024<") && Svg.contains(">512<") && !Svg.contains(">1000<"));
 
         // And back to n, from 0 to the round bound.
         QVERIFY(ChooseLogScale());
         QVERIFY(!Growth().Actions()->LogN());
         QTRY_VERIFY(Told.contains(QStringLiteral("Linear scale for n")));
-        QVERIFY(Form->Chart1->AxisX()->isVisible());
-        QVERIFY(!Form->Chart1->Log2AxisX()->isVisible());
-        QCOMPARE(Shown(Form->Chart1).right(), 1000.0);
-        QCOMPARE(Form->Series2->View()->points(), LinearMoves);
-        QVERIFY(ChartSvg(*Form->Chart1).Bytes.contains(">1000<"));
+        QVERIFY(Fixture->Chart->AxisX()->isVisible());
+        QVERIFY(!Fixture->Chart->Log2AxisX()->isVisible());
+        QCOMPARE(Shown(Fixture->Chart).right(), 1000.0);
+        QCOMPARE(Fixture->Moves->View()->points(), LinearMoves);
+        QVERIFY(ChartSvg(*Fixture->Chart).Bytes.contains(">1000<"));
     }
 
     // The scale holds for the run: switched on before a sweep, the sweep
@@ -303,16 +196,15 @@ private slots:
     void sweepOnTheLogScale() {
         ChooseLogScale();
         QVERIFY(Growth().Actions()->LogN());
-        QCOMPARE(Shown(Form->Chart1).right(), TChart::InitialAxisMax);
-        TypeCount(*Form, QStringLiteral("100"));
-        Click(Form->Button3);
-        QTRY_COMPARE(Shown(Form->Chart1).right(), 7.0);
+        QCOMPARE(Shown(Fixture->Chart).right(), TChart::InitialAxisMax);
+        Fixture->Sweep(100);
+        QTRY_COMPARE(Shown(Fixture->Chart).right(), 7.0);
         QCOMPARE(Labels(), (QStringList{Label(1), Label(2), Label(4), Label(8), Label(16),
                                         Label(32), Label(64), Label(128)}));
         CheckLabelsInView();
-        QTRY_COMPARE(Form->Series2->View()->count(), 100);
-        QCOMPARE(Form->Series2->View()->at(99),
-                 QPointF(std::log2(100.0), Form->Series2->Point(99).y()));
+        QTRY_COMPARE(Fixture->Moves->View()->count(), 100);
+        QCOMPARE(Fixture->Moves->View()->at(99),
+                 QPointF(std::log2(100.0), Fixture->Moves->Point(99).y()));
         QCOMPARE(Growth().Data()->Count(), 100);
     }
 
@@ -321,11 +213,11 @@ private slots:
     // at round counts once it is narrower than two octaves; a zoom's range is
     // told in n.
     void zoomOnTheLogScale() {
-        QVERIFY(SweepTo(*Form, QStringLiteral("1000")));
+        QVERIFY(Fixture->SweptTo(1000));
         ChooseLogScale();
-        const QRectF Fitted = Shown(Form->Chart1);
-        QWidget* Viewport = Form->Chart1->viewport();
-        const QValueAxis* Y = Form->Chart1->AxisY();
+        const QRectF Fitted = Shown(Fixture->Chart);
+        QWidget* Viewport = Fixture->Chart->viewport();
+        const QValueAxis* Y = Fixture->Chart->AxisY();
 
         // The octaves n = 64 to 512, dragged over the whole height.
         const QPoint From(At({6, Y->max()}).x(), At({6, Y->max()}).y() + 1);
@@ -333,8 +225,8 @@ private slots:
         QTest::mousePress(Viewport, Qt::LeftButton, Qt::NoModifier, From);
         QTest::mouseMove(Viewport, To);
         QTest::mouseRelease(Viewport, Qt::LeftButton, Qt::NoModifier, To);
-        QVERIFY(Form->Chart1->Zoomed());
-        const QRectF Band = Shown(Form->Chart1);
+        QVERIFY(Fixture->Chart->Zoomed());
+        const QRectF Band = Shown(Fixture->Chart);
         QVERIFY2(std::abs(Band.left() - 6) < 0.05 && std::abs(Band.right() - 9) < 0.05,
                  qPrintable(QStringLiteral("%1..%2").arg(Band.left()).arg(Band.right())));
         CheckLabelsInView();
@@ -342,23 +234,22 @@ private slots:
         QVERIFY(!Labels().contains(Label(32)) && !Labels().contains(Label(1024)));
         // The read-out finds the curve where it is drawn now.
         const int Row = 199; // n = 200
-        QCOMPARE(ReadN(At(Form->Chart1Growth->Data()->Shown(Row, TGrowthColumn::Moves).value())),
-                 200);
+        QCOMPARE(ReadN(At(Fixture->Growth->Data()->Shown(Row, TGrowthColumn::Moves).value())), 200);
 
         // + zooms in about the marker; the range is told in n.
         QVERIFY(FocusChart());
-        QTest::keyClick(Form->Chart1, Qt::Key_Home);
-        QTest::keyClick(Form->Chart1, Qt::Key_End);
+        QTest::keyClick(Fixture->Chart, Qt::Key_Home);
+        QTest::keyClick(Fixture->Chart, Qt::Key_End);
         Told.clear();
-        QTest::keyClick(Form->Chart1, Qt::Key_Plus);
-        const QRectF In = Shown(Form->Chart1);
+        QTest::keyClick(Fixture->Chart, Qt::Key_Plus);
+        const QRectF In = Shown(Fixture->Chart);
         QVERIFY(std::abs(In.width() - Band.width() / TChart::WheelZoom) < 1e-6);
         QTRY_COMPARE(Told.value(0), QStringLiteral("n %1 to %2")
                                         .arg(std::llround(std::exp2(In.left())))
                                         .arg(std::llround(std::exp2(In.right()))));
         CheckLabelsInView();
-        QTest::keyClick(Form->Chart1, Qt::Key_Minus);
-        QVERIFY(std::abs(Shown(Form->Chart1).width() - Band.width()) < 1e-6);
+        QTest::keyClick(Fixture->Chart, Qt::Key_Minus);
+        QVERIFY(std::abs(Shown(Fixture->Chart).width() - Band.width()) < 1e-6);
 
         // The wheel, about the pointer, into less than an octave: round counts.
         for (int Notch = 0; Notch < 6; ++Notch) {
@@ -367,7 +258,7 @@ private slots:
                               Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(Viewport, &Wheel);
         }
-        const QRectF Narrow = Shown(Form->Chart1);
+        const QRectF Narrow = Shown(Fixture->Chart);
         QVERIFY2(Narrow.width() < 1 && Narrow.left() < std::log2(300.0) &&
                      Narrow.right() > std::log2(300.0),
                  qPrintable(QStringLiteral("%1..%2").arg(Narrow.left()).arg(Narrow.right())));
@@ -381,16 +272,16 @@ private slots:
         QTest::mousePress(Viewport, Qt::MiddleButton, Qt::NoModifier, Grab);
         QTest::mouseMove(Viewport, Grab - QPoint(40, 0));
         QTest::mouseRelease(Viewport, Qt::MiddleButton, Qt::NoModifier, Grab - QPoint(40, 0));
-        const QRectF Panned = Shown(Form->Chart1);
+        const QRectF Panned = Shown(Fixture->Chart);
         QVERIFY2(Panned.left() > Narrow.left() && std::abs(Panned.width() - Narrow.width()) < 1e-9,
                  qPrintable(QStringLiteral("%1..%2").arg(Panned.left()).arg(Panned.right())));
         CheckLabelsInView();
 
         // 0 resets to the whole view and its powers of two.
-        QTest::keyClick(Form->Chart1, Qt::Key_0);
-        QCOMPARE(Shown(Form->Chart1), Fitted);
+        QTest::keyClick(Fixture->Chart, Qt::Key_0);
+        QCOMPARE(Shown(Fixture->Chart), Fitted);
         QCOMPARE(Labels().size(), 11);
-        QVERIFY(!Form->Chart1->Zoomed());
+        QVERIFY(!Fixture->Chart->Zoomed());
     }
 };
 

@@ -35,9 +35,7 @@ class TPlayTest : public QObject {
     // A sweep to 300, the chart focused, and the voices in the order the
     // menu's Entry gives (together, unless a test is about the other).
     void SweepTo300(const QString& Entry = QStringLiteral("Voices together")) {
-        TypeCount(*Form, QStringLiteral("300"));
-        Click(Form->Button3);
-        QTRY_COMPARE(Form->Chart1->AxisX()->max(), 300.0);
+        QVERIFY(SweepTo(*Form, QStringLiteral("300")));
         QVERIFY(TabToChart(*Form));
         QVERIFY(ChooseChartEntry(*Form, Entry));
     }

@@ -4,9 +4,11 @@
 // each voice alone where a test hook asks for it, with no sound server: the
 // pitch of both voices against the curves drawn, the timing, the levels, and
 // what the window does without a server.
-#include "FormDriver.h"
+#include "ChartDriver.h"
+#include "GrowthChartFixture.h"
 #include "MessageCount.h"
 #include "SoundMeasure.h"
+#include "SoundWorkarounds.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -18,25 +20,25 @@
 #include <cmath>
 #include <numeric>
 
-using namespace FormDriver;
+using namespace ChartDriver;
 using namespace SoundMeasure;
 using Tone::TPart;
 
 class TSoundTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> Form;
+    std::unique_ptr<TGrowthChartFixture> Fixture;
 
-    TChartSound* Sound() const { return Form->Chart1Growth->Sound(); }
+    TChartSound* Sound() const { return Fixture->Growth->Sound(); }
 
-    void Key(Qt::Key Pressed) { QTest::keyClick(Form->Chart1, Pressed); }
+    void Key(Qt::Key Pressed) { QTest::keyClick(Fixture->Chart, Pressed); }
 
     // The play's duration set to Ms by the chart's keys, from the 8 s it starts at.
     void SetDuration(int Ms) {
-        while (Form->Chart1Growth->Player()->DurationMs() < Ms) {
+        while (Fixture->Growth->Player()->DurationMs() < Ms) {
             Key(Qt::Key_Comma);
         }
-        while (Form->Chart1Growth->Player()->DurationMs() > Ms) {
+        while (Fixture->Growth->Player()->DurationMs() > Ms) {
             Key(Qt::Key_Period);
         }
     }
@@ -48,18 +50,18 @@ class TSoundTest : public QObject {
     // on the log scale in log2 n.
     double PitchAt(TGrowthColumn Column, double N, bool Ratio, bool Log = false) const {
         const auto Y = [&](int K) {
-            const TGrowthRow Row = Form->Chart1Growth->Data()->Row(K);
+            const TGrowthRow Row = Fixture->Growth->Data()->Row(K);
             const double Value = Column == TGrowthColumn::Moves ? Row.Moves : Row.Reference;
             return Ratio ? (Column == TGrowthColumn::Moves ? Value / Row.Reference : 1.0) : Value;
         };
         const int Below = std::clamp(static_cast<int>(std::floor(N)) - 1, 0,
-                                     Form->Chart1Growth->Data()->Count() - 1);
-        const int Above = std::min(Below + 1, Form->Chart1Growth->Data()->Count() - 1);
-        const double BelowN = Form->Chart1Growth->Data()->Row(Below).N;
+                                     Fixture->Growth->Data()->Count() - 1);
+        const int Above = std::min(Below + 1, Fixture->Growth->Data()->Count() - 1);
+        const double BelowN = Fixture->Growth->Data()->Row(Below).N;
         const double T =
             Log ? std::log2(N / BelowN) / std::log2((BelowN + 1.0) / BelowN) : N - BelowN;
         const double At = Y(Below) + T * (Y(Above) - Y(Below));
-        const QValueAxis* Axis = Form->Chart1->AxisY();
+        const QValueAxis* Axis = Fixture->Chart->AxisY();
         const double Along = (At - Axis->min()) / (Axis->max() - Axis->min());
         return 130.8127826502993 * std::exp2(3.0 * std::clamp(Along, 0.0, 1.0));
     }
@@ -67,16 +69,15 @@ class TSoundTest : public QObject {
     // Where the head of a play from the first n in view to the last is, At
     // seconds in: at a steady pace in n, or on the log scale in log2 n.
     double HeadAt(double At, bool Log = false) const {
-        const auto [FirstN, LastN] = Form->Chart1Growth->Player()->RangeInView().value();
-        const double Along = At * 1000.0 / Form->Chart1Growth->Player()->DurationMs();
+        const auto [FirstN, LastN] = Fixture->Growth->Player()->RangeInView().value();
+        const double Along = At * 1000.0 / Fixture->Growth->Player()->DurationMs();
         return Log ? std::exp2(std::log2(FirstN) + (std::log2(LastN) - std::log2(FirstN)) * Along)
                    : FirstN + (LastN - FirstN) * Along;
     }
     // When it is at N.
     double WhenAt(double N) const {
-        const auto [FirstN, LastN] = Form->Chart1Growth->Player()->RangeInView().value();
-        return (N - FirstN) / (LastN - FirstN) * Form->Chart1Growth->Player()->DurationMs() /
-               1000.0;
+        const auto [FirstN, LastN] = Fixture->Growth->Player()->RangeInView().value();
+        return (N - FirstN) / (LastN - FirstN) * Fixture->Growth->Player()->DurationMs() / 1000.0;
     }
 
     // The mean of that pitch while the head crosses FromS to ToS of the play.
@@ -97,12 +98,13 @@ class TSoundTest : public QObject {
     }
 
     void SwitchRatioView() {
-        ChooseFromContextMenu(Form->Chart1->viewport(), Form->Chart1->viewport()->rect().center(),
+        ChooseFromContextMenu(Fixture->Chart->viewport(),
+                              Fixture->Chart->viewport()->rect().center(),
                               QStringLiteral("Show the ratio of moves to n log2 n"));
-        QVERIFY(Form->Chart1Growth->Actions()->RatioView());
-        Form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
-        Form->Chart1->setFocus();
+        QVERIFY(Fixture->Growth->Actions()->RatioView());
+        Fixture->Window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Fixture->Window));
+        Fixture->Chart->setFocus();
     }
 
     // The voices' pitches in the ratio view at N, the moves' then n·log2 n's,
@@ -137,12 +139,12 @@ class TSoundTest : public QObject {
     }
 
 private slots:
+    void initTestCase() { PrepareSoundBackEnd(); }
     void init() {
-        Form = OpenForm();
-        QVERIFY(Form);
-        Form->resize(960, 700);
+        Fixture = std::make_unique<TGrowthChartFixture>();
+        QVERIFY(Fixture->Shown());
     }
-    void cleanup() { Form.reset(); }
+    void cleanup() { Fixture.reset(); }
 
     void voicesFollowTheDrawnCurves_data() {
         QTest::addColumn<QString>("Count");
@@ -176,16 +178,16 @@ private slots:
         QFETCH(bool, InTurn);
         QFETCH(bool, Log);
         QFETCH(int, DurationMs);
-        QVERIFY(SweepTo(*Form, Count));
-        QVERIFY(TabToChart(*Form));
+        QVERIFY(Fixture->SweptTo(Count.toInt()));
+        QVERIFY(Fixture->Shown());
         if (Ratio) {
             SwitchRatioView();
         }
         if (Log) {
-            QVERIFY(ChooseChartEntry(*Form, QStringLiteral("Log scale for n")));
+            QVERIFY(Fixture->Choose(QStringLiteral("Log scale for n")));
         }
-        QVERIFY(ChooseChartEntry(*Form, InTurn ? QStringLiteral("Voices one after the other")
-                                               : QStringLiteral("Voices together")));
+        QVERIFY(Fixture->Choose(InTurn ? QStringLiteral("Voices one after the other")
+                                       : QStringLiteral("Voices together")));
         SetDuration(DurationMs);
         const std::vector<qint16> Mixed = Sound()->PlaySound();
         const double Seconds = DurationMs / 1000.0;
@@ -233,10 +235,10 @@ private slots:
     // each octave takes the same time: the ticks at the powers of two (the
     // mix without its two voices) come at even intervals, within 5 %.
     void logScaleGivesEachOctaveItsTime() {
-        QVERIFY(SweepTo(*Form, QStringLiteral("1000")));
-        QVERIFY(TabToChart(*Form));
-        QVERIFY(ChooseChartEntry(*Form, QStringLiteral("Log scale for n")));
-        QVERIFY(ChooseChartEntry(*Form, QStringLiteral("Voices together")));
+        QVERIFY(Fixture->SweptTo(1000));
+        QVERIFY(Fixture->Shown());
+        QVERIFY(Fixture->Choose(QStringLiteral("Log scale for n")));
+        QVERIFY(Fixture->Choose(QStringLiteral("Voices together")));
         const std::vector<qint16> Mixed = Sound()->PlaySound();
         const auto [Moves, Reference] = Voices();
         // The ticks alone: where the mix differs from its voices by more than
@@ -270,7 +272,7 @@ private slots:
     // The marker's note: the moves, then n·log2 n, 150 ms each, at their
     // curves' pitches; the moves above n·log2 n where they are.
     void markerNoteGivesTheMovesThenTheReference() {
-        QVERIFY(SweepTo(*Form, QStringLiteral("1000")));
+        QVERIFY(Fixture->SweptTo(1000));
         const double N = 700.0;
         TGrowthNote Note(Sound()->View(), N);
         const std::vector<qint16> Mixed = RenderSound(Note);
@@ -301,8 +303,8 @@ private slots:
     // Between the powers, at 1.5 times each, both are taken over 100 ms. The
     // play takes 32 s.
     void ratioViewMeetsAtPowersOfTwo() {
-        QVERIFY(SweepTo(*Form, QStringLiteral("1000")));
-        QVERIFY(TabToChart(*Form));
+        QVERIFY(Fixture->SweptTo(1000));
+        QVERIFY(Fixture->Shown());
         SwitchRatioView();
         SetDuration(32000);
         const auto [Moves, Reference] = Voices();
@@ -335,8 +337,8 @@ private slots:
     // a voice alone, the tick's 2.5 kHz in the mix.
     void neitherClipsNorClicks() {
         QFETCH(bool, Ratio);
-        QVERIFY(SweepTo(*Form, QStringLiteral("1000")));
-        QVERIFY(TabToChart(*Form));
+        QVERIFY(Fixture->SweptTo(1000));
+        QVERIFY(Fixture->Shown());
         if (Ratio) {
             SwitchRatioView();
         }
@@ -389,7 +391,7 @@ private slots:
             QTest::keyClick(Menu, Qt::Key_Down);
         });
         Watch.start(10);
-        QTest::keyClick(Form->Chart1, Qt::Key_F10, Qt::ShiftModifier);
+        QTest::keyClick(Fixture->Chart, Qt::Key_F10, Qt::ShiftModifier);
         return Reached;
     }
 
@@ -398,18 +400,18 @@ private slots:
     // one line is printed on the way.
     void withoutServer() {
         QVERIFY(qEnvironmentVariable("PULSE_SERVER").contains(QStringLiteral("no-sound-server")));
-        QVERIFY(SweepTo(*Form, QStringLiteral("300")));
-        QVERIFY(TabToChart(*Form));
+        QVERIFY(Fixture->SweptTo(300));
+        QVERIFY(Fixture->Shown());
         QStringList Told;
-        connect(Form->findChild<TAnnouncer*>(), &TAnnouncer::Announced, this,
+        connect(Fixture->Announcer, &TAnnouncer::Announced, this,
                 [&Told](const QString& Text) { Told.append(Text); });
         TMessageCount::Messages = 0;
         {
             // Play looks for the output first.
             const TMessageCount Printed;
             Key(Qt::Key_Space);
-            QCOMPARE(Form->Chart1Growth->Player()->State(), TChartPlayer::TState::Playing);
-            QTRY_VERIFY(Form->Series1->View()->count() > 10);
+            QCOMPARE(Fixture->Growth->Player()->State(), TChartPlayer::TState::Playing);
+            QTRY_VERIFY(Fixture->Reference->View()->count() > 10);
             QTRY_VERIFY(std::any_of(Told.begin(), Told.end(), [](const QString& Text) {
                 return Text.startsWith(QStringLiteral("Playing n 1 to 300, ")) &&
                        Text.endsWith(QStringLiteral(", no sound output"));
@@ -419,7 +421,7 @@ private slots:
         }
         QVERIFY(!Sound()->SoundOn());
         const std::map<QString, bool> Enabled = ChooseFromContextMenu(
-            Form->Chart1->viewport(), Form->Chart1->viewport()->rect().center(), QString());
+            Fixture->Chart->viewport(), Fixture->Chart->viewport()->rect().center(), QString());
         QCOMPARE(Enabled.count(QStringLiteral("Sound, off, no sound output")), 1U);
         QVERIFY(Enabled.at(QStringLiteral("Sound, off, no sound output")));
         QVERIFY(EntriesReachedByDown().contains(QStringLiteral("Sound, off, no sound output")));
@@ -430,7 +432,8 @@ private slots:
         QTemporaryDir Scratch;
         const QString Path = Scratch.filePath(QStringLiteral("growth.wav"));
         const auto Dialog = AnswerSaveDialog(Path);
-        ChooseFromContextMenu(Form->Chart1->viewport(), Form->Chart1->viewport()->rect().center(),
+        ChooseFromContextMenu(Fixture->Chart->viewport(),
+                              Fixture->Chart->viewport()->rect().center(),
                               QStringLiteral("Save sound as WAV…"));
         QFile Saved(Path);
         QTRY_VERIFY(Saved.exists());

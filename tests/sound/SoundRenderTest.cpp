@@ -26,7 +26,8 @@ public:
         const double Along = 1.0 - static_cast<double>(Left) / Total;
         --Left;
         TSoundAt At;
-        At.Hz = {200.0 + 400.0 * Along, 300.0 + 200.0 * Along};
+        At.Hz[Tone::TVoice::Bright] = 200.0 + 400.0 * Along;
+        At.Hz[Tone::TVoice::Soft] = 300.0 + 200.0 * Along;
         At.Pan = 2.0 * Along - 1.0;
         At.Tick = Left % 10000 == 0;
         return At;

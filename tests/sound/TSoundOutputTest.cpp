@@ -22,7 +22,7 @@ public:
     std::optional<Tone::TSoundAt> Next() override {
         ++*Taken;
         Tone::TSoundAt At;
-        At.Hz.at(0) = 440.0;
+        At.Hz[Tone::TVoice::Bright] = 440.0;
         return At;
     }
 

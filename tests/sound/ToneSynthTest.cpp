@@ -30,10 +30,10 @@ constexpr std::ptrdiff_t RampSamples = std::ptrdiff_t{RampFrames} * Tone::Channe
 TSoundAt Sounding(double Bright, double Soft, double Pan = 0.0) {
     TSoundAt At;
     if (Bright > 0.0) {
-        At.Hz.at(0) = Bright;
+        At.Hz[Tone::TVoice::Bright] = Bright;
     }
     if (Soft > 0.0) {
-        At.Hz.at(1) = Soft;
+        At.Hz[Tone::TVoice::Soft] = Soft;
     }
     At.Pan = Pan;
     return At;

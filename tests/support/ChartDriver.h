@@ -10,8 +10,10 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFileDialog>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +21,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace ChartDriver {
@@ -141,6 +144,32 @@ inline std::map<QString, bool> ChooseFromContextMenu(QWidget* Target, QPoint Pos
             QApplication::sendEvent(Target, &Event);
         },
         Entry, Seen);
+}
+
+// Runs Answer on the next modal dialog of type T once it is open, as a person
+// answering it would. The returned timer keeps watching while it lives.
+template <typename T> std::unique_ptr<QTimer> AnswerDialog(std::function<void(T*)> Answer) {
+    auto Watch = std::make_unique<QTimer>();
+    QObject::connect(Watch.get(), &QTimer::timeout, Watch.get(),
+                     [Answer = std::move(Answer), Timer = Watch.get()] {
+                         if (auto* Dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+                             Timer->stop();
+                             Answer(Dialog);
+                         }
+                     });
+    Watch->start(10);
+    return Watch;
+}
+
+// Answers the next file dialog with Path, as a person types it and presses
+// Return. The returned timer keeps watching while it lives.
+inline std::unique_ptr<QTimer> AnswerSaveDialog(const QString& Path) {
+    return AnswerDialog<QFileDialog>([Path](QFileDialog* D) {
+        auto* Name = D->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(Name != nullptr);
+        Name->setText(Path);
+        QTest::keyClick(Name, Qt::Key_Return);
+    });
 }
 
 } // namespace ChartDriver

@@ -139,32 +139,6 @@ inline std::vector<QPointF> Points(const TLineSeries* Series) {
 
 namespace FormDriver {
 
-// Runs Answer on the next modal dialog of type T once it is open, as a person
-// answering it would. The returned timer keeps watching while it lives.
-template <typename T> std::unique_ptr<QTimer> AnswerDialog(std::function<void(T*)> Answer) {
-    auto Watch = std::make_unique<QTimer>();
-    QObject::connect(Watch.get(), &QTimer::timeout, Watch.get(),
-                     [Answer = std::move(Answer), Timer = Watch.get()] {
-                         if (auto* Dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-                             Timer->stop();
-                             Answer(Dialog);
-                         }
-                     });
-    Watch->start(10);
-    return Watch;
-}
-
-// Answers the next file dialog with Path, as a person types it and presses
-// Return. The returned timer keeps watching while it lives.
-inline std::unique_ptr<QTimer> AnswerSaveDialog(const QString& Path) {
-    return AnswerDialog<QFileDialog>([Path](QFileDialog* D) {
-        auto* Name = D->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        QVERIFY(Name != nullptr);
-        Name->setText(Path);
-        QTest::keyClick(Name, Qt::Key_Return);
-    });
-}
-
 // The screen of the offscreen platform named Name (see tests/CMakeLists.txt),
 // if there is one.
 inline QScreen* ScreenNamed(const QString& Name) {

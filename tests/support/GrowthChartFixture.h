@@ -7,6 +7,7 @@
 // test describes.
 
 #include "ChartAnnouncer.h"
+#include "ChartDriver.h"
 #include "CurveView.h"
 #include "DesignChart.h"
 #include "GrowthChart.h"
@@ -22,6 +23,7 @@
 #include "TChartReadout.h"
 #include "TChartSound.h"
 
+#include <QCoreApplication>
 #include <QTest>
 #include <QWidget>
 
@@ -49,6 +51,30 @@ struct TGrowthChartFixture : TDesignChart {
         }
     }
 
+    // A sweep to Count as the window's sweep runs it: the sweep's state
+    // told, the curves cleared, and the events in hand handled before each
+    // step.
+    void Sweep(int Count) const {
+        TSweepState& State = Growth->Sweep();
+        {
+            const TPacer::THandlerScope Handler(Pacer);
+            State.Started();
+            Reference->Clear();
+            Moves->Clear();
+            for (int N = 1; N <= Count; ++N) {
+                QCoreApplication::processEvents();
+                State.SteppedTo(N);
+                Step(N);
+            }
+            State.Ended();
+        }
+    }
+    // The same, then whether the axes fit it, once the chart has drawn it.
+    bool SweptTo(int Count) const {
+        Sweep(Count);
+        return ChartDriver::FittedTo(Chart, Count);
+    }
+
     // Shows the window, and whether it is then shown and the chart focused.
     bool Shown() {
         Window.show();
@@ -56,5 +82,20 @@ struct TGrowthChartFixture : TDesignChart {
         Chart->setFocus();
         return QTest::qWaitForWindowExposed(&Window) &&
                QTest::qWaitFor([this] { return Chart->hasFocus(); });
+    }
+
+    // Chooses Entry from the chart's menu, then comes back to the chart as a
+    // person would (its keys are shortcuts, which need the window active: the
+    // offscreen platform may leave none active once a menu closes); whether
+    // the chart has the focus again.
+    bool Choose(const QString& Entry) {
+        ChartDriver::ChooseFromContextMenu(Chart->viewport(), Chart->viewport()->rect().center(),
+                                           Entry);
+        Window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&Window)) {
+            return false;
+        }
+        Chart->setFocus();
+        return QTest::qWaitFor([this] { return Chart->hasFocus(); });
     }
 };

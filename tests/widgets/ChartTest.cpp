@@ -39,7 +39,12 @@ private slots:
         QTest::newRow("1") << 1.0 << 1.0;
         QTest::newRow("9.99") << 9.99 << 10.0;
         QTest::newRow("10") << 10.0 << 10.0;
+        QTest::newRow("20") << 20.0 << 20.0;
         QTest::newRow("34") << 34.0 << 35.0;
+        QTest::newRow("37") << 37.0 << 40.0;
+        QTest::newRow("50") << 50.0 << 50.0;
+        QTest::newRow("300") << 300.0 << 300.0;
+        QTest::newRow("1000") << 1000.0 << 1000.0;
         QTest::newRow("2488") << 2488.0 << 2500.0;
         QTest::newRow("9976") << 9976.0 << 10000.0;
         QTest::newRow("1e6") << 1e6 << 1e6;
