@@ -3,6 +3,7 @@
 #include "ChartExport.h"
 
 #include "ChartDriver.h"
+#include "FocusFrame.h"
 #include "GrowthChartFixture.h"
 
 #include <QAbstractButton>
@@ -312,11 +313,13 @@ private slots:
         QTest::keyClick(Fixture->Chart, Qt::Key_End);
         const QPoint Marker = InViewport(Fixture->Chart->chart()->mapToPosition(
             Fixture->Moves->Point(299), Fixture->Moves->View()));
-        const QColor Highlight = Fixture->Chart->palette().color(QPalette::Highlight);
+        // The frame in the colour a focus frame takes on the chart's panel,
+        // whether or not the palette is the window's mended one.
+        const QColor Frame = FocusFrameColour(Fixture->Chart->palette(), QPalette::Button);
         const auto FrameShows = [&](const QImage& Image) {
             // The frame's left edge, half way down, in device pixels.
             const QPoint Edge(static_cast<int>(Image.devicePixelRatio()), Image.height() / 2);
-            return Image.pixelColor(Edge) == Highlight;
+            return Image.pixelColor(Edge) == Frame;
         };
         const QImage Screen = Fixture->Chart->viewport()->grab().toImage();
         QVERIFY(FrameShows(Screen));
