@@ -78,11 +78,29 @@ void TFittedChart::AddSeries(TLineSeries* Series, const QPalette& Colours) {
     SeriesList.push_back(Series);
     QLineSeries* Drawing = Series->View();
     addSeries(Drawing);
-    Drawing->attachAxis(XAxis);
-    Drawing->attachAxis(PowerAxis);
-    Drawing->attachAxis(YAxis);
+    AttachAxes(Drawing);
     connect(Drawing, &QLineSeries::nameChanged, this, &TFittedChart::SpaceLegend);
+    // The dashed lines' second drawings over every line, the new one too: a
+    // chart draws its series in the order they were added.
+    for (const TLineSeries* Drawn : SeriesList) {
+        if (QLineSeries* Over = Drawn->Overlay()) {
+            if (series().contains(Over)) {
+                removeSeries(Over);
+            }
+            addSeries(Over);
+            AttachAxes(Over);
+            for (QLegendMarker* Key : legend()->markers(Over)) {
+                Key->setVisible(false);
+            }
+        }
+    }
     SpaceLegend();
+}
+
+void TFittedChart::AttachAxes(QLineSeries* Drawing) {
+    for (QAbstractAxis* Axis : std::array<QAbstractAxis*, 3>{XAxis, PowerAxis, YAxis}) {
+        Drawing->attachAxis(Axis);
+    }
 }
 
 void TFittedChart::ApplyPalette(const QPalette& Colours) {
@@ -263,7 +281,10 @@ void TFittedChart::SpaceLegend() {
     // next entry's line clear of it at every size. The entries follow their
     // series' names here, not by themselves.
     const QString Apart(2, QChar(QChar::Nbsp));
-    const QList<QLegendMarker*> Markers = legend()->markers();
+    QList<QLegendMarker*> Markers;
+    for (const TLineSeries* Series : SeriesList) {
+        Markers.append(legend()->markers(Series->View()));
+    }
     for (qsizetype K = 0; K < Markers.size(); ++K) {
         const QString Name = Markers[K]->series()->name();
         Markers[K]->setLabel(K + 1 < Markers.size() ? Name + Apart : Name);

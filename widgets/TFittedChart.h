@@ -44,7 +44,8 @@ public:
 
     TFittedChart();
 
-    // Draws Series against the axes, over the series added before it, in a
+    // Draws Series against the axes, over the series added before it (and a
+    // dashed one once more over all of them, see TLineSeries::Overlay), in a
     // shade that stands out from Colours' panel.
     void AddSeries(TLineSeries* Series, const QPalette& Colours);
     const std::vector<TLineSeries*>& Series() const { return SeriesList; }
@@ -102,6 +103,8 @@ private:
     void SetScale(QValueAxis* Axis, const TAxisScale& Scale);
     void AxisRangeChanged(QValueAxis* Axis);
     void SetUserView(bool On);
+    // Draws Drawing against the axes.
+    void AttachAxes(QLineSeries* Drawing);
     // The log2 axis' labels for the x range shown.
     void ShowLog2Labels();
     // The margins round the chart at the pen scale, with room beyond the

@@ -198,11 +198,10 @@ private slots:
         QVERIFY2(Plain.Grade() <= 8.0, qPrintable(QString::number(Plain.Grade())));
         if (Sizes >= 3) {
             QCOMPARE(SpokenRow(Rows[2]), QStringLiteral("n 3, n log2 n 4.75, moves 5"));
-            QCOMPARE(SweepDoneText(Rows),
-                     QStringLiteral("%1 moves, sweep 1 to %2, n log2 n %3.")
-                         .arg(Rows.back().Moves)
-                         .arg(Sizes)
-                         .arg(Rows.back().Reference, 0, 'f', 1));
+            QCOMPARE(SweepDoneText(Rows), QStringLiteral("%1 moves, sweep 1 to %2, n log2 n %3.")
+                                              .arg(Rows.back().Moves)
+                                              .arg(Sizes)
+                                              .arg(Rows.back().Reference, 0, 'f', 1));
         }
     }
 
@@ -382,10 +381,12 @@ private slots:
             Images += Name == QLatin1String("image") ? 1 : 0;
         }
         QVERIFY2(!Svg.hasError(), qPrintable(Svg.errorString()));
-        QVERIFY(Strokes[QStringLiteral("#ff0000")] >= 1);
-        QVERIFY(Strokes[QStringLiteral("#008000")] >= 1);
-        QVERIFY(Dashed.contains(QStringLiteral("#ff0000")));
-        QVERIFY(!Dashed.contains(QStringLiteral("#008000")));
+        const QString Reference = Form->Series1->Shade().name();
+        const QString Moves = Form->Series2->Shade().name();
+        QVERIFY(Strokes[Reference] >= 1);
+        QVERIFY(Strokes[Moves] >= 1);
+        QVERIFY(Dashed.contains(Reference));
+        QVERIFY(!Dashed.contains(Moves));
         QCOMPARE(Images, 0);
     }
 

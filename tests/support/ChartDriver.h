@@ -74,7 +74,8 @@ inline std::optional<double> LegendGap(const QImage& Shot, const QRectF& Name) {
     for (int X = qRound(Name.left() * Ratio); X < Shot.width(); ++X) {
         for (int Dy = -Reach; Dy <= Reach; ++Dy) {
             const QColor Pixel = Shot.pixelColor(X, std::clamp(Y + Dy, 0, Shot.height() - 1));
-            if (Pixel.green() > 90 && Pixel.red() < 80 && Pixel.blue() < 80) {
+            if (Pixel.hsvHue() >= 100 && Pixel.hsvHue() <= 180 && Pixel.hsvSaturation() > 150 &&
+                Pixel.value() > 90) {
                 return LastInk < 0 ? std::nullopt : std::optional((X - LastInk - 1) / Ratio);
             }
             if (Pixel.lightness() < 100) {

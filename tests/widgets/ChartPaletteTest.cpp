@@ -135,10 +135,12 @@ private slots:
         const auto Share = [&Columns](int Count) {
             return static_cast<double>(Count) / static_cast<double>(Columns.size());
         };
-        QVERIFY2(Share(WithReference) >= 0.4, qPrintable(QString::number(Share(WithReference))));
+        // The reference's dashes are drawn over the moves' line, which shows
+        // between them (3 pixels in 8).
+        QVERIFY2(Share(WithReference) >= 0.5, qPrintable(QString::number(Share(WithReference))));
         qInfo("columns with the reference at full strength %.2f, with the moves' hue %.2f",
               Share(WithReference), Share(WithMoves));
-        QVERIFY2(Share(WithMoves) >= 0.6, qPrintable(QString::number(Share(WithMoves))));
+        QVERIFY2(Share(WithMoves) >= 0.3, qPrintable(QString::number(Share(WithMoves))));
 
         // The legend's lines: the reference's is half as thick again at the
         // least (twice the width, whose anti-aliased rows count for both).
