@@ -7,8 +7,10 @@
 
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
+#include <QGraphicsSceneResizeEvent>
 #include <QLegend>
 #include <QLegendMarker>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <array>
@@ -31,8 +33,12 @@ QColor ShadeFor(const TLineSeries& Series, const QPalette& Colours) {
 } // namespace
 
 TFittedChart::TFittedChart()
-    : XAxis(new QValueAxis(this)), YAxis(new QValueAxis(this)), PowerAxis(new QCategoryAxis(this)) {
+    : XAxis(new QValueAxis(this)), YAxis(new QValueAxis(this)), PowerAxis(new QCategoryAxis(this)),
+      CaptionText(new QGraphicsTextItem(this)) {
     setTitle(QStringLiteral("TChart"));
+    CaptionText->setVisible(false);
+    CaptionText->setAcceptedMouseButtons(Qt::NoButton);
+    CaptionText->document()->setDocumentMargin(0);
     setPlotAreaBackgroundVisible(false);
     setBackgroundRoundness(0);
     setDropShadowEnabled(false);
@@ -105,14 +111,45 @@ void TFittedChart::AttachAxes(QLineSeries* Drawing) {
 
 void TFittedChart::ApplyPalette(const QPalette& Colours) {
     ColourChart(*this, Colours);
+    CaptionText->setDefaultTextColor(Colours.color(QPalette::WindowText));
     for (TLineSeries* Series : SeriesList) {
         Series->SetShade(ShadeFor(*Series, Colours));
     }
 }
 
+void TFittedChart::SetCaption(const QString& Text) {
+    if (Text == Caption() && CaptionText->isVisible() == !Text.isEmpty()) {
+        return;
+    }
+    CaptionText->setPlainText(Text);
+    CaptionText->setVisible(!Text.isEmpty());
+    FitMargins();
+}
+
+QString TFittedChart::Caption() const {
+    return CaptionText->toPlainText();
+}
+
+QRectF TFittedChart::CaptionRect() const {
+    return CaptionText->isVisible() ? CaptionText->mapRectToParent(CaptionText->boundingRect())
+                                    : QRectF();
+}
+
+void TFittedChart::resizeEvent(QGraphicsSceneResizeEvent* Event) {
+    QChart::resizeEvent(Event);
+    FitMargins();
+}
+
+void TFittedChart::PlaceCaption() {
+    const double Margin = ChartMargins.left() * PenWidthScale;
+    CaptionText->setTextWidth(std::max(1.0, size().width() - 2.0 * Margin));
+    CaptionText->setPos(Margin, size().height() - Margin - CaptionText->boundingRect().height());
+}
+
 void TFittedChart::SetTextFont(const QFont& Font) {
     setTitleFont(Font);
     legend()->setFont(Font);
+    CaptionText->setFont(Font);
     for (QValueAxis* Axis : std::array<QValueAxis*, 3>{XAxis, YAxis, PowerAxis}) {
         Axis->setLabelsFont(Font);
         Axis->setTitleFont(Font);
@@ -268,6 +305,11 @@ void TFittedChart::FitMargins() {
         const double Widest =
             std::max(Metrics.horizontalAdvance(Last), Metrics.boundingRect(Last).width());
         Room.setRight(Margin + static_cast<int>(std::ceil(Widest / 2.0)));
+    }
+    // The caption's lines under the legend.
+    PlaceCaption();
+    if (CaptionText->isVisible()) {
+        Room.setBottom(Margin + static_cast<int>(std::ceil(CaptionText->boundingRect().height())));
     }
     if (margins() != Room) {
         setMargins(Room);

@@ -8,6 +8,7 @@
 
 #include <QCategoryAxis>
 #include <QChart>
+#include <QGraphicsTextItem>
 #include <QPalette>
 #include <QValueAxis>
 
@@ -89,9 +90,19 @@ public:
     double PenScale() const { return PenWidthScale; }
     // The texts, which as scene items do not follow a widget's font, in Font.
     void SetTextFont(const QFont& Font);
+    // A caption under the legend, in the texts' font, as wide as the chart
+    // and as many lines high as it needs; none while Text is empty.
+    void SetCaption(const QString& Text);
+    QString Caption() const;
+    // Where the caption stands, in the chart's coordinates; empty while none.
+    QRectF CaptionRect() const;
+
     // The chart in Colours (ColourChart); the series keep their own colours
     // where they stand out from the panel, else take a shade that does.
     void ApplyPalette(const QPalette& Colours);
+
+protected:
+    void resizeEvent(QGraphicsSceneResizeEvent* Event) override;
 
 signals:
     // The user zoomed or panned the view away from the fitted one, or it is
@@ -112,10 +123,13 @@ private:
     void FitMargins();
     // The legend's entries, each its series' name, set apart.
     void SpaceLegend();
+    // The caption's lines as wide as the chart, at its foot.
+    void PlaceCaption();
 
     QValueAxis* XAxis;                    // owned by the chart
     QValueAxis* YAxis;                    // owned by the chart
     QCategoryAxis* PowerAxis;             // owned by the chart
+    QGraphicsTextItem* CaptionText;       // owned by the chart
     std::vector<TLineSeries*> SeriesList; // owned by the chart's view
     std::function<TDrawnScales()> ScalesOf;
     bool Fitting = false; // the axes are being set by the chart itself
