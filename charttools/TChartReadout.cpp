@@ -158,6 +158,8 @@ std::optional<QString> TChartReadout::ReadoutAt(const QPoint& Pos) const {
 
 void TChartReadout::ShowToolTip(const QPoint& Pos, const QPoint& GlobalPos) const {
     if (const auto Text = ReadoutAt(Pos)) {
+        // One read-out at a time: the mouse's puts the keyboard's away.
+        Chart->HideReadout();
         QToolTip::showText(GlobalPos, *Text, Chart->viewport());
     } else {
         QToolTip::hideText();
@@ -317,6 +319,8 @@ void TChartReadout::MoveMarker(int Index, TMarkerMove Move, TGrowthColumn On) {
     } else {
         MovedUntold = true;
     }
+    // One read-out at a time: the keyboard's puts the mouse's away.
+    QToolTip::hideText();
     Chart->ShowReadout(ReadoutText(Model->Row(Index)));
 }
 

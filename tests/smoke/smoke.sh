@@ -171,13 +171,13 @@ within 20 played || fail "the curves did not show whole again after the replay"
 idle "after a replay"
 
 # A rectangle dragged over the curves' upper end zooms into it: the gap between
-# them, and so the red, shows more.
+# them, and so the green (drawn under the red dashes), shows more.
 xdotool mousemove $((LEFT + 392 + 370)) $((TOP + 56 + 30)) mousedown 1 \
     mousemove $((LEFT + 392 + 400)) $((TOP + 56 + 50)) mousemove $((LEFT + 392 + 440)) $((TOP + 56 + 85)) \
     mouseup 1
-zoomed() { shot zoom && more_than "$(share zoom 392 56 457 313 red)" "$(awk -v r="$red" 'BEGIN { print 1.2 * r }')"; }
+zoomed() { shot zoom && more_than "$(share zoom 392 56 457 313 green)" "$(awk -v g="$green" 'BEGIN { print 1.2 * g }')"; }
 within 10 zoomed || fail "no more of the gap after zooming into the curves' upper end"
-say "zoomed into the upper end: Chart1 red $(share zoom 392 56 457 313 red)"
+say "zoomed into the upper end: Chart1 green $(share zoom 392 56 457 313 green)"
 probe crop "$OUT/$NAME-zoom.png" "$LEFT" "$TOP" 960 700 "$OUT/$NAME-zoom-window.png"
 
 enlarged || fail "the user's size was not kept: $(client)"
