@@ -47,6 +47,15 @@ QString ListOf(const QStringList& Items) {
 
 } // namespace
 
+QStringList GrowthTerms(const TGrowthModel& Rows, TCurveNaming Naming) {
+    const auto Named = [&Rows, Naming](TGrowthColumn Column) {
+        const TGrowthCurve& Curve =
+            Rows.Curves().at(static_cast<std::size_t>(Rows.CurveOf(Column)));
+        return Naming == TCurveNaming::Spoken ? Curve.Name : Curve.Legend;
+    };
+    return TermsExplained(Named(TGrowthColumn::Moves), Named(TGrowthColumn::Reference));
+}
+
 QString SpokenSummary(const TGrowthModel& Rows) {
     const std::vector<TGrowthCurve>& Curves = Rows.Curves();
     const auto Name = [&Rows, &Curves](TGrowthColumn Column) {

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class TChart;
 class TGrowthModel;
@@ -12,6 +13,14 @@ class TSweepState;
 // The summary of Rows a screen reader speaks (see GrowthSummary), the
 // measured curve and the reference named as their descriptions say.
 QString SpokenSummary(const TGrowthModel& Rows);
+
+// How a text names the curves: as a screen reader speaks them, or as the
+// legend writes them.
+enum class TCurveNaming { Spoken, Shown };
+
+// What the terms of the read-out mean (see TermsExplained), the curves of
+// Rows named as Naming says.
+QStringList GrowthTerms(const TGrowthModel& Rows, TCurveNaming Naming);
 
 // The caption of a growth chart over Rows, in plain words, as the chart
 // shows it under its legend: what the curves are (the measured ones against

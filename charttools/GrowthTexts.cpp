@@ -180,6 +180,16 @@ QString GrowthSummary(const std::vector<TGrowthRow>& Rows, const QString& Measur
     return Sentences.join(QLatin1Char(' '));
 }
 
+QStringList TermsExplained(const QString& Measured, const QString& Reference) {
+    return {
+        QCoreApplication::translate("GrowthTable",
+                                    "Closed form means the exact count of %1 this merge sort "
+                                    "makes for n.")
+            .arg(Measured),
+        QCoreApplication::translate("GrowthTable", "A peak is where the %1 are furthest above %2.")
+            .arg(Measured, Reference)};
+}
+
 QString SpokenRow(const TGrowthRow& Row) {
     return QCoreApplication::translate("GrowthTable", "n %1, n log2 n %2, moves %3")
         .arg(SpokenValue(Row.N), SpokenValue(Row.Reference), SpokenValue(Row.Moves));

@@ -75,6 +75,11 @@ QString SweepDoneText(const std::vector<TGrowthRow>& Rows);
 // digits, spaces, commas and full stops.
 bool SpeakableText(const QString& Text);
 
+// What the read-out's and the help's terms mean, in a sentence each: the
+// closed form and a peak, the measured curve and the reference named
+// Measured and Reference (as spoken, or as the legend writes them).
+QStringList TermsExplained(const QString& Measured, const QString& Reference);
+
 // The read-out of one size: the figures, their difference and ratio (to
 // four decimals), and whether the count equals the merge sort's closed form
 // n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n, the formula on a line of its own, which keeps

@@ -3,6 +3,7 @@
 #include "Unit1.h"
 
 #include "AboutBox.h"
+#include "ChartCaption.h"
 #include "CountNote.h"
 #include "DesignLayout.h"
 #include "FocusFrame.h"
@@ -198,10 +199,11 @@ THelpWindow* TForm1::Help() {
     if (HelpWindow == nullptr) {
         // The tables as they stand once the window is made: every row of
         // each, so that the help leaves no key out.
-        HelpWindow =
-            new THelpWindow(this, {{tr("Keys on the chart"), Chart1Growth->KeyTables()},
-                                   {tr("Keys in the lists"), {&ListBox1->KeyTable()}},
-                                   {tr("Keys in the window"), {&Keys, &seElCount->KeyTable()}}});
+        HelpWindow = new THelpWindow(this,
+                                     {{tr("Keys on the chart"), Chart1Growth->KeyTables()},
+                                      {tr("Keys in the lists"), {&ListBox1->KeyTable()}},
+                                      {tr("Keys in the window"), {&Keys, &seElCount->KeyTable()}}},
+                                     GrowthTerms(*Chart1Growth->Data(), TCurveNaming::Spoken));
     }
     return HelpWindow;
 }

@@ -110,6 +110,14 @@ n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</translation>
         <source>%1 are never below %2.</source>
         <translation>Die %1 liegen nie unter %2.</translation>
     </message>
+    <message>
+        <source>Closed form means the exact count of %1 this merge sort makes for n.</source>
+        <translation>Die geschlossene Form ist die genaue Zahl der %1, die dieser Mergesort für n macht.</translation>
+    </message>
+    <message>
+        <source>A peak is where the %1 are furthest above %2.</source>
+        <translation>Eine Spitze ist, wo die %1 am weitesten über %2 liegen.</translation>
+    </message>
 </context>
 <context>
     <name>RunGuarded</name>

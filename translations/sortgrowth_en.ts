@@ -103,6 +103,14 @@ n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</source>
         <source>%1 are never below %2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Closed form means the exact count of %1 this merge sort makes for n.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A peak is where the %1 are furthest above %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RunGuarded</name>

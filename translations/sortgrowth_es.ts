@@ -110,6 +110,14 @@ n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</translation>
         <source>%1 are never below %2.</source>
         <translation>Los %1 nunca están por debajo de %2.</translation>
     </message>
+    <message>
+        <source>Closed form means the exact count of %1 this merge sort makes for n.</source>
+        <translation>La forma cerrada es la cuenta exacta de %1 que hace este ordenamiento por mezcla para n.</translation>
+    </message>
+    <message>
+        <source>A peak is where the %1 are furthest above %2.</source>
+        <translation>Un pico es donde los %1 están más por encima de %2.</translation>
+    </message>
 </context>
 <context>
     <name>RunGuarded</name>

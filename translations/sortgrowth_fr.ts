@@ -110,6 +110,14 @@ n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</translation>
         <source>%1 are never below %2.</source>
         <translation>Les %1 ne sont jamais sous %2.</translation>
     </message>
+    <message>
+        <source>Closed form means the exact count of %1 this merge sort makes for n.</source>
+        <translation>La forme close est le nombre exact de %1 que ce tri fusion fait pour n.</translation>
+    </message>
+    <message>
+        <source>A peak is where the %1 are furthest above %2.</source>
+        <translation>Un pic est là où les %1 dépassent le plus %2.</translation>
+    </message>
 </context>
 <context>
     <name>RunGuarded</name>

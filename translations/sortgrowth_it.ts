@@ -110,6 +110,14 @@ n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</translation>
         <source>%1 are never below %2.</source>
         <translation>Gli %1 non sono mai sotto %2.</translation>
     </message>
+    <message>
+        <source>Closed form means the exact count of %1 this merge sort makes for n.</source>
+        <translation>La forma chiusa è il conteggio esatto degli %1 che questo merge sort fa per n.</translation>
+    </message>
+    <message>
+        <source>A peak is where the %1 are furthest above %2.</source>
+        <translation>Un picco è dove gli %1 sono più sopra %2.</translation>
+    </message>
 </context>
 <context>
     <name>RunGuarded</name>

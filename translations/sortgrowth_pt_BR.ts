@@ -110,6 +110,14 @@ n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</translation>
         <source>%1 are never below %2.</source>
         <translation>As %1 nunca ficam abaixo de %2.</translation>
     </message>
+    <message>
+        <source>Closed form means the exact count of %1 this merge sort makes for n.</source>
+        <translation>A forma fechada é a contagem exata de %1 que esta ordenação por intercalação faz para n.</translation>
+    </message>
+    <message>
+        <source>A peak is where the %1 are furthest above %2.</source>
+        <translation>Um pico é onde as %1 ficam mais acima de %2.</translation>
+    </message>
 </context>
 <context>
     <name>RunGuarded</name>

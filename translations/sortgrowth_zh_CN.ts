@@ -108,6 +108,14 @@ n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</translation>
         <source>%1 are never below %2.</source>
         <translation>%1从不低于 %2。</translation>
     </message>
+    <message>
+        <source>Closed form means the exact count of %1 this merge sort makes for n.</source>
+        <translation>闭合形式是此归并排序对 n 所做%1的精确计数。</translation>
+    </message>
+    <message>
+        <source>A peak is where the %1 are furthest above %2.</source>
+        <translation>峰值是%1高出 %2 最多的地方。</translation>
+    </message>
 </context>
 <context>
     <name>RunGuarded</name>

@@ -3,6 +3,7 @@
 // The chart's read-outs as a person sees them in the window: one at a time,
 // and over no other control's text.
 #include "FormDriver.h"
+#include "HelpWindow.h"
 #include "TReadoutTip.h"
 
 #include <QTest>
@@ -69,6 +70,30 @@ private slots:
                     !Other->isVisible() || !At.intersects(Its),
                     qPrintable(QStringLiteral("the read-out over %1").arg(Other->objectName())));
             }
+        }
+    }
+
+    // The mouse's read-out says what its terms mean: the closed form and a
+    // peak; so does the help, in words a screen reader speaks.
+    void termsAreExplained() {
+        QVERIFY(SweepTo(*Form, QStringLiteral("37")));
+        QVERIFY(TabToChart(*Form));
+        const QPoint OnGreen = ViewportPos(Form->Chart1, Form->Series2->Point(15), Form->Series2);
+        QTest::mouseMove(Form->Chart1->viewport(), OnGreen);
+        QTRY_VERIFY(QToolTip::isVisible());
+        const QString Tip = QToolTip::text();
+        for (const char* Said :
+             {"moves = closed form", "Closed form means the exact count of moves this merge sort",
+              "A peak is where the moves are furthest above n·log2 n."}) {
+            QVERIFY2(Tip.contains(QString::fromUtf8(Said)), qPrintable(Tip));
+        }
+        QTest::keyClick(Form->Chart1, Qt::Key_F1);
+        const auto* Help = Form->findChild<THelpWindow*>();
+        QTRY_VERIFY(Help != nullptr && Help->isVisible());
+        const QString Text = Help->Text();
+        for (const char* Said : {"Closed form means the exact count of moves this merge sort",
+                                 "A peak is where the moves are furthest above n log2 n."}) {
+            QVERIFY2(Text.contains(QLatin1String(Said)), Said);
         }
     }
 
