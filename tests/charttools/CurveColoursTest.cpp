@@ -71,6 +71,14 @@ double DeltaE76(const QColor& A, const QColor& B, const TMatrix* Vision) {
     return std::hypot(One[0] - Other[0], One[1] - Other[1], One[2] - Other[2]);
 }
 
+// The application in Palette until what it returns goes.
+auto InPalette(const QPalette& Palette) {
+    auto Restore =
+        qScopeGuard([Before = QApplication::palette()] { QApplication::setPalette(Before); });
+    QApplication::setPalette(Palette);
+    return Restore;
+}
+
 // Whether Pixel is near Colour: drawn in it at full strength.
 bool Near(const QColor& Pixel, const QColor& Colour) {
     return std::abs(Pixel.red() - Colour.red()) <= 40 &&
@@ -95,9 +103,7 @@ private slots:
     // from the plot's panel by 3:1.
     void apartForEveryEye() {
         QFETCH(QPalette, Palette);
-        const QPalette Before = QApplication::palette();
-        const auto Restore = qScopeGuard([&Before] { QApplication::setPalette(Before); });
-        QApplication::setPalette(Palette);
+        const auto Restore = InPalette(Palette);
         TGrowthChartFixture Fixture;
         QCOMPARE(Fixture.Reference->Colour(), ReferenceCurveColour());
         QCOMPARE(Fixture.Moves->Colour(), MovesCurveColour());
@@ -129,9 +135,7 @@ private slots:
     void dashesShowWhereTheCurvesMeet_data() { apartForEveryEye_data(); }
     void dashesShowWhereTheCurvesMeet() {
         QFETCH(QPalette, Palette);
-        const QPalette Before = QApplication::palette();
-        const auto Restore = qScopeGuard([&Before] { QApplication::setPalette(Before); });
-        QApplication::setPalette(Palette);
+        const auto Restore = InPalette(Palette);
         TGrowthChartFixture Fixture;
         QVERIFY(Fixture.Shown());
         Fixture.SweepTo(300);
@@ -139,13 +143,8 @@ private slots:
         QTRY_COMPARE(Fixture.Chart->PanelColour(), Palette.color(QPalette::Button));
         const QImage Shot = Fixture.Chart->viewport()->grab().toImage();
         const qreal Ratio = Shot.devicePixelRatio();
-        std::map<int, int> Columns; // x, y
-        for (int Quarter = 232 * 4; Quarter <= 256 * 4; ++Quarter) {
-            const double N = Quarter / 4.0;
-            const QPoint P =
-                ChartDriver::ViewportPos(Fixture.Chart, {N, N * std::log2(N)}, Fixture.Reference);
-            Columns.emplace(P.x(), P.y());
-        }
+        const std::map<int, int> Columns =
+            ChartDriver::ReferenceColumns(Fixture.Chart, Fixture.Reference, 232, 256);
         int Dashed = 0;
         int Solid = 0;
         for (const auto& [X, Y] : Columns) {

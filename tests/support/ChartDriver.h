@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <optional>
@@ -27,6 +28,20 @@ namespace ChartDriver {
 inline QPoint ViewportPos(const TChart* Chart, const QPointF& Value, const TLineSeries* Series) {
     const QPointF InChart = Chart->chart()->mapToPosition(Value, Series->View());
     return Chart->mapFromScene(Chart->chart()->mapToScene(InChart));
+}
+
+// The viewport's columns that Series' curve of n·log2 n crosses from n = From
+// to To (a quarter of an n at a time), each with the row it crosses at: where
+// the reference lies in the picture.
+inline std::map<int, int> ReferenceColumns(const TChart* Chart, const TLineSeries* Series, int From,
+                                           int To) {
+    std::map<int, int> Columns; // x, y
+    for (int Quarter = From * 4; Quarter <= To * 4; ++Quarter) {
+        const double N = Quarter / 4.0;
+        const QPoint P = ViewportPos(Chart, {N, N * std::log2(N)}, Series);
+        Columns.emplace(P.x(), P.y());
+    }
+    return Columns;
 }
 
 // Whether Chart's x axis comes to fit Count, as the chart fits a sweep to

@@ -113,12 +113,7 @@ private slots:
         // From n = 232 to 256 the curves are less than half a pixel apart
         // (they meet at 256): in each column there, look a few pixels about
         // the reference curve.
-        std::map<int, int> Columns; // x, y
-        for (int Quarter = 232 * 4; Quarter <= 256 * 4; ++Quarter) {
-            const double N = Quarter / 4.0;
-            const QPoint P = At({N, N * std::log2(N)});
-            Columns.emplace(P.x(), P.y());
-        }
+        const std::map<int, int> Columns = ReferenceColumns(Bare->Chart, Bare->Reference, 232, 256);
         int WithReference = 0;
         int WithMoves = 0;
         for (const auto& [X, Y] : Columns) {
