@@ -38,7 +38,7 @@ class TChartCaption : public QObject {
     Q_OBJECT
 
 public:
-    TChartCaption(TChart* Chart, const TGrowthModel* Rows, const TSweepState* Sweep);
+    TChartCaption(TChart* OnChart, const TGrowthModel* Growth, const TSweepState* Sweeping);
 
 private:
     // The rows or the sweep changed: the caption follows soon.

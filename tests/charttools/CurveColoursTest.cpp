@@ -158,7 +158,7 @@ private slots:
             Dashed += Reference ? 1 : 0;
             Solid += Moves ? 1 : 0;
         }
-        const double Columned = static_cast<double>(Columns.size());
+        const auto Columned = static_cast<double>(Columns.size());
         qInfo("columns on the line with the dashes %.2f, with the solid line %.2f",
               Dashed / Columned, Solid / Columned);
         QVERIFY2(Dashed / Columned >= 0.5, qPrintable(QString::number(Dashed / Columned)));
