@@ -141,9 +141,12 @@ void TFittedChart::resizeEvent(QGraphicsSceneResizeEvent* Event) {
 }
 
 void TFittedChart::PlaceCaption() {
-    const double Margin = ChartMargins.left() * PenWidthScale;
+    // At the foot of the chart, within its margin, its lines as high as the
+    // room FitMargins keeps for them under the legend.
+    const int Margin = qRound(ChartMargins.left() * PenWidthScale);
     CaptionText->setTextWidth(std::max(1.0, size().width() - 2.0 * Margin));
-    CaptionText->setPos(Margin, size().height() - Margin - CaptionText->boundingRect().height());
+    CaptionText->setPos(Margin,
+                        size().height() - Margin - std::ceil(CaptionText->boundingRect().height()));
 }
 
 void TFittedChart::SetTextFont(const QFont& Font) {
