@@ -5,6 +5,8 @@
 #include "GrowthTexts.h"
 #include "ScreenReaderWorkarounds.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -44,6 +46,17 @@ private:
     const TDataTableWindow* Owner;
 };
 
+// The window reads as a window (a frame) to a screen reader, named by its
+// title, as the program's main window does: Qt gives a plain top-level
+// widget the role of a client area, which a reader takes for a filler.
+QAccessibleInterface* WindowRole(const QString& ClassName, QObject* Object) {
+    auto* Window = qobject_cast<TDataTableWindow*>(Object);
+    if (ClassName != QLatin1String("TDataTableWindow") || Window == nullptr) {
+        return nullptr;
+    }
+    return new QAccessibleWidget(Window, QAccessible::Window);
+}
+
 } // namespace
 
 TDataTableWindow::TDataTableWindow(TChart* OnChart, TGrowthModel* Growth, TChartReadout* Readout,
@@ -52,6 +65,8 @@ TDataTableWindow::TDataTableWindow(TChart* OnChart, TGrowthModel* Growth, TChart
       Proxy(new TGrowthTableProxy(Growth, this)), SummaryLabel(new QLabel(this)),
       View(new TRowsView(this, this)) {
     setWindowTitle(tr("Data table"));
+    static const bool RoleKnown = (QAccessible::installFactory(&WindowRole), true);
+    static_cast<void>(RoleKnown);
     setObjectName(QStringLiteral("DataTable"));
     SummaryLabel->setWordWrap(true);
     SummaryLabel->setTextFormat(Qt::PlainText);

@@ -3,6 +3,7 @@
 #include "GrowthChart.h"
 
 #include "ChartAnnouncer.h"
+#include "ChartCaption.h"
 #include "ChartLookup.h"
 #include "CurveView.h"
 #include "GrowthModel.h"
@@ -48,7 +49,10 @@ TGrowthChart::TGrowthChart(TChart* OnChart, TLineSeries* ReferenceCurve, TLineSe
       Telling(new TChartAnnouncer(OnChart, Rows, Announcer)),
       Replay(new TChartPlayer(OnChart, Curves, Rows, Marker, Announcer, Sweeping)),
       Audio(new TChartSound(OnChart, Rows, Curves, Replay, Marker, Folder, Announcer)),
-      Keys{&Marker->KeyTable(), &Replay->KeyTable(), &Menu->KeyTable(), &View->KeyTable()} {
+      Captions(new TChartCaption(OnChart, Rows, Sweeping)), Keys{&Marker->KeyTable(),
+                                                                 &Replay->KeyTable(),
+                                                                 &Menu->KeyTable(),
+                                                                 &View->KeyTable()} {
     Keys.insert(Keys.end(), WindowKeys.begin(), WindowKeys.end());
     View->SetMenuActions(Menu->MenuActions(Replay->MenuEntries() + Audio->MenuEntries()) +
                          WindowEntries);

@@ -15,6 +15,7 @@ class TAnnouncer;
 class TChart;
 class TChartActions;
 class TChartAnnouncer;
+class TChartCaption;
 class TChartPlayer;
 class TChartReadout;
 class TChartSound;
@@ -26,7 +27,7 @@ class TSweepState;
 
 // A growth chart with all it offers its reader: the one object that makes a
 // chart's rows (its growth model), read-out and marker, menu actions, screen
-// reader announcements, replay and sound, and hands each the others it needs.
+// reader announcements, replay and sound, caption, and hands each the others it needs.
 // The tools, and the state they share (the sweep, how the curves are drawn,
 // the folder saved to), are reached through it, typed; none looks another
 // up. A reader that is handed only the chart (a screen reader's interface)
@@ -84,5 +85,6 @@ private:
     TChartAnnouncer* Telling;
     TChartPlayer* Replay;
     TChartSound* Audio;
+    TChartCaption* Captions;
     std::vector<const TKeyTable*> Keys;
 };

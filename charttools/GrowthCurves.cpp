@@ -15,6 +15,14 @@ TGrowthCurve Drawn(const TLineSeries* Series, TGrowthCurve Curve) {
 
 } // namespace
 
+QColor ReferenceCurveColour() {
+    return {0xd5, 0x5e, 0x00};
+}
+
+QColor MovesCurveColour() {
+    return {0x00, 0x64, 0x48};
+}
+
 std::vector<TGrowthCurve> DesignCurves(const TLineSeries* Reference, const TLineSeries* Moves) {
     TGrowthCurve Bound;
     Bound.Id = QStringLiteral("n_log2_n");

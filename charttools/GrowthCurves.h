@@ -39,6 +39,14 @@ struct TGrowthCurve {
     std::function<double(double N)> OfN;
 };
 
+// The colours of the design's curves: the reference red and the measured
+// moves green, as designed, in the shades of Okabe and Ito's palette that
+// eyes without the red or the green cone still tell apart (vermillion,
+// bluish green). A chart draws each in a shade that stands out from its
+// panel (see SeriesShade).
+QColor ReferenceCurveColour();
+QColor MovesCurveColour();
+
 // The design's two curves, in the order of their columns: n·log2 n, which
 // Reference draws, and the measured moves, which Moves draws (their legend
 // and pen are the series'). Their headers are the growth model's texts.

@@ -92,7 +92,72 @@ QString SpokenValue(double Value) {
     return Text == Locale.negativeSign() + Zero ? Zero : Text;
 }
 
+TGrowthFinding FindingOf(const std::vector<TGrowthRow>& Rows) {
+    TGrowthFinding Found;
+    // The sweep makes no more than MaxElements sizes.
+    Found.Sizes = static_cast<int>(Rows.size());
+    for (const TGrowthRow& Row : Rows) {
+        Found.Below += Row.Moves < Row.Reference ? 1 : 0;
+        Found.Equal += Row.Moves == Row.Reference ? 1 : 0;
+        Found.EqualAtPowersOfTwo =
+            Found.EqualAtPowersOfTwo && (Row.Moves == Row.Reference) == PowerOfTwo(Row.N);
+        if (Row.Reference > 0.0 &&
+            (!Found.Highest ||
+             Row.Moves / Row.Reference > Found.Highest->Moves / Found.Highest->Reference)) {
+            Found.Highest = Row;
+        }
+    }
+    return Found;
+}
+
+namespace {
+
+// Text with its first letter a capital: a sentence that starts with a
+// curve's name, which is written as it stands in the legend.
+QString Sentence(QString Text) {
+    if (!Text.isEmpty()) {
+        Text[0] = Text[0].toUpper();
+    }
+    return Text;
+}
+
+} // namespace
+
+QStringList FindingSentences(const TGrowthFinding& Found, const QString& Measured,
+                             const QString& Reference) {
+    QStringList Sentences;
+    if (Found.Sizes == 0) {
+        return Sentences;
+    }
+    if (Found.Below > 0) {
+        Sentences.append(QCoreApplication::translate("GrowthTable",
+                                                     "%1 are below %2 at %3 of %n sizes.", nullptr,
+                                                     Found.Sizes)
+                             .arg(Measured, Reference)
+                             .arg(Found.Below));
+    } else {
+        Sentences.append(QCoreApplication::translate("GrowthTable", "%1 are never below %2.")
+                             .arg(Measured, Reference));
+        Sentences.append(
+            Found.EqualAtPowersOfTwo
+                ? QCoreApplication::translate("GrowthTable", "They are equal at powers of two.")
+                : QCoreApplication::translate("GrowthTable", "They are equal at %1 of %n sizes.",
+                                              nullptr, Found.Sizes)
+                      .arg(Found.Equal));
+    }
+    for (QString& Each : Sentences) {
+        Each = Sentence(Each);
+    }
+    return Sentences;
+}
+
 QString GrowthSummary(const std::vector<TGrowthRow>& Rows) {
+    return GrowthSummary(Rows, QCoreApplication::translate("TGrowthModel", "moves"),
+                         QCoreApplication::translate("TGrowthModel", "n log2 n"));
+}
+
+QString GrowthSummary(const std::vector<TGrowthRow>& Rows, const QString& Measured,
+                      const QString& Reference) {
     if (Rows.empty()) {
         return QCoreApplication::translate("GrowthTable",
                                            "No data yet. A sweep draws moves and n log2 n here.");
@@ -104,44 +169,25 @@ QString GrowthSummary(const std::vector<TGrowthRow>& Rows) {
             .arg(ExactText(Rows.front().N), ExactText(Last.N)),
         QCoreApplication::translate("GrowthTable", "At n %1, %2 moves, n log2 n %3.")
             .arg(ExactText(Last.N), ExactText(Last.Moves), Decimal(Last.Reference, 1))};
-    // The sweep makes no more than MaxElements sizes.
-    const int Sizes = static_cast<int>(Rows.size());
-    std::size_t Below = 0;
-    std::size_t Equal = 0;
-    bool EqualAtPowersOfTwo = true; // at each power of two, and there only
-    std::optional<TGrowthRow> Highest;
-    for (const TGrowthRow& Row : Rows) {
-        Below += Row.Moves < Row.Reference ? 1 : 0;
-        Equal += Row.Moves == Row.Reference ? 1 : 0;
-        EqualAtPowersOfTwo =
-            EqualAtPowersOfTwo && (Row.Moves == Row.Reference) == PowerOfTwo(Row.N);
-        if (Row.Reference > 0.0 &&
-            (!Highest || Row.Moves / Row.Reference > Highest->Moves / Highest->Reference)) {
-            Highest = Row;
-        }
-    }
-    if (Below > 0) {
-        Sentences.append(QCoreApplication::translate("GrowthTable",
-                                                     "Moves are below n log2 n at %1 of %n sizes.",
-                                                     nullptr, Sizes)
-                             .arg(Below));
-    } else {
-        Sentences.append(
-            QCoreApplication::translate("GrowthTable", "Moves are never below n log2 n."));
-        Sentences.append(
-            EqualAtPowersOfTwo
-                ? QCoreApplication::translate("GrowthTable", "They are equal at powers of two.")
-                : QCoreApplication::translate("GrowthTable", "They are equal at %1 of %n sizes.",
-                                              nullptr, Sizes)
-                      .arg(Equal));
-    }
-    if (Highest && Highest->Moves > Highest->Reference) {
+    const TGrowthFinding Found = FindingOf(Rows);
+    Sentences.append(FindingSentences(Found, Measured, Reference));
+    if (Found.Highest && Found.Highest->Moves > Found.Highest->Reference) {
         Sentences.append(
             QCoreApplication::translate("GrowthTable", "At most %1 percent above, at n %2.")
-                .arg(Decimal((Highest->Moves / Highest->Reference - 1.0) * 100.0, 1),
-                     ExactText(Highest->N)));
+                .arg(Decimal((Found.Highest->Moves / Found.Highest->Reference - 1.0) * 100.0, 1),
+                     ExactText(Found.Highest->N)));
     }
     return Sentences.join(QLatin1Char(' '));
+}
+
+QStringList TermsExplained(const QString& Measured, const QString& Reference) {
+    return {
+        QCoreApplication::translate("GrowthTable",
+                                    "Closed form means the exact count of %1 this merge sort "
+                                    "makes for n.")
+            .arg(Measured),
+        QCoreApplication::translate("GrowthTable", "A peak is where the %1 are furthest above %2.")
+            .arg(Measured, Reference)};
 }
 
 QString SpokenRow(const TGrowthRow& Row) {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
+#include <optional>
 #include <vector>
 
 // One size of a sweep: n, the reference n·log2 n and the measured move count.
@@ -27,6 +29,29 @@ QString GrowthTableText(const std::vector<TGrowthRow>& Rows, QChar Separator);
 // letters, digits, spaces, commas and full stops only, so that a speech
 // engine reads it as words (see SpeakableText).
 QString GrowthSummary(const std::vector<TGrowthRow>& Rows);
+// The same, naming the measured curve and the reference as Measured and
+// Reference (their names as a screen reader speaks them).
+QString GrowthSummary(const std::vector<TGrowthRow>& Rows, const QString& Measured,
+                      const QString& Reference);
+
+// What rows show of the moves against n·log2 n: the sentences of it that the
+// summary speaks and the chart's caption shows, made from one finding, so
+// that the two never disagree.
+struct TGrowthFinding {
+    int Sizes = 0;
+    int Below = 0; // rows whose moves are below n·log2 n
+    int Equal = 0; // rows whose moves equal it
+    // Equal at each power of two, and there only.
+    bool EqualAtPowersOfTwo = true;
+    // The row whose moves are furthest above n·log2 n, as a ratio.
+    std::optional<TGrowthRow> Highest;
+};
+TGrowthFinding FindingOf(const std::vector<TGrowthRow>& Rows);
+// The finding in a sentence or two, the measured curve and the reference
+// named Measured and Reference (as spoken, or as the legend writes them);
+// none for no rows.
+QStringList FindingSentences(const TGrowthFinding& Found, const QString& Measured,
+                             const QString& Reference);
 
 // A figure as a screen reader speaks it: to two decimals at most, without
 // the zeros the rounding leaves at the end ("4.5", "1093" for 1092.9991), a
@@ -49,6 +74,11 @@ QString SweepDoneText(const std::vector<TGrowthRow>& Rows);
 // Whether Text is made only of what a speech engine reads as words: letters,
 // digits, spaces, commas and full stops.
 bool SpeakableText(const QString& Text);
+
+// What the read-out's and the help's terms mean, in a sentence each: the
+// closed form and a peak, the measured curve and the reference named
+// Measured and Reference (as spoken, or as the legend writes them).
+QStringList TermsExplained(const QString& Measured, const QString& Reference);
 
 // The read-out of one size: the figures, their difference and ratio (to
 // four decimals), and whether the count equals the merge sort's closed form

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TChartAccessible.h"
 
+#include "ChartCaption.h"
 #include "ChartCellAccessible.h"
 #include "CurveView.h"
 #include "GrowthModel.h"
@@ -67,8 +68,7 @@ QString TChartAccessible::text(QAccessible::Text Type) const {
         }
         const TGrowthModel* Rows = Model();
         // The summary, then where the keys are told: the window's help.
-        const QString Summary =
-            GrowthSummary(Rows != nullptr ? Rows->AllRows() : std::vector<TGrowthRow>());
+        const QString Summary = Rows != nullptr ? SpokenSummary(*Rows) : GrowthSummary({});
         return Summary + QLatin1String(Summary.endsWith(QLatin1Char('.')) ? " " : ". ") +
                QCoreApplication::translate("TChartAccessible", "F1 for keys and help.");
     }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TChartReadout.h"
 
+#include "ChartCaption.h"
 #include "ChartLookup.h"
 #include "GoToDialog.h"
 #include "GrowthPeaks.h"
@@ -155,7 +156,13 @@ std::optional<QString> TChartReadout::ReadoutAt(const QPoint& Pos) const {
 
 void TChartReadout::ShowToolTip(const QPoint& Pos, const QPoint& GlobalPos) const {
     if (const auto Text = ReadoutAt(Pos)) {
-        QToolTip::showText(GlobalPos, *Text, Chart->viewport());
+        // One read-out at a time: the mouse's puts the keyboard's away. The
+        // tooltip has the room to say what its terms mean.
+        Chart->HideReadout();
+        QToolTip::showText(GlobalPos,
+                           *Text + QStringLiteral("\n\n") +
+                               GrowthTerms(*Model, TCurveNaming::Shown).join(QLatin1Char('\n')),
+                           Chart->viewport());
     } else {
         QToolTip::hideText();
     }
@@ -316,6 +323,8 @@ void TChartReadout::MoveMarker(int Index, TMarkerMove Move, TGrowthColumn On) {
     } else {
         MovedUntold = true;
     }
+    // One read-out at a time: the keyboard's puts the mouse's away.
+    QToolTip::hideText();
     Chart->ShowReadout(ReadoutText(Model->Row(Index)));
 }
 

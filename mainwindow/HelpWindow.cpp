@@ -14,7 +14,8 @@
 
 #include <algorithm>
 
-THelpWindow::THelpWindow(QWidget* Parent, const std::vector<TGroup>& Groups)
+THelpWindow::THelpWindow(QWidget* Parent, const std::vector<TGroup>& Groups,
+                         const QStringList& Terms)
     : QDialog(Parent), View(new QTextEdit(this)) {
     setWindowTitle(tr("Keys and how to read this chart"));
     setObjectName(QStringLiteral("Help"));
@@ -35,6 +36,7 @@ THelpWindow::THelpWindow(QWidget* Parent, const std::vector<TGroup>& Groups)
     };
     Heading(tr("How to read this chart"));
     Lines(ReadingTheChart());
+    Lines(Terms);
     for (const TGroup& Group : Groups) {
         Heading(Group.Heading);
         Lines(KeyTexts(Group.Tables));

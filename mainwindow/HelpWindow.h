@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -31,8 +32,9 @@ public:
         std::vector<const TKeyTable*> Tables;
     };
 
-    // The text is built from Groups now: the tables as they stand.
-    THelpWindow(QWidget* Parent, const std::vector<TGroup>& Groups);
+    // The text is built from Groups now: the tables as they stand; after
+    // how to read the chart, what its terms mean (Terms, a sentence each).
+    THelpWindow(QWidget* Parent, const std::vector<TGroup>& Groups, const QStringList& Terms = {});
 
     // The text as the window shows it, one line for each heading and sentence.
     QString Text() const;

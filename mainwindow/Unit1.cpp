@@ -3,9 +3,11 @@
 #include "Unit1.h"
 
 #include "AboutBox.h"
+#include "ChartCaption.h"
 #include "CountNote.h"
 #include "DesignLayout.h"
 #include "FocusFrame.h"
+#include "GrowthCurves.h"
 #include "GrowthModel.h"
 #include "HandlerGuard.h"
 #include "MergeSort.h"
@@ -43,21 +45,16 @@ public:
     TWaitCursor& operator=(const TWaitCursor&) = delete;
 };
 
-// The reference curve in red, the measured one in the dark green of a web-safe
-// "green" (0, 128, 0), as the chart's design has them.
-const QColor ReferenceColor(Qt::red);
-const QColor MovesColor(0, 128, 0);
-
 // The curves lie a pixel apart or on each other, and a reader may not tell
-// red from green: the reference is drawn in wide dashes under the measured
-// curve's solid line, so that both show where they meet.
+// its colours: the reference is drawn in wide dashes, under the measured
+// curve's solid line and once more over it, so that both show where they meet.
 TLineSeries* AddReferenceSeries(TChart* Chart) {
-    return Chart->AddSeries(TForm1::tr("n·log2 n"), ReferenceColor,
+    return Chart->AddSeries(TForm1::tr("n·log2 n"), ReferenceCurveColour(),
                             TLineSeries::TStroke::WideDashes);
 }
 
 TLineSeries* AddMovesSeries(TChart* Chart) {
-    return Chart->AddSeries(TForm1::tr("moves"), MovesColor);
+    return Chart->AddSeries(TForm1::tr("moves"), MovesCurveColour());
 }
 
 QPushButton* MakeButton(QWidget* Parent, const QString& Caption) {
@@ -206,10 +203,11 @@ THelpWindow* TForm1::Help() {
     if (HelpWindow == nullptr) {
         // The tables as they stand once the window is made: every row of
         // each, so that the help leaves no key out.
-        HelpWindow =
-            new THelpWindow(this, {{tr("Keys on the chart"), Chart1Growth->KeyTables()},
-                                   {tr("Keys in the lists"), {&ListBox1->KeyTable()}},
-                                   {tr("Keys in the window"), {&Keys, &seElCount->KeyTable()}}});
+        HelpWindow = new THelpWindow(this,
+                                     {{tr("Keys on the chart"), Chart1Growth->KeyTables()},
+                                      {tr("Keys in the lists"), {&ListBox1->KeyTable()}},
+                                      {tr("Keys in the window"), {&Keys, &seElCount->KeyTable()}}},
+                                     GrowthTerms(*Chart1Growth->Data(), TCurveNaming::Spoken));
     }
     return HelpWindow;
 }

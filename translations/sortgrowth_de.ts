@@ -68,17 +68,6 @@ Verhältnis: %5
         <source>At n %1, %2 moves, n log2 n %3.</source>
         <translation>Bei n %1 %2 Schreibzugriffe, n log2 n %3.</translation>
     </message>
-    <message numerus="yes">
-        <source>Moves are below n log2 n at %1 of %n sizes.</source>
-        <translation>
-            <numerusform>Die Schreibzugriffe liegen bei %1 von %n Größe unter n log2 n.</numerusform>
-            <numerusform>Die Schreibzugriffe liegen bei %1 von %n Größen unter n log2 n.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Moves are never below n log2 n.</source>
-        <translation>Die Schreibzugriffe liegen nie unter n log2 n.</translation>
-    </message>
     <message>
         <source>They are equal at powers of two.</source>
         <translation>Bei Zweierpotenzen sind beide gleich.</translation>
@@ -109,6 +98,25 @@ n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</translation>
     <message>
         <source>%1 moves, sweep %2 to %3, n log2 n %4.</source>
         <translation>Durchlauf %2 bis %3, %1 Schreibzugriffe, n log2 n %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are below %2 at %3 of %n sizes.</source>
+        <translation>
+            <numerusform>Die %1 liegen bei %3 von %n Größe unter %2.</numerusform>
+            <numerusform>Die %1 liegen bei %3 von %n Größen unter %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 are never below %2.</source>
+        <translation>Die %1 liegen nie unter %2.</translation>
+    </message>
+    <message>
+        <source>Closed form means the exact count of %1 this merge sort makes for n.</source>
+        <translation>Die geschlossene Form ist die genaue Zahl der %1, die dieser Mergesort für n macht.</translation>
+    </message>
+    <message>
+        <source>A peak is where the %1 are furthest above %2.</source>
+        <translation>Eine Spitze ist, wo die %1 am weitesten über %2 liegen.</translation>
     </message>
 </context>
 <context>
@@ -286,6 +294,33 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Ratio view off, moves and n log2 n</source>
         <translation>Verhältnisansicht aus, Schreibzugriffe und n log2 n</translation>
+    </message>
+</context>
+<context>
+    <name>TChartCaption</name>
+    <message>
+        <source>F1: keys and help</source>
+        <translation>F1: Tasten und Hilfe</translation>
+    </message>
+    <message>
+        <source>%1 (solid)</source>
+        <translation>%1 (durchgezogen)</translation>
+    </message>
+    <message>
+        <source>%1 (dashed)</source>
+        <translation>%1 (gestrichelt)</translation>
+    </message>
+    <message>
+        <source>%1 against %2.</source>
+        <translation>%1 gegen %2.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
     </message>
 </context>
 <context>

@@ -63,17 +63,6 @@ ratio: %5
         <source>At n %1, %2 moves, n log2 n %3.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>Moves are below n log2 n at %1 of %n sizes.</source>
-        <translation>
-            <numerusform>Moves are below n log2 n at %1 of %n size.</numerusform>
-            <numerusform>Moves are below n log2 n at %1 of %n sizes.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Moves are never below n log2 n.</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>They are equal at powers of two.</source>
         <translation type="unfinished"></translation>
@@ -101,6 +90,25 @@ n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</source>
     </message>
     <message>
         <source>%1 moves, sweep %2 to %3, n log2 n %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are below %2 at %3 of %n sizes.</source>
+        <translation>
+            <numerusform>%1 are below %2 at %3 of %n size.</numerusform>
+            <numerusform>%1 are below %2 at %3 of %n sizes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 are never below %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closed form means the exact count of %1 this merge sort makes for n.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A peak is where the %1 are furthest above %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -276,6 +284,33 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Ratio view off, moves and n log2 n</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TChartCaption</name>
+    <message>
+        <source>F1: keys and help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (solid)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (dashed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 against %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -68,17 +68,6 @@ cociente: %5
         <source>At n %1, %2 moves, n log2 n %3.</source>
         <translation>En n %1, %2 movimientos, n log2 n %3.</translation>
     </message>
-    <message numerus="yes">
-        <source>Moves are below n log2 n at %1 of %n sizes.</source>
-        <translation>
-            <numerusform>Los movimientos están por debajo de n log2 n en %1 de %n tamaño.</numerusform>
-            <numerusform>Los movimientos están por debajo de n log2 n en %1 de %n tamaños.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Moves are never below n log2 n.</source>
-        <translation>Los movimientos nunca están por debajo de n log2 n.</translation>
-    </message>
     <message>
         <source>They are equal at powers of two.</source>
         <translation>Son iguales en las potencias de dos.</translation>
@@ -109,6 +98,25 @@ n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</translation>
     <message>
         <source>%1 moves, sweep %2 to %3, n log2 n %4.</source>
         <translation>Barrido %2 a %3, %1 movimientos, n log2 n %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are below %2 at %3 of %n sizes.</source>
+        <translation>
+            <numerusform>Los %1 están por debajo de %2 en %3 de %n tamaño.</numerusform>
+            <numerusform>Los %1 están por debajo de %2 en %3 de %n tamaños.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 are never below %2.</source>
+        <translation>Los %1 nunca están por debajo de %2.</translation>
+    </message>
+    <message>
+        <source>Closed form means the exact count of %1 this merge sort makes for n.</source>
+        <translation>La forma cerrada es la cuenta exacta de %1 que hace este ordenamiento por mezcla para n.</translation>
+    </message>
+    <message>
+        <source>A peak is where the %1 are furthest above %2.</source>
+        <translation>Un pico es donde los %1 están más por encima de %2.</translation>
     </message>
 </context>
 <context>
@@ -286,6 +294,33 @@ Do you want to replace it?</source>
     <message>
         <source>Ratio view off, moves and n log2 n</source>
         <translation>Vista de cociente desactivada, movimientos y n log2 n</translation>
+    </message>
+</context>
+<context>
+    <name>TChartCaption</name>
+    <message>
+        <source>F1: keys and help</source>
+        <translation>F1: teclas y ayuda</translation>
+    </message>
+    <message>
+        <source>%1 (solid)</source>
+        <translation>%1 (continua)</translation>
+    </message>
+    <message>
+        <source>%1 (dashed)</source>
+        <translation>%1 (discontinua)</translation>
+    </message>
+    <message>
+        <source>%1 against %2.</source>
+        <translation>%1 frente a %2.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
     </message>
 </context>
 <context>

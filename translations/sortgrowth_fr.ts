@@ -68,17 +68,6 @@ rapport : %5
         <source>At n %1, %2 moves, n log2 n %3.</source>
         <translation>À n %1, %2 déplacements, n log2 n %3.</translation>
     </message>
-    <message numerus="yes">
-        <source>Moves are below n log2 n at %1 of %n sizes.</source>
-        <translation>
-            <numerusform>Les déplacements sont sous n log2 n pour %1 taille sur %n.</numerusform>
-            <numerusform>Les déplacements sont sous n log2 n pour %1 tailles sur %n.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Moves are never below n log2 n.</source>
-        <translation>Les déplacements ne sont jamais sous n log2 n.</translation>
-    </message>
     <message>
         <source>They are equal at powers of two.</source>
         <translation>Ils sont égaux aux puissances de deux.</translation>
@@ -109,6 +98,25 @@ n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</translation>
     <message>
         <source>%1 moves, sweep %2 to %3, n log2 n %4.</source>
         <translation>Balayage %2 à %3, %1 déplacements, n log2 n %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are below %2 at %3 of %n sizes.</source>
+        <translation>
+            <numerusform>Les %1 sont sous %2 pour %3 taille sur %n.</numerusform>
+            <numerusform>Les %1 sont sous %2 pour %3 tailles sur %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 are never below %2.</source>
+        <translation>Les %1 ne sont jamais sous %2.</translation>
+    </message>
+    <message>
+        <source>Closed form means the exact count of %1 this merge sort makes for n.</source>
+        <translation>La forme close est le nombre exact de %1 que ce tri fusion fait pour n.</translation>
+    </message>
+    <message>
+        <source>A peak is where the %1 are furthest above %2.</source>
+        <translation>Un pic est là où les %1 dépassent le plus %2.</translation>
     </message>
 </context>
 <context>
@@ -286,6 +294,33 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Ratio view off, moves and n log2 n</source>
         <translation>Vue du rapport désactivée, déplacements et n log2 n</translation>
+    </message>
+</context>
+<context>
+    <name>TChartCaption</name>
+    <message>
+        <source>F1: keys and help</source>
+        <translation>F1 : touches et aide</translation>
+    </message>
+    <message>
+        <source>%1 (solid)</source>
+        <translation>%1 (trait plein)</translation>
+    </message>
+    <message>
+        <source>%1 (dashed)</source>
+        <translation>%1 (tirets)</translation>
+    </message>
+    <message>
+        <source>%1 against %2.</source>
+        <translation>%1 face à %2.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
     </message>
 </context>
 <context>

@@ -68,17 +68,6 @@ rapporto: %5
         <source>At n %1, %2 moves, n log2 n %3.</source>
         <translation>A n %1, %2 spostamenti, n log2 n %3.</translation>
     </message>
-    <message numerus="yes">
-        <source>Moves are below n log2 n at %1 of %n sizes.</source>
-        <translation>
-            <numerusform>Gli spostamenti sono sotto n log2 n in %1 di %n dimensione.</numerusform>
-            <numerusform>Gli spostamenti sono sotto n log2 n in %1 di %n dimensioni.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Moves are never below n log2 n.</source>
-        <translation>Gli spostamenti non sono mai sotto n log2 n.</translation>
-    </message>
     <message>
         <source>They are equal at powers of two.</source>
         <translation>Sono uguali alle potenze di due.</translation>
@@ -109,6 +98,25 @@ n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</translation>
     <message>
         <source>%1 moves, sweep %2 to %3, n log2 n %4.</source>
         <translation>Scansione da %2 a %3, %1 spostamenti, n log2 n %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are below %2 at %3 of %n sizes.</source>
+        <translation>
+            <numerusform>Gli %1 sono sotto %2 in %3 di %n dimensione.</numerusform>
+            <numerusform>Gli %1 sono sotto %2 in %3 di %n dimensioni.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 are never below %2.</source>
+        <translation>Gli %1 non sono mai sotto %2.</translation>
+    </message>
+    <message>
+        <source>Closed form means the exact count of %1 this merge sort makes for n.</source>
+        <translation>La forma chiusa è il conteggio esatto degli %1 che questo merge sort fa per n.</translation>
+    </message>
+    <message>
+        <source>A peak is where the %1 are furthest above %2.</source>
+        <translation>Un picco è dove gli %1 sono più sopra %2.</translation>
     </message>
 </context>
 <context>
@@ -286,6 +294,33 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>Ratio view off, moves and n log2 n</source>
         <translation>Vista del rapporto disattivata, spostamenti e n log2 n</translation>
+    </message>
+</context>
+<context>
+    <name>TChartCaption</name>
+    <message>
+        <source>F1: keys and help</source>
+        <translation>F1: tasti e aiuto</translation>
+    </message>
+    <message>
+        <source>%1 (solid)</source>
+        <translation>%1 (continua)</translation>
+    </message>
+    <message>
+        <source>%1 (dashed)</source>
+        <translation>%1 (tratteggiata)</translation>
+    </message>
+    <message>
+        <source>%1 against %2.</source>
+        <translation>%1 a confronto con %2.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
     </message>
 </context>
 <context>

@@ -68,17 +68,6 @@ razão: %5
         <source>At n %1, %2 moves, n log2 n %3.</source>
         <translation>Em n %1, %2 movimentações, n log2 n %3.</translation>
     </message>
-    <message numerus="yes">
-        <source>Moves are below n log2 n at %1 of %n sizes.</source>
-        <translation>
-            <numerusform>As movimentações ficam abaixo de n log2 n em %1 de %n tamanho.</numerusform>
-            <numerusform>As movimentações ficam abaixo de n log2 n em %1 de %n tamanhos.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Moves are never below n log2 n.</source>
-        <translation>As movimentações nunca ficam abaixo de n log2 n.</translation>
-    </message>
     <message>
         <source>They are equal at powers of two.</source>
         <translation>São iguais nas potências de dois.</translation>
@@ -109,6 +98,25 @@ n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</translation>
     <message>
         <source>%1 moves, sweep %2 to %3, n log2 n %4.</source>
         <translation>Varredura de %2 a %3, %1 movimentações, n log2 n %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are below %2 at %3 of %n sizes.</source>
+        <translation>
+            <numerusform>As %1 ficam abaixo de %2 em %3 de %n tamanho.</numerusform>
+            <numerusform>As %1 ficam abaixo de %2 em %3 de %n tamanhos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 are never below %2.</source>
+        <translation>As %1 nunca ficam abaixo de %2.</translation>
+    </message>
+    <message>
+        <source>Closed form means the exact count of %1 this merge sort makes for n.</source>
+        <translation>A forma fechada é a contagem exata de %1 que esta ordenação por intercalação faz para n.</translation>
+    </message>
+    <message>
+        <source>A peak is where the %1 are furthest above %2.</source>
+        <translation>Um pico é onde as %1 ficam mais acima de %2.</translation>
     </message>
 </context>
 <context>
@@ -286,6 +294,33 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Ratio view off, moves and n log2 n</source>
         <translation>Visão da razão desligada, movimentações e n log2 n</translation>
+    </message>
+</context>
+<context>
+    <name>TChartCaption</name>
+    <message>
+        <source>F1: keys and help</source>
+        <translation>F1: teclas e ajuda</translation>
+    </message>
+    <message>
+        <source>%1 (solid)</source>
+        <translation>%1 (contínua)</translation>
+    </message>
+    <message>
+        <source>%1 (dashed)</source>
+        <translation>%1 (tracejada)</translation>
+    </message>
+    <message>
+        <source>%1 against %2.</source>
+        <translation>%1 comparadas com %2.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
     </message>
 </context>
 <context>

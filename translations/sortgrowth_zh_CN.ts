@@ -68,16 +68,6 @@ n·log2 n：%3
         <source>At n %1, %2 moves, n log2 n %3.</source>
         <translation>在 n %1 处，移动次数 %2，n log2 n 为 %3。</translation>
     </message>
-    <message numerus="yes">
-        <source>Moves are below n log2 n at %1 of %n sizes.</source>
-        <translation>
-            <numerusform>在 %n 个规模中有 %1 个，移动次数低于 n log2 n。</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Moves are never below n log2 n.</source>
-        <translation>移动次数从不低于 n log2 n。</translation>
-    </message>
     <message>
         <source>They are equal at powers of two.</source>
         <translation>在 2 的幂处两者相等。</translation>
@@ -107,6 +97,24 @@ n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</translation>
     <message>
         <source>%1 moves, sweep %2 to %3, n log2 n %4.</source>
         <translation>移动次数 %1，扫描 n 从 %2 到 %3，对照 n log2 n 为 %4。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are below %2 at %3 of %n sizes.</source>
+        <translation>
+            <numerusform>在 %n 个规模中有 %3 个，%1低于 %2。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 are never below %2.</source>
+        <translation>%1从不低于 %2。</translation>
+    </message>
+    <message>
+        <source>Closed form means the exact count of %1 this merge sort makes for n.</source>
+        <translation>闭合形式是此归并排序对 n 所做%1的精确计数。</translation>
+    </message>
+    <message>
+        <source>A peak is where the %1 are furthest above %2.</source>
+        <translation>峰值是%1高出 %2 最多的地方。</translation>
     </message>
 </context>
 <context>
@@ -284,6 +292,33 @@ Do you want to replace it?</source>
     <message>
         <source>Ratio view off, moves and n log2 n</source>
         <translation>比值视图已关闭，移动次数和 n log2 n</translation>
+    </message>
+</context>
+<context>
+    <name>TChartCaption</name>
+    <message>
+        <source>F1: keys and help</source>
+        <translation>F1：按键和帮助</translation>
+    </message>
+    <message>
+        <source>%1 (solid)</source>
+        <translation>%1（实线）</translation>
+    </message>
+    <message>
+        <source>%1 (dashed)</source>
+        <translation>%1（虚线）</translation>
+    </message>
+    <message>
+        <source>%1 against %2.</source>
+        <translation>%1对比 %2。</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1和%2</translation>
     </message>
 </context>
 <context>

@@ -241,7 +241,9 @@ QRectF PlaceReadout(const TReadoutScene& Scene, const QSizeF& Size) {
           QPointF(AlongX, Chart.top() - Apart - Size.height()),
           QPointF(Chart.left() - Apart - Size.width(), AlongY)}) {
         const QRectF Beside(At, Size);
-        if (Room.contains(Beside)) {
+        if (Room.contains(Beside) &&
+            std::none_of(Scene.Others.begin(), Scene.Others.end(),
+                         [&Beside](const QRectF& Other) { return Other.intersects(Beside); })) {
             return Beside;
         }
     }

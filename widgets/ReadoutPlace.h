@@ -31,12 +31,14 @@ struct TReadoutScene {
     double Clearance = 4.0;
     // The space it leaves beside the chart, where no line is drawn.
     double Gap = 2.0;
+    // The window's other controls: a read-out beside the chart covers none.
+    std::vector<QRectF> Others;
 };
 
 // Where a read-out of Size goes in Scene, so that it hides nothing it explains:
 // in the plot, the place of the plot's corners and edges that is farthest
 // from every line drawn and mark (during a replay, over the part not drawn
 // yet); where no place there keeps clear of them, beside the chart, below,
-// right of, above or left of it, in Room; where none of those fits either,
-// the place in the plot that covers the least.
+// right of, above or left of it, in Room and over none of the Others; where
+// none of those fits either, the place in the plot that covers the least.
 QRectF PlaceReadout(const TReadoutScene& Scene, const QSizeF& Size);

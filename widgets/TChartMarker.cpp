@@ -140,6 +140,14 @@ void TChartMarker::Place() {
         Room &= QRect(Holder->mapTo(Window, QPoint(0, 0)), Holder->size());
     }
     Scene.Room = Room;
+    // The window's other controls, which show texts of their own: those
+    // that neither hold the chart nor lie in it.
+    for (const QWidget* Other : Window->findChildren<QWidget*>()) {
+        if (Other != Tip && Other->isVisible() && !Other->isWindow() &&
+            !Other->isAncestorOf(View) && Other != View && !View->isAncestorOf(Other)) {
+            Scene.Others.emplace_back(Other->mapTo(Window, QPoint(0, 0)), Other->size());
+        }
+    }
     double WidestPen = 0.0;
     for (const TLineSeries* Series : Plot->Series()) {
         QLineSeries* Drawn = Series->View();

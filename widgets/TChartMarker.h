@@ -21,8 +21,9 @@ class TLineSeries;
 // A chart view's marker and its read-out. The marker is a ring round one
 // point of one series, the view's, drawn over the chart (PaintRing) and no
 // part of its picture. Where it is, its owner's state says (Follow), asked
-// at each paint: the marker keeps no copy of it. The read-out is a text in a tooltip's looks, put
-// where it hides no line drawn, no mark, no axis label and no legend (see
+// at each paint: the marker keeps no copy of it. The read-out is a text in a
+// tooltip's looks, put where it hides no line drawn, no mark, no axis label,
+// no legend and no other control of the window (see
 // PlaceReadout), and put there again as the drawing, the view or the
 // window's scroll changes.
 class TChartMarker : public QObject {

@@ -7,8 +7,10 @@
 
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
+#include <QGraphicsSceneResizeEvent>
 #include <QLegend>
 #include <QLegendMarker>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <array>
@@ -31,8 +33,12 @@ QColor ShadeFor(const TLineSeries& Series, const QPalette& Colours) {
 } // namespace
 
 TFittedChart::TFittedChart()
-    : XAxis(new QValueAxis(this)), YAxis(new QValueAxis(this)), PowerAxis(new QCategoryAxis(this)) {
+    : XAxis(new QValueAxis(this)), YAxis(new QValueAxis(this)), PowerAxis(new QCategoryAxis(this)),
+      CaptionText(new QGraphicsTextItem(this)) {
     setTitle(QStringLiteral("TChart"));
+    CaptionText->setVisible(false);
+    CaptionText->setAcceptedMouseButtons(Qt::NoButton);
+    CaptionText->document()->setDocumentMargin(0);
     setPlotAreaBackgroundVisible(false);
     setBackgroundRoundness(0);
     setDropShadowEnabled(false);
@@ -78,18 +84,69 @@ void TFittedChart::AddSeries(TLineSeries* Series, const QPalette& Colours) {
     SeriesList.push_back(Series);
     QLineSeries* Drawing = Series->View();
     addSeries(Drawing);
-    Drawing->attachAxis(XAxis);
-    Drawing->attachAxis(PowerAxis);
-    Drawing->attachAxis(YAxis);
+    AttachAxes(Drawing);
     connect(Drawing, &QLineSeries::nameChanged, this, &TFittedChart::SpaceLegend);
+    // The dashed lines' second drawings over every line, the new one too: a
+    // chart draws its series in the order they were added.
+    for (const TLineSeries* Drawn : SeriesList) {
+        if (QLineSeries* Over = Drawn->Overlay()) {
+            if (series().contains(Over)) {
+                removeSeries(Over);
+            }
+            addSeries(Over);
+            AttachAxes(Over);
+            for (QLegendMarker* Key : legend()->markers(Over)) {
+                Key->setVisible(false);
+            }
+        }
+    }
     SpaceLegend();
+}
+
+void TFittedChart::AttachAxes(QLineSeries* Drawing) {
+    for (QAbstractAxis* Axis : std::array<QAbstractAxis*, 3>{XAxis, PowerAxis, YAxis}) {
+        Drawing->attachAxis(Axis);
+    }
 }
 
 void TFittedChart::ApplyPalette(const QPalette& Colours) {
     ColourChart(*this, Colours);
+    CaptionText->setDefaultTextColor(Colours.color(QPalette::WindowText));
     for (TLineSeries* Series : SeriesList) {
         Series->SetShade(ShadeFor(*Series, Colours));
     }
+}
+
+void TFittedChart::SetCaption(const QString& Text) {
+    if (Text == Caption() && CaptionText->isVisible() == !Text.isEmpty()) {
+        return;
+    }
+    CaptionText->setPlainText(Text);
+    CaptionText->setVisible(!Text.isEmpty());
+    FitMargins();
+}
+
+QString TFittedChart::Caption() const {
+    return CaptionText->toPlainText();
+}
+
+QRectF TFittedChart::CaptionRect() const {
+    return CaptionText->isVisible() ? CaptionText->mapRectToParent(CaptionText->boundingRect())
+                                    : QRectF();
+}
+
+void TFittedChart::resizeEvent(QGraphicsSceneResizeEvent* Event) {
+    QChart::resizeEvent(Event);
+    FitMargins();
+}
+
+void TFittedChart::PlaceCaption() {
+    // At the foot of the chart, within its margin, its lines as high as the
+    // room FitMargins keeps for them under the legend.
+    const int Margin = qRound(ChartMargins.left() * PenWidthScale);
+    CaptionText->setTextWidth(std::max(1.0, size().width() - 2.0 * Margin));
+    CaptionText->setPos(Margin,
+                        size().height() - Margin - std::ceil(CaptionText->boundingRect().height()));
 }
 
 void TFittedChart::SetTextFont(const QFont& Font) {
@@ -105,6 +162,7 @@ void TFittedChart::SetTextFont(const QFont& Font) {
     }
     setTitleFont(Larger);
     legend()->setFont(Larger);
+    CaptionText->setFont(Font);
     for (QValueAxis* Axis : std::array<QValueAxis*, 3>{XAxis, YAxis, PowerAxis}) {
         Axis->setLabelsFont(Font);
         Axis->setTitleFont(Larger);
@@ -261,6 +319,11 @@ void TFittedChart::FitMargins() {
             std::max(Metrics.horizontalAdvance(Last), Metrics.boundingRect(Last).width());
         Room.setRight(Margin + static_cast<int>(std::ceil(Widest / 2.0)));
     }
+    // The caption's lines under the legend.
+    PlaceCaption();
+    if (CaptionText->isVisible()) {
+        Room.setBottom(Margin + static_cast<int>(std::ceil(CaptionText->boundingRect().height())));
+    }
     if (margins() != Room) {
         setMargins(Room);
     }
@@ -273,7 +336,10 @@ void TFittedChart::SpaceLegend() {
     // next entry's line clear of it at every size. The entries follow their
     // series' names here, not by themselves.
     const QString Apart(2, QChar(QChar::Nbsp));
-    const QList<QLegendMarker*> Markers = legend()->markers();
+    QList<QLegendMarker*> Markers;
+    for (const TLineSeries* Series : SeriesList) {
+        Markers.append(legend()->markers(Series->View()));
+    }
     for (qsizetype K = 0; K < Markers.size(); ++K) {
         const QString Name = Markers[K]->series()->name();
         Markers[K]->setLabel(K + 1 < Markers.size() ? Name + Apart : Name);

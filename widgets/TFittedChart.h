@@ -8,6 +8,7 @@
 
 #include <QCategoryAxis>
 #include <QChart>
+#include <QGraphicsTextItem>
 #include <QPalette>
 #include <QValueAxis>
 
@@ -44,7 +45,8 @@ public:
 
     TFittedChart();
 
-    // Draws Series against the axes, over the series added before it, in a
+    // Draws Series against the axes, over the series added before it (and a
+    // dashed one once more over all of them, see TLineSeries::Overlay), in a
     // shade that stands out from Colours' panel.
     void AddSeries(TLineSeries* Series, const QPalette& Colours);
     const std::vector<TLineSeries*>& Series() const { return SeriesList; }
@@ -94,9 +96,19 @@ public:
     // axes' labels in Font, the titles and the legend TitleLarger times as
     // large.
     void SetTextFont(const QFont& Font);
+    // A caption under the legend, in the texts' font, as wide as the chart
+    // and as many lines high as it needs; none while Text is empty.
+    void SetCaption(const QString& Text);
+    QString Caption() const;
+    // Where the caption stands, in the chart's coordinates; empty while none.
+    QRectF CaptionRect() const;
+
     // The chart in Colours (ColourChart); the series keep their own colours
     // where they stand out from the panel, else take a shade that does.
     void ApplyPalette(const QPalette& Colours);
+
+protected:
+    void resizeEvent(QGraphicsSceneResizeEvent* Event) override;
 
 signals:
     // The user zoomed or panned the view away from the fitted one, or it is
@@ -108,6 +120,8 @@ private:
     void SetScale(QValueAxis* Axis, const TAxisScale& Scale);
     void AxisRangeChanged(QValueAxis* Axis);
     void SetUserView(bool On);
+    // Draws Drawing against the axes.
+    void AttachAxes(QLineSeries* Drawing);
     // The log2 axis' labels for the x range shown.
     void ShowLog2Labels();
     // The margins round the chart at the pen scale, with room beyond the
@@ -115,10 +129,13 @@ private:
     void FitMargins();
     // The legend's entries, each its series' name, set apart.
     void SpaceLegend();
+    // The caption's lines as wide as the chart, at its foot.
+    void PlaceCaption();
 
     QValueAxis* XAxis;                    // owned by the chart
     QValueAxis* YAxis;                    // owned by the chart
     QCategoryAxis* PowerAxis;             // owned by the chart
+    QGraphicsTextItem* CaptionText;       // owned by the chart
     std::vector<TLineSeries*> SeriesList; // owned by the chart's view
     std::function<TDrawnScales()> ScalesOf;
     bool Fitting = false; // the axes are being set by the chart itself

@@ -35,18 +35,26 @@ TLineSeries::TLineSeries(const QString& Name, const QColor& SeriesColor, TStroke
                          QObject* Parent)
     : QObject(Parent), SeriesName(Name), SeriesColour(SeriesColor), LineStroke(Stroke),
       StrokeWidth(Stroke == TStroke::WideDashes ? ReferenceWidth : MovesWidth),
-      Drawing(new QLineSeries(this)) {
+      Drawing(new QLineSeries(this)),
+      Over(Stroke == TStroke::WideDashes ? new QLineSeries(this) : nullptr) {
     Drawing->setName(Name);
+    if (!Over.isNull()) {
+        Over->setName(Name);
+        Over->setPointsVisible(false);
+        Over->setPointLabelsVisible(false);
+    }
     QPen Pen(SeriesColor);
     Pen.setWidthF(StrokeWidth);
     if (Stroke == TStroke::WideDashes) {
-        // Dashes of 9 pixels, 6 apart (a pattern is in widths): long enough
-        // to tell from the pixel steps of a steep solid line.
-        Pen.setDashPattern({9.0 / ReferenceWidth, 6.0 / ReferenceWidth});
+        // Dashes of 5 pixels, 3 apart (a pattern is in widths): long enough
+        // to tell from the pixel steps of a steep solid line, short enough
+        // that the legend's key, about as long as its text is high, shows
+        // two of them, and the solid line under them shows between.
+        Pen.setDashPattern({5.0 / ReferenceWidth, 3.0 / ReferenceWidth});
         Pen.setCapStyle(Qt::FlatCap);
         AlignDashes(Pen);
     }
-    Drawing->setPen(Pen);
+    SetPen(Pen);
     Drawing->setPointsVisible(false);
     Drawing->setPointLabelsVisible(false);
 }
@@ -59,7 +67,7 @@ void TLineSeries::SetShade(const QColor& Shade) {
     if (!Drawing.isNull() && Drawing->pen().color() != Shade) {
         QPen Pen = Drawing->pen();
         Pen.setColor(Shade);
-        Drawing->setPen(Pen);
+        SetPen(Pen);
     }
 }
 
@@ -70,7 +78,15 @@ void TLineSeries::SetPenScale(double Scale) {
         if (LineStroke == TStroke::WideDashes) {
             AlignDashes(Pen);
         }
-        Drawing->setPen(Pen);
+        SetPen(Pen);
+    }
+}
+
+void TLineSeries::SetPen(const QPen& Pen) {
+    for (QLineSeries* Line : {Drawing.data(), Over.data()}) {
+        if (Line != nullptr) {
+            Line->setPen(Pen);
+        }
     }
 }
 
@@ -99,8 +115,10 @@ void TLineSeries::Clear() {
 void TLineSeries::SetShownAs(TShownAs ShownAs, const QString& Legend) {
     DrawnAs = std::move(ShownAs);
     DrawnLegend = Legend;
-    if (!Drawing.isNull()) {
-        Drawing->setName(this->Legend());
+    for (QLineSeries* Line : {Drawing.data(), Over.data()}) {
+        if (Line != nullptr) {
+            Line->setName(this->Legend());
+        }
     }
     DrawingBehind = true;
     emit ShownAsChanged();
@@ -120,18 +138,21 @@ void TLineSeries::ShowPoints() {
     DrawingBehind = false;
     if (!Drawing.isNull()) {
         // One replace redraws the line once, however many points changed.
+        QList<QPointF> Drawn;
         if (!DrawnAs) {
-            Drawing->replace(PointList);
+            Drawn = PointList;
         } else {
-            QList<QPointF> Drawn;
             Drawn.reserve(PointList.size());
             for (int K = 0; K < Count(); ++K) {
                 if (const auto At = DrawnAs(K)) {
                     Drawn.append(*At);
                 }
             }
-            Drawing->replace(Drawn);
         }
+        if (!Over.isNull()) {
+            Over->replace(Drawn);
+        }
+        Drawing->replace(Drawn);
     }
     emit Shown();
 }

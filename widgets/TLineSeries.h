@@ -16,7 +16,10 @@
 // itself, exactly, from the moment each is added; the QLineSeries that draws
 // them catches up when its chart says (TChart, at most once a frame). Points
 // carry no label and are drawn in the series' own colour (or a shade of it
-// that the chart chooses), by a solid 2-pixel pen or a wide dashed one.
+// that the chart chooses), by a solid 2-pixel pen or a wide dashed one. A
+// dashed line is drawn twice: once in its place among the series, which the
+// legend shows, and once more over every solid line (see Overlay), so that
+// its dashes show where the lines lie on each other.
 //
 // What is drawn may be a view of the points rather than the points: a
 // function that gives, for a point's index, the point to draw in its place, or
@@ -65,6 +68,10 @@ public:
 
     // What draws the points in a chart (owned by the chart it is added to).
     QLineSeries* View() const { return Drawing; }
+    // A dashed line's second drawing, of the same points with the same pen,
+    // which its chart draws over all its other lines and leaves out of the
+    // legend; none for a solid line (or once its chart is gone).
+    QLineSeries* Overlay() const { return Over; }
     // Brings the drawing up to date with the points, if it is behind.
     void ShowPoints();
 
@@ -87,4 +94,8 @@ private:
     QString DrawnLegend;
     bool DrawingBehind = false;
     QPointer<QLineSeries> Drawing; // null once its chart is gone
+    QPointer<QLineSeries> Over;    // null for a solid line, or once its chart is gone
+
+    // Sets the pen of each drawing.
+    void SetPen(const QPen& Pen);
 };

@@ -63,7 +63,9 @@ bool IsRed(QRgb Pixel) {
 }
 
 bool IsGreen(QRgb Pixel) {
-    return qGreen(Pixel) > 90 && qRed(Pixel) < 80 && qBlue(Pixel) < 80;
+    const QColor Colour(Pixel);
+    return Colour.hsvHue() >= 100 && Colour.hsvHue() <= 180 && Colour.hsvSaturation() > 150 &&
+           Colour.value() > 90;
 }
 
 // The pixels of Image, in logical pixels, that one of the curves' colours paints.
@@ -384,8 +386,7 @@ private slots:
             for (int X = Legend.left(); X <= Legend.right(); ++X) {
                 const QRgb Pixel = Vector.pixel(X, Y);
                 LegendRed += IsRed(Pixel) ? 1 : 0;
-                LegendGreen +=
-                    qGreen(Pixel) > qRed(Pixel) + 40 && qGreen(Pixel) > qBlue(Pixel) + 40 ? 1 : 0;
+                LegendGreen += IsGreen(Pixel) ? 1 : 0;
             }
         }
         QVERIFY(LegendRed > 10);

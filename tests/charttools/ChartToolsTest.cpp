@@ -410,10 +410,12 @@ private slots:
             Images += Name == QLatin1String("image") ? 1 : 0;
         }
         QVERIFY2(!Svg.hasError(), qPrintable(Svg.errorString()));
-        QVERIFY(Strokes[QStringLiteral("#ff0000")] >= 1);
-        QVERIFY(Strokes[QStringLiteral("#008000")] >= 1);
-        QVERIFY(Dashed.contains(QStringLiteral("#ff0000")));
-        QVERIFY(!Dashed.contains(QStringLiteral("#008000")));
+        const QString Reference = Form->Series1->Shade().name();
+        const QString Moves = Form->Series2->Shade().name();
+        QVERIFY(Strokes[Reference] >= 1);
+        QVERIFY(Strokes[Moves] >= 1);
+        QVERIFY(Dashed.contains(Reference));
+        QVERIFY(!Dashed.contains(Moves));
         QCOMPARE(Images, 0);
     }
 

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 sortgrowth developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ChartCaption.h"
 #include "ChartExport.h"
 #include "GrowthChartFixture.h"
 #include "GrowthTableProxy.h"
+#include "TFittedChart.h"
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
@@ -98,6 +100,14 @@ private slots:
         QCOMPARE(Heard.Curves.at(2).Points.at(11), QPointF(12, 12));
 
         QVERIFY(LegendNames(Fixture.Chart).contains(QStringLiteral("linear n")));
+
+        // The caption names it among the references, with its line.
+        const auto* Picture = qobject_cast<const TFittedChart*>(Fixture.Chart->chart());
+        QVERIFY(Picture != nullptr);
+        QTRY_VERIFY2(Picture->Caption().startsWith(QStringLiteral(
+                         "Moves (solid) against n·log2 n (dashed) and linear n (solid).")),
+                     qPrintable(Picture->Caption()));
+        QCOMPARE(GrowthCaption(*Model), Picture->Caption());
     }
 
     // What the third curve draws comes from the rows: a point for each row

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -127,7 +128,10 @@ private slots:
             return QRect(Shown.topLeft() * Ratio, Shown.size() * Ratio);
         };
         const QRect Legend = InShot(Chart->chart()->legend()->geometry());
-        QCOMPARE(Chart->chart()->legend()->markers().size(), 2);
+        const QList<QLegendMarker*> Keys = Chart->chart()->legend()->markers();
+        QCOMPARE(std::count_if(Keys.begin(), Keys.end(),
+                               [](const QLegendMarker* Key) { return Key->isVisible(); }),
+                 2);
         for (const TLineSeries* Curve : {Form->Series1, Form->Series2}) {
             const auto OfCurve = [Curve](const QColor& Pixel) {
                 return OfHue(Pixel, Curve->Shade());

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AboutBox.h"
 #include "FormDriver.h"
+#include "GrowthCurves.h"
 #include "GrowthTexts.h"
 #include "HandlerGuard.h"
 #include "MergeSort.h"
@@ -93,8 +94,13 @@ private slots:
         QCOMPARE(Form->Button3->text(), QStringLiteral("Button3"));
         QCOMPARE(Form->Chart1->chart()->title(), QStringLiteral("TChart"));
         QCOMPARE(Form->Chart2->chart()->title(), QStringLiteral("TChart"));
-        QCOMPARE(Form->Series1->View()->color(), QColor(Qt::red));
-        QCOMPARE(Form->Series2->View()->color(), QColor(0, 128, 0));
+        // Red and green, in shades a colour-blind eye tells apart: Okabe and
+        // Ito's vermillion and bluish green (which the light panel darkens).
+        QCOMPARE(Form->Series1->Colour(), QColor(0xd5, 0x5e, 0x00));
+        QCOMPARE(Form->Series2->Colour(), QColor(0x00, 0x64, 0x48));
+        QCOMPARE(Form->Series1->Colour(), ReferenceCurveColour());
+        QCOMPARE(Form->Series2->Colour(), MovesCurveColour());
+        QCOMPARE(Form->Series1->View()->color(), Form->Series1->Shade());
         QVERIFY(!Form->Series1->View()->pointsVisible());
         QVERIFY(!Form->Chart1->chart()->isPlotAreaBackgroundVisible());
     }

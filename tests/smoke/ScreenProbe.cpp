@@ -29,7 +29,8 @@ const std::map<std::string, TTest> Colours{
     // Clearly more of the one channel than of the others, so that the edges of
     // an antialiased 1-pixel line, blended with the white behind, still count.
     {"red", [](QRgb P) { return qRed(P) - std::max(qGreen(P), qBlue(P)) > 60; }},
-    {"green", [](QRgb P) { return qGreen(P) - std::max(qRed(P), qBlue(P)) > 40; }},
+    // The green is a bluish one: well above the red, and above the blue.
+    {"green", [](QRgb P) { return qGreen(P) - qRed(P) > 50 && qGreen(P) - qBlue(P) > 10; }},
     // The window's own face in Qt's default palette, #efefef.
     {"face", [](QRgb P) { return (P & 0xffffffu) == 0xefefefu; }},
 };

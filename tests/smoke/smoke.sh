@@ -178,13 +178,13 @@ within 20 played || fail "the curves did not show whole again after the replay"
 idle "after a replay"
 
 # A rectangle dragged over the curves' upper end zooms into it: the gap between
-# them, and so the red, shows more.
+# them, and so the green (drawn under the red dashes), shows more.
 xdotool mousemove $((LEFT + $(at 762))) $((TOP + $(at 86))) mousedown 1 \
     mousemove $((LEFT + $(at 792))) $((TOP + $(at 106))) mousemove $((LEFT + $(at 832))) $((TOP + $(at 141))) \
     mouseup 1
-zoomed() { shot zoom && more_than "$(share zoom 392 56 457 313 red)" "$(awk -v r="$red" 'BEGIN { print 1.2 * r }')"; }
+zoomed() { shot zoom && more_than "$(share zoom 392 56 457 313 green)" "$(awk -v g="$green" 'BEGIN { print 1.2 * g }')"; }
 within 10 zoomed || fail "no more of the gap after zooming into the curves' upper end"
-say "zoomed into the upper end: Chart1 red $(share zoom 392 56 457 313 red)"
+say "zoomed into the upper end: Chart1 green $(share zoom 392 56 457 313 green)"
 probe crop "$OUT/$NAME-zoom.png" "$LEFT" "$TOP" 1080 760 "$OUT/$NAME-zoom-window.png"
 
 enlarged || fail "the user's size was not kept: $(client)"

@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -30,6 +31,20 @@ namespace ChartDriver {
 inline QPoint ViewportPos(const TChart* Chart, const QPointF& Value, const TLineSeries* Series) {
     const QPointF InChart = Chart->chart()->mapToPosition(Value, Series->View());
     return Chart->mapFromScene(Chart->chart()->mapToScene(InChart));
+}
+
+// The viewport's columns that Series' curve of n·log2 n crosses from n = From
+// to To (a quarter of an n at a time), each with the row it crosses at: where
+// the reference lies in the picture.
+inline std::map<int, int> ReferenceColumns(const TChart* Chart, const TLineSeries* Series, int From,
+                                           int To) {
+    std::map<int, int> Columns; // x, y
+    for (int Quarter = From * 4; Quarter <= To * 4; ++Quarter) {
+        const double N = Quarter / 4.0;
+        const QPoint P = ViewportPos(Chart, {N, N * std::log2(N)}, Series);
+        Columns.emplace(P.x(), P.y());
+    }
+    return Columns;
 }
 
 // Whether Chart's x axis comes to fit Count, as the chart fits a sweep to
@@ -77,7 +92,8 @@ inline std::optional<double> LegendGap(const QImage& Shot, const QRectF& Name) {
     for (int X = qRound(Name.left() * Ratio); X < Shot.width(); ++X) {
         for (int Dy = -Reach; Dy <= Reach; ++Dy) {
             const QColor Pixel = Shot.pixelColor(X, std::clamp(Y + Dy, 0, Shot.height() - 1));
-            if (Pixel.green() > 90 && Pixel.red() < 80 && Pixel.blue() < 80) {
+            if (Pixel.hsvHue() >= 100 && Pixel.hsvHue() <= 180 && Pixel.hsvSaturation() > 150 &&
+                Pixel.value() > 90) {
                 return LastInk < 0 ? std::nullopt : std::optional((X - LastInk - 1) / Ratio);
             }
             if (Pixel.lightness() < 100) {

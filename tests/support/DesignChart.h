@@ -3,8 +3,9 @@
 #pragma once
 
 // The window's chart without the window: a TChart of the window's size in a
-// window of its own, with the window's two curves (n·log2 n in red wide
-// dashes under the moves in solid dark green), taking the focus by Tab or
+// window of its own, with the window's two curves (n·log2 n in vermillion
+// wide dashes, drawn once under the moves in solid bluish green and once
+// over them), taking the focus by Tab or
 // click. What the tests build on it (its tools, its menu) is theirs.
 
 #include "TChart.h"
@@ -19,9 +20,9 @@ struct TDesignChart {
     QWidget Window;
     TPacer* Pacer = new TPacer(&Window);
     TChart* Chart = new TChart(&Window, Pacer);
-    TLineSeries* Reference =
-        Chart->AddSeries(QStringLiteral("n·log2 n"), Qt::red, TLineSeries::TStroke::WideDashes);
-    TLineSeries* Moves = Chart->AddSeries(QStringLiteral("moves"), QColor(0, 128, 0));
+    TLineSeries* Reference = Chart->AddSeries(QStringLiteral("n·log2 n"), QColor(0xd5, 0x5e, 0x00),
+                                              TLineSeries::TStroke::WideDashes);
+    TLineSeries* Moves = Chart->AddSeries(QStringLiteral("moves"), QColor(0x00, 0x64, 0x48));
 
     TDesignChart() {
         Chart->setGeometry(0, 0, 457, 313);

@@ -113,12 +113,7 @@ private slots:
         // From n = 232 to 256 the curves are less than half a pixel apart
         // (they meet at 256): in each column there, look a few pixels about
         // the reference curve.
-        std::map<int, int> Columns; // x, y
-        for (int Quarter = 232 * 4; Quarter <= 256 * 4; ++Quarter) {
-            const double N = Quarter / 4.0;
-            const QPoint P = At({N, N * std::log2(N)});
-            Columns.emplace(P.x(), P.y());
-        }
+        const std::map<int, int> Columns = ReferenceColumns(Bare->Chart, Bare->Reference, 232, 256);
         int WithReference = 0;
         int WithMoves = 0;
         for (const auto& [X, Y] : Columns) {
@@ -135,10 +130,12 @@ private slots:
         const auto Share = [&Columns](int Count) {
             return static_cast<double>(Count) / static_cast<double>(Columns.size());
         };
-        QVERIFY2(Share(WithReference) >= 0.4, qPrintable(QString::number(Share(WithReference))));
+        // The reference's dashes are drawn over the moves' line, which shows
+        // between them (3 pixels in 8).
+        QVERIFY2(Share(WithReference) >= 0.5, qPrintable(QString::number(Share(WithReference))));
         qInfo("columns with the reference at full strength %.2f, with the moves' hue %.2f",
               Share(WithReference), Share(WithMoves));
-        QVERIFY2(Share(WithMoves) >= 0.6, qPrintable(QString::number(Share(WithMoves))));
+        QVERIFY2(Share(WithMoves) >= 0.3, qPrintable(QString::number(Share(WithMoves))));
 
         // The legend's lines: the reference's is half as thick again at the
         // least (twice the width, whose anti-aliased rows count for both).
