@@ -236,14 +236,24 @@ QRectF PlaceReadout(const TReadoutScene& Scene, const QSizeF& Size) {
     const double AlongX = Clamped(Scene.Plot.left(), Room.left(), Room.right() - Size.width());
     const double AlongY = Clamped(Scene.Plot.top(), Room.top(), Room.bottom() - Size.height());
     const double Apart = Scene.Gap;
-    for (const QPointF& At :
-         {QPointF(AlongX, Chart.bottom() + Apart), QPointF(Chart.right() + Apart, AlongY),
-          QPointF(AlongX, Chart.top() - Apart - Size.height()),
-          QPointF(Chart.left() - Apart - Size.width(), AlongY)}) {
-        const QRectF Beside(At, Size);
-        if (Room.contains(Beside) &&
-            std::none_of(Scene.Others.begin(), Scene.Others.end(),
-                         [&Beside](const QRectF& Other) { return Other.intersects(Beside); })) {
+    const std::array<QRectF, 4> Besides{
+        QRectF(QPointF(AlongX, Chart.bottom() + Apart), Size),
+        QRectF(QPointF(Chart.right() + Apart, AlongY), Size),
+        QRectF(QPointF(AlongX, Chart.top() - Apart - Size.height()), Size),
+        QRectF(QPointF(Chart.left() - Apart - Size.width(), AlongY), Size)};
+    const auto OverNoOther = [&Scene](const QRectF& Beside) {
+        return std::none_of(Scene.Others.begin(), Scene.Others.end(),
+                            [&Beside](const QRectF& Other) { return Other.intersects(Beside); });
+    };
+    for (const QRectF& Beside : Besides) {
+        if (Room.contains(Beside) && OverNoOther(Beside)) {
+            return Beside;
+        }
+    }
+    // Where the window shows too little of the chart for that (a small
+    // screen), over another control rather than over what it explains.
+    for (const QRectF& Beside : Besides) {
+        if (Room.contains(Beside)) {
             return Beside;
         }
     }

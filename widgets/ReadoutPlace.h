@@ -39,6 +39,7 @@ struct TReadoutScene {
 // in the plot, the place of the plot's corners and edges that is farthest
 // from every line drawn and mark (during a replay, over the part not drawn
 // yet); where no place there keeps clear of them, beside the chart, below,
-// right of, above or left of it, in Room and over none of the Others; where
-// none of those fits either, the place in the plot that covers the least.
+// right of, above or left of it, in Room and over none of the Others, else
+// over one of them; where none of those fits either, the place in the plot
+// that covers the least.
 QRectF PlaceReadout(const TReadoutScene& Scene, const QSizeF& Size);
