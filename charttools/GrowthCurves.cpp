@@ -30,11 +30,27 @@ std::vector<TGrowthCurve> DesignCurves(const TLineSeries* Reference, const TLine
     Bound.Role = TCurveRole::Reference;
     Bound.Voice = Tone::TVoice::Soft;
     Bound.Decimals = 2;
+    Bound.Reading = QCoreApplication::translate(
+        "THelpWindow", "The red dashed line is n log2 n, the usual estimate.");
     TGrowthCurve Count;
     Count.Id = QStringLiteral("moves");
     Count.Name = QCoreApplication::translate("TGrowthModel", "moves");
     Count.Role = TCurveRole::Measured;
     Count.Voice = Tone::TVoice::Bright;
     Count.Decimals = 0;
+    Count.Reading = QCoreApplication::translate(
+        "THelpWindow", "The green solid line is the moves, counted for each n.");
     return {Drawn(Reference, std::move(Bound)), Drawn(Moves, std::move(Count))};
+}
+
+QStringList CurveReadings(const std::vector<TGrowthCurve>& Curves) {
+    QStringList Readings;
+    for (const TCurveRole Role : {TCurveRole::Measured, TCurveRole::Reference}) {
+        for (const TGrowthCurve& Curve : Curves) {
+            if (Curve.Role == Role && !Curve.Reading.isEmpty()) {
+                Readings << Curve.Reading;
+            }
+        }
+    }
+    return Readings;
 }

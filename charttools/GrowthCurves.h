@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -33,6 +34,9 @@ struct TGrowthCurve {
     Tone::TVoice Voice = Tone::TVoice::Bright;
     // The decimals a person reads in the data table (0: a whole number).
     int Decimals = 0;
+    // What the help says of it, one sentence: the line as drawn and what it
+    // is ("The red dashed line is n log2 n, the usual estimate."); none, none.
+    QString Reading;
     // A curve that no series of the window writes: its value at a size n,
     // filled in as each row comes, and drawn by a series the growth chart
     // makes for it. Empty for a curve a series writes.
@@ -51,3 +55,7 @@ QColor MovesCurveColour();
 // Reference draws, and the measured moves, which Moves draws (their legend
 // and pen are the series'). Their headers are the growth model's texts.
 std::vector<TGrowthCurve> DesignCurves(const TLineSeries* Reference, const TLineSeries* Moves);
+
+// The help's sentences on Curves: the measured ones first, then the
+// references they are held against, each in the list's order.
+QStringList CurveReadings(const std::vector<TGrowthCurve>& Curves);

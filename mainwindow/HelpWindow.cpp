@@ -15,7 +15,7 @@
 #include <algorithm>
 
 THelpWindow::THelpWindow(QWidget* Parent, const std::vector<TGroup>& Groups,
-                         const QStringList& Terms)
+                         const QStringList& Curves, const QStringList& Terms)
     : QDialog(Parent), View(new QTextEdit(this)) {
     setWindowTitle(tr("Keys and how to read this chart"));
     setObjectName(QStringLiteral("Help"));
@@ -35,7 +35,7 @@ THelpWindow::THelpWindow(QWidget* Parent, const std::vector<TGroup>& Groups,
         }
     };
     Heading(tr("How to read this chart"));
-    Lines(ReadingTheChart());
+    Lines(ReadingTheChart(Curves));
     Lines(Terms);
     for (const TGroup& Group : Groups) {
         Heading(Group.Heading);
@@ -66,23 +66,23 @@ THelpWindow::THelpWindow(QWidget* Parent, const std::vector<TGroup>& Groups,
            std::min(fontMetrics().lineSpacing() * 36, Screen.height()));
 }
 
-QStringList THelpWindow::ReadingTheChart() {
-    return {tr("The chart shows how much work a merge sort does as n grows."),
-            tr("n is how many values are sorted."),
-            tr("A move is one value written by the merges."),
-            tr("The green solid line is the moves, counted for each n."),
-            tr("The red dashed line is n log2 n, the usual estimate."),
-            tr("The moves are never below n log2 n."),
-            tr("At powers of two, such as 64 or 128, the two are equal."),
-            tr("Between them, the moves rise a little above."),
-            tr("The count depends only on n, not on the random values."),
-            tr("The merges write each value once at every level, whatever the values are."),
-            tr("The ratio view shows moves divided by n log2 n."),
-            tr("It is 1 at each power of two."),
-            tr("The log scale for n gives each power of two the same width."),
-            tr("Sound plays the curves as pitch, higher for more moves."),
-            tr("Left and right in stereo follow n."),
-            tr("The menu of the chart also shows the data as a table.")};
+QStringList THelpWindow::ReadingTheChart(const QStringList& Curves) {
+    return QStringList{tr("The chart shows how much work a merge sort does as n grows."),
+                       tr("n is how many values are sorted."),
+                       tr("A move is one value written by the merges.")} +
+           Curves +
+           QStringList{
+               tr("The moves are never below n log2 n."),
+               tr("At powers of two, such as 64 or 128, the two are equal."),
+               tr("Between them, the moves rise a little above."),
+               tr("The count depends only on n, not on the random values."),
+               tr("The merges write each value once at every level, whatever the values are."),
+               tr("The ratio view shows moves divided by n log2 n."),
+               tr("It is 1 at each power of two."),
+               tr("The log scale for n gives each power of two the same width."),
+               tr("Sound plays the curves as pitch, higher for more moves."),
+               tr("Left and right in stereo follow n."),
+               tr("The menu of the chart also shows the data as a table.")};
 }
 
 QString THelpWindow::Text() const {

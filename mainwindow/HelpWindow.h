@@ -32,9 +32,11 @@ public:
         std::vector<const TKeyTable*> Tables;
     };
 
-    // The text is built from Groups now: the tables as they stand; after
-    // how to read the chart, what its terms mean (Terms, a sentence each).
-    THelpWindow(QWidget* Parent, const std::vector<TGroup>& Groups, const QStringList& Terms = {});
+    // The text is built from Groups now: the tables as they stand; how to
+    // read the chart tells of its curves (Curves, a sentence each, see
+    // CurveReadings), then what its terms mean (Terms, a sentence each).
+    THelpWindow(QWidget* Parent, const std::vector<TGroup>& Groups, const QStringList& Curves,
+                const QStringList& Terms = {});
 
     // The text as the window shows it, one line for each heading and sentence.
     QString Text() const;
@@ -44,8 +46,8 @@ public:
     // start, unless the window was open already.
     void ShowRaised();
 
-    // How to read the chart, one sentence each.
-    static QStringList ReadingTheChart();
+    // How to read the chart with Curves, one sentence each.
+    static QStringList ReadingTheChart(const QStringList& Curves);
 
 private:
     QTextEdit* View; // owned through the Qt parent

@@ -207,6 +207,7 @@ THelpWindow* TForm1::Help() {
                                      {{tr("Keys on the chart"), Chart1Growth->KeyTables()},
                                       {tr("Keys in the lists"), {&ListBox1->KeyTable()}},
                                       {tr("Keys in the window"), {&Keys, &seElCount->KeyTable()}}},
+                                     CurveReadings(Chart1Growth->Data()->Curves()),
                                      GrowthTerms(*Chart1Growth->Data(), TCurveNaming::Spoken));
     }
     return HelpWindow;

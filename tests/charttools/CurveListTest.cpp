@@ -27,6 +27,7 @@ TGrowthCurve NItself() {
     Curve.Colour = Qt::blue;
     Curve.Voice = Tone::TVoice::Soft;
     Curve.OfN = [](double N) { return N; };
+    Curve.Reading = QStringLiteral("The blue solid line is n itself.");
     return Curve;
 }
 
@@ -108,6 +109,11 @@ private slots:
                          "Moves (solid) against n·log2 n (dashed) and linear n (solid).")),
                      qPrintable(Picture->Caption()));
         QCOMPARE(GrowthCaption(*Model), Picture->Caption());
+
+        // The help tells of it after the design's, a reference as n log2 n is.
+        QCOMPARE(CurveReadings(Model->Curves()).size(), 3);
+        QCOMPARE(CurveReadings(Model->Curves()).last(),
+                 QStringLiteral("The blue solid line is n itself."));
     }
 
     // What the third curve draws comes from the rows: a point for each row

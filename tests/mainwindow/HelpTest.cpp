@@ -137,7 +137,8 @@ private slots:
         QTest::keyClick(Help->TextView(), Qt::Key_Down);
         QCOMPARE(Text->textAtOffset(Text->cursorPosition(), QAccessible::LineBoundary, &Start, &End)
                      .trimmed(),
-                 THelpWindow::ReadingTheChart().first());
+                 THelpWindow::ReadingTheChart(CurveReadings(Form->Chart1Growth->Data()->Curves()))
+                     .first());
     }
 
     // The entry in the chart's and the lists' menus, before "About
@@ -185,7 +186,8 @@ private slots:
         for (const QString& Line : Lines) {
             QVERIFY2(SpeakableText(Line), qPrintable(Line));
         }
-        for (const QString& Sentence : THelpWindow::ReadingTheChart()) {
+        for (const QString& Sentence :
+             THelpWindow::ReadingTheChart(CurveReadings(Form->Chart1Growth->Data()->Curves()))) {
             QVERIFY2(Lines.contains(Sentence), qPrintable(Sentence));
         }
         // Plain: short sentences of short words, the headings read as ones.
@@ -197,7 +199,9 @@ private slots:
         const TReadability All(Sentences.join(QLatin1Char(' ')));
         qInfo("Flesch-Kincaid grade %.1f over %d lines", All.Grade(), All.Sentences);
         QVERIFY2(All.Grade() <= 8.0, qPrintable(QString::number(All.Grade())));
-        const TReadability Reading(THelpWindow::ReadingTheChart().join(QLatin1Char(' ')));
+        const TReadability Reading(
+            THelpWindow::ReadingTheChart(CurveReadings(Form->Chart1Growth->Data()->Curves()))
+                .join(QLatin1Char(' ')));
         qInfo("How to read the chart: grade %.1f", Reading.Grade());
         QVERIFY2(Reading.Grade() <= 8.0, qPrintable(QString::number(Reading.Grade())));
         QCOMPARE(Lines.first(), QStringLiteral("How to read this chart"));
