@@ -11,11 +11,12 @@ namespace {
 using TSlots = std::array<std::int32_t, MaxElements>;
 
 // Merges the ascending runs Src[Lo..Mid) and Src[Mid..Hi) into Dst[Lo..Hi)
-// (zero-based, half-open). Right run first on equal values. Branch-free in the
-// loop: on fresh random data the comparison is a coin toss, and a mispredicted
-// branch costs more than the select.
-void MergeRuns(const std::int32_t* Src, std::int32_t* Dst, std::size_t Lo, std::size_t Mid,
-               std::size_t Hi) {
+// (zero-based, half-open) and returns the number of comparisons it made: one per
+// element written before either run ran out. Right run first on equal values.
+// Branch-free in the loop: on fresh random data the comparison is a coin toss,
+// and a mispredicted branch costs more than the select.
+std::size_t MergeRuns(const std::int32_t* Src, std::int32_t* Dst, std::size_t Lo, std::size_t Mid,
+                      std::size_t Hi) {
     std::size_t I = Lo;
     std::size_t J = Mid;
     std::size_t K = Lo;
@@ -27,55 +28,60 @@ void MergeRuns(const std::int32_t* Src, std::int32_t* Dst, std::size_t Lo, std::
         J += static_cast<std::size_t>(TakeRight);
         I += static_cast<std::size_t>(!TakeRight);
     }
+    const std::size_t Comparisons = K - Lo;
     if (I == Mid) {
         std::copy(Src + J, Src + Hi, Dst + K);
     } else {
         std::copy(Src + I, Src + Mid, Dst + K);
     }
-}
-
-// Ranges this short are sorted by insertion instead of being split further. The
-// sorted values are the same either way, and the merges that would have run
-// inside such a range write a number of elements fixed by its length alone,
-// which the table supplies; the count therefore stays exactly the merge sort's.
-constexpr std::size_t InsertionLimit = 8;
-
-constexpr std::array<std::int32_t, InsertionLimit + 1> SmallRangeMoves = [] {
-    std::array<std::int32_t, InsertionLimit + 1> Moves{};
-    for (std::size_t M = 2; M <= InsertionLimit; ++M) {
-        Moves[M] = Moves[(M + 1) / 2] + Moves[M / 2] + static_cast<std::int32_t>(M);
-    }
-    return Moves;
-}();
-
-void InsertionSort(std::int32_t* First, const std::int32_t* Last) {
-    for (std::int32_t* P = First + 1; P < Last; ++P) {
-        const std::int32_t Value = *P;
-        std::int32_t* Q = P;
-        while (Q > First && Value < *(Q - 1)) {
-            *Q = *(Q - 1);
-            --Q;
-        }
-        *Q = Value;
-    }
+    return Comparisons;
 }
 
 // Sorts Data[Lo..Hi) in place; Scratch[Lo..Hi) must hold the same values on entry
 // and serves as the other half of a ping-pong pair, so that no merge has to copy
-// its result back. The split is the one of the recursive definition: the left
-// half is the larger one. Returns the number of elements the merges wrote.
-std::int32_t SortRange(std::int32_t* Data, std::int32_t* Scratch, std::size_t Lo, std::size_t Hi) {
+// its result back. The split is the one of the recursive definition, the left
+// half the larger one, down to single elements: the comparisons depend on the
+// data at every level, so no level may be sorted by another method.
+TSortCounts SortRange(std::int32_t* Data, std::int32_t* Scratch, std::size_t Lo, std::size_t Hi) {
     const std::size_t Length = Hi - Lo;
-    if (Length <= InsertionLimit) {
-        InsertionSort(Data + Lo, Data + Hi);
-        return SmallRangeMoves[Length];
+    if (Length < 2) {
+        return {}; // a single element is already in place in both arrays
+    }
+    if (Length == 2) {
+        // The merge of two single elements, written out: one comparison, two writes.
+        const std::int32_t Left = Data[Lo];
+        const std::int32_t Right = Data[Lo + 1];
+        const bool TakeRight = Right <= Left;
+        Data[Lo] = TakeRight ? Right : Left;
+        Data[Lo + 1] = TakeRight ? Left : Right;
+        return {.Moves = 2, .Comparisons = 1};
+    }
+    if (Length == 3) {
+        // Two elements and one, written out: the pair's merge (one comparison),
+        // then the merge of the sorted pair a <= b with c, which takes c first when
+        // c <= a (one comparison, since c <= b follows) and otherwise compares c
+        // with b as well.
+        const std::int32_t First = Data[Lo];
+        const std::int32_t Second = Data[Lo + 1];
+        const std::int32_t C = Data[Lo + 2];
+        const bool SwapPair = Second <= First;
+        const std::int32_t A = SwapPair ? Second : First;
+        const std::int32_t B = SwapPair ? First : Second;
+        const bool CFirst = C <= A;
+        const bool CBeforeB = C <= B;
+        Data[Lo] = CFirst ? C : A;
+        Data[Lo + 1] = CFirst ? A : (CBeforeB ? C : B);
+        Data[Lo + 2] = CBeforeB ? B : C;
+        return {.Moves = 2 + 3, .Comparisons = 1 + 2 - static_cast<std::int32_t>(CFirst)};
     }
     const std::size_t Mid = Lo + (Length + 1) / 2;
     // Sort each half into Scratch (using Data as its scratch), then merge back.
-    std::int32_t Total = SortRange(Scratch, Data, Lo, Mid);
-    Total += SortRange(Scratch, Data, Mid, Hi);
-    MergeRuns(Scratch, Data, Lo, Mid, Hi);
-    return Total + static_cast<std::int32_t>(Length);
+    const TSortCounts Left = SortRange(Scratch, Data, Lo, Mid);
+    const TSortCounts Right = SortRange(Scratch, Data, Mid, Hi);
+    const std::size_t Compared = MergeRuns(Scratch, Data, Lo, Mid, Hi);
+    return {.Moves = Left.Moves + Right.Moves + static_cast<std::int32_t>(Length),
+            .Comparisons =
+                Left.Comparisons + Right.Comparisons + static_cast<std::int32_t>(Compared)};
 }
 
 } // namespace
@@ -90,10 +96,10 @@ std::int32_t Merge(TValueArray Src, TValueArray& Dst, std::int32_t Lo, std::int3
     return Hi - Lo + 1;
 }
 
-std::int32_t MergeSort(std::int32_t Lo, std::int32_t Hi, TValueArray& A, TValueArray& B) {
+TSortCounts MergeSortCounts(std::int32_t Lo, std::int32_t Hi, TValueArray& A, TValueArray& B) {
     Lo = std::max(Lo, std::int32_t{1});
     Hi = std::min(Hi, MaxElements);
-    std::int32_t Total = 0;
+    TSortCounts Total;
     if (Lo < Hi) {
         const auto First = static_cast<std::size_t>(Lo - 1);
         const auto Last = static_cast<std::size_t>(Hi);
@@ -108,4 +114,8 @@ std::int32_t MergeSort(std::int32_t Lo, std::int32_t Hi, TValueArray& A, TValueA
     }
     SortedValues = A;
     return Total;
+}
+
+std::int32_t MergeSort(std::int32_t Lo, std::int32_t Hi, TValueArray& A, TValueArray& B) {
+    return MergeSortCounts(Lo, Hi, A, B).Moves;
 }
