@@ -41,7 +41,9 @@ std::size_t MergeRuns(const std::int32_t* Src, std::int32_t* Dst, std::size_t Lo
 // and serves as the other half of a ping-pong pair, so that no merge has to copy
 // its result back. The split is the one of the recursive definition, the left
 // half the larger one, down to single elements: the comparisons depend on the
-// data at every level, so no level may be sorted by another method.
+// data at every level, so no level may be sorted by another method. Ranges of
+// two to four elements run the same merges written out without loops, making
+// the same writes and the same comparisons. Returns both counts of the range.
 TSortCounts SortRange(std::int32_t* Data, std::int32_t* Scratch, std::size_t Lo, std::size_t Hi) {
     const std::size_t Length = Hi - Lo;
     if (Length < 2) {
@@ -73,6 +75,33 @@ TSortCounts SortRange(std::int32_t* Data, std::int32_t* Scratch, std::size_t Lo,
         Data[Lo + 1] = CFirst ? A : (CBeforeB ? C : B);
         Data[Lo + 2] = CBeforeB ? B : C;
         return {.Moves = 2 + 3, .Comparisons = 1 + 2 - static_cast<std::int32_t>(CFirst)};
+    }
+    if (Length == 4) {
+        // Two pairs, each merged (one comparison apiece), then the merge of a <= b
+        // with c <= d. On ties the right run goes first, so the left run runs out
+        // first exactly when b < d, leaving the right values above b; otherwise
+        // the right run runs out, leaving the left values not below d. The merge
+        // compares once for every write before that leftover: 4 - 1, or 4 - 2 when
+        // two values are left.
+        const std::array<std::int32_t, 4> In{Data[Lo], Data[Lo + 1], Data[Lo + 2], Data[Lo + 3]};
+        const bool SwapLeft = In[1] <= In[0];
+        const bool SwapRight = In[3] <= In[2];
+        const std::int32_t A = SwapLeft ? In[1] : In[0];
+        const std::int32_t B = SwapLeft ? In[0] : In[1];
+        const std::int32_t C = SwapRight ? In[3] : In[2];
+        const std::int32_t D = SwapRight ? In[2] : In[3];
+        const bool LeftRunsOut = B < D;
+        const std::int32_t Low = std::min(A, C);
+        const std::int32_t High = std::max(B, D);
+        const std::int32_t InnerA = std::max(A, C);
+        const std::int32_t InnerB = std::min(B, D);
+        Data[Lo] = Low;
+        Data[Lo + 1] = std::min(InnerA, InnerB);
+        Data[Lo + 2] = std::max(InnerA, InnerB);
+        Data[Lo + 3] = High;
+        const bool LongerTail = LeftRunsOut ? (C > B) : (A >= D);
+        return {.Moves = 2 + 2 + 4,
+                .Comparisons = 1 + 1 + 3 - static_cast<std::int32_t>(LongerTail)};
     }
     const std::size_t Mid = Lo + (Length + 1) / 2;
     // Sort each half into Scratch (using Data as its scratch), then merge back.

@@ -379,3 +379,37 @@ INSTANTIATE_TEST_SUITE_P(Ranges, ComparisonsOfShortRanges,
                          testing::Values(EmptyRangeCase{1, 1}, EmptyRangeCase{1, 0},
                                          EmptyRangeCase{1, INT32_MIN}, EmptyRangeCase{500, 500},
                                          EmptyRangeCase{2000, 3000}));
+
+// The short ranges the sort writes out by hand, on every arrangement of up to
+// three distinct values with ties (3^7 arrays of seven), each at every length
+// up to seven and at an offset, so that each short range starts at both even and
+// odd positions.
+TEST(Comparisons, ShortRangesMatchAPlainMergeSortOnEveryArrangement) {
+    constexpr std::int32_t Longest = 7;
+    std::int32_t Arrangements = 1;
+    for (std::int32_t K = 0; K < Longest; ++K) {
+        Arrangements *= 3;
+    }
+    for (std::int32_t Code = 0; Code < Arrangements; ++Code) {
+        std::array<std::int32_t, Longest> Digits{};
+        for (std::int32_t K = 0, Rest = Code; K < Longest; ++K, Rest /= 3) {
+            Digits[static_cast<std::size_t>(K)] = Rest % 3;
+        }
+        for (std::int32_t Length = 1; Length <= Longest; ++Length) {
+            for (const std::int32_t Lo : {1, 2}) {
+                TValueArray W = MakeInput(TOrder::AllEqual);
+                std::copy(Digits.begin(), Digits.begin() + Length, W.Slots.begin() + (Lo - 1));
+                std::vector<std::int32_t> Values(Digits.begin(), Digits.begin() + Length);
+                const TValueArray Before = W;
+                const TSortCounts Counts = MergeSortCounts(Lo, Lo + Length - 1, W, W);
+                ASSERT_EQ(Counts.Comparisons, ReferenceComparisons(Values, 0, Values.size()))
+                    << "code " << Code << ", length " << Length << ", from " << Lo;
+                ASSERT_EQ(Counts.Moves, ClosedFormMoveCount(Length));
+                TValueArray Expected = Before;
+                std::sort(Expected.Slots.begin() + (Lo - 1),
+                          Expected.Slots.begin() + (Lo - 1 + Length));
+                ASSERT_EQ(W, Expected) << "code " << Code << ", length " << Length;
+            }
+        }
+    }
+}
