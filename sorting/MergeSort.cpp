@@ -37,71 +37,79 @@ std::size_t MergeRuns(const std::int32_t* Src, std::int32_t* Dst, std::size_t Lo
     return Comparisons;
 }
 
+// Ranges of two to four elements run the same merges as the recursion would,
+// written out without loops: the same writes and the same comparisons. Each
+// sorts First[0..Length) in place and returns the counts of its merges.
+
+// The merge of two single elements: one comparison, two writes.
+TSortCounts SortPair(std::int32_t* First) {
+    const std::int32_t Left = First[0];
+    const std::int32_t Right = First[1];
+    const bool TakeRight = Right <= Left;
+    First[0] = TakeRight ? Right : Left;
+    First[1] = TakeRight ? Left : Right;
+    return {.Moves = 2, .Comparisons = 1};
+}
+
+// The pair's merge, then the merge of the sorted pair a <= b with c, which takes
+// c first when c <= a (one comparison, since c <= b follows) and otherwise
+// compares c with b as well.
+TSortCounts SortTriple(std::int32_t* First) {
+    SortPair(First);
+    const std::int32_t A = First[0];
+    const std::int32_t B = First[1];
+    const std::int32_t C = First[2];
+    const bool CFirst = C <= A;
+    const bool CBeforeB = C <= B;
+    First[0] = CFirst ? C : A;
+    First[1] = CFirst ? A : (CBeforeB ? C : B);
+    First[2] = CBeforeB ? B : C;
+    return {.Moves = 2 + 3, .Comparisons = 1 + 2 - static_cast<std::int32_t>(CFirst)};
+}
+
+// Two pairs, each merged, then the merge of a <= b with c <= d. On ties the
+// right run goes first, so the left run runs out first exactly when b < d,
+// leaving the right values above b; otherwise the right run runs out, leaving
+// the left values not below d. The merge compares once for every write before
+// that leftover: 4 - 1, or 4 - 2 when two values are left.
+TSortCounts SortQuad(std::int32_t* First) {
+    SortPair(First);
+    SortPair(First + 2);
+    const std::int32_t A = First[0];
+    const std::int32_t B = First[1];
+    const std::int32_t C = First[2];
+    const std::int32_t D = First[3];
+    const bool LeftRunsOut = B < D;
+    const std::int32_t InnerLow = std::max(A, C);
+    const std::int32_t InnerHigh = std::min(B, D);
+    First[0] = std::min(A, C);
+    First[1] = std::min(InnerLow, InnerHigh);
+    First[2] = std::max(InnerLow, InnerHigh);
+    First[3] = std::max(B, D);
+    const bool TwoLeft = LeftRunsOut ? (C > B) : (A >= D);
+    return {.Moves = 2 + 2 + 4, .Comparisons = 1 + 1 + 3 - static_cast<std::int32_t>(TwoLeft)};
+}
+
 // Sorts Data[Lo..Hi) in place; Scratch[Lo..Hi) must hold the same values on entry
 // and serves as the other half of a ping-pong pair, so that no merge has to copy
 // its result back. The split is the one of the recursive definition, the left
 // half the larger one, down to single elements: the comparisons depend on the
-// data at every level, so no level may be sorted by another method. Ranges of
-// two to four elements run the same merges written out without loops, making
-// the same writes and the same comparisons. Returns both counts of the range.
+// data at every level, so no level may be sorted by another method. Returns both
+// counts of the range.
 TSortCounts SortRange(std::int32_t* Data, std::int32_t* Scratch, std::size_t Lo, std::size_t Hi) {
     const std::size_t Length = Hi - Lo;
-    if (Length < 2) {
+    switch (Length) {
+    case 0:
+    case 1:
         return {}; // a single element is already in place in both arrays
-    }
-    if (Length == 2) {
-        // The merge of two single elements, written out: one comparison, two writes.
-        const std::int32_t Left = Data[Lo];
-        const std::int32_t Right = Data[Lo + 1];
-        const bool TakeRight = Right <= Left;
-        Data[Lo] = TakeRight ? Right : Left;
-        Data[Lo + 1] = TakeRight ? Left : Right;
-        return {.Moves = 2, .Comparisons = 1};
-    }
-    if (Length == 3) {
-        // Two elements and one, written out: the pair's merge (one comparison),
-        // then the merge of the sorted pair a <= b with c, which takes c first when
-        // c <= a (one comparison, since c <= b follows) and otherwise compares c
-        // with b as well.
-        const std::int32_t First = Data[Lo];
-        const std::int32_t Second = Data[Lo + 1];
-        const std::int32_t C = Data[Lo + 2];
-        const bool SwapPair = Second <= First;
-        const std::int32_t A = SwapPair ? Second : First;
-        const std::int32_t B = SwapPair ? First : Second;
-        const bool CFirst = C <= A;
-        const bool CBeforeB = C <= B;
-        Data[Lo] = CFirst ? C : A;
-        Data[Lo + 1] = CFirst ? A : (CBeforeB ? C : B);
-        Data[Lo + 2] = CBeforeB ? B : C;
-        return {.Moves = 2 + 3, .Comparisons = 1 + 2 - static_cast<std::int32_t>(CFirst)};
-    }
-    if (Length == 4) {
-        // Two pairs, each merged (one comparison apiece), then the merge of a <= b
-        // with c <= d. On ties the right run goes first, so the left run runs out
-        // first exactly when b < d, leaving the right values above b; otherwise
-        // the right run runs out, leaving the left values not below d. The merge
-        // compares once for every write before that leftover: 4 - 1, or 4 - 2 when
-        // two values are left.
-        const std::array<std::int32_t, 4> In{Data[Lo], Data[Lo + 1], Data[Lo + 2], Data[Lo + 3]};
-        const bool SwapLeft = In[1] <= In[0];
-        const bool SwapRight = In[3] <= In[2];
-        const std::int32_t A = SwapLeft ? In[1] : In[0];
-        const std::int32_t B = SwapLeft ? In[0] : In[1];
-        const std::int32_t C = SwapRight ? In[3] : In[2];
-        const std::int32_t D = SwapRight ? In[2] : In[3];
-        const bool LeftRunsOut = B < D;
-        const std::int32_t Low = std::min(A, C);
-        const std::int32_t High = std::max(B, D);
-        const std::int32_t InnerA = std::max(A, C);
-        const std::int32_t InnerB = std::min(B, D);
-        Data[Lo] = Low;
-        Data[Lo + 1] = std::min(InnerA, InnerB);
-        Data[Lo + 2] = std::max(InnerA, InnerB);
-        Data[Lo + 3] = High;
-        const bool LongerTail = LeftRunsOut ? (C > B) : (A >= D);
-        return {.Moves = 2 + 2 + 4,
-                .Comparisons = 1 + 1 + 3 - static_cast<std::int32_t>(LongerTail)};
+    case 2:
+        return SortPair(Data + Lo);
+    case 3:
+        return SortTriple(Data + Lo);
+    case 4:
+        return SortQuad(Data + Lo);
+    default:
+        break;
     }
     const std::size_t Mid = Lo + (Length + 1) / 2;
     // Sort each half into Scratch (using Data as its scratch), then merge back.
