@@ -63,24 +63,23 @@ void FillRandom(std::int32_t N) {
 
 void FillInput(TInputFamily Family, std::int32_t N) {
     const std::int32_t Count = ClampElCount(N);
+    const auto FillEach = [Count](auto ValueAt) {
+        for (std::int32_t K = 1; K <= Count; ++K) {
+            InputValues[K] = ValueAt(K);
+        }
+    };
     switch (Family) {
     case TInputFamily::Random:
         FillRandom(N);
         return;
     case TInputFamily::Ascending:
-        for (std::int32_t K = 1; K <= Count; ++K) {
-            InputValues[K] = K;
-        }
+        FillEach([](std::int32_t K) { return K; });
         return;
     case TInputFamily::Descending:
-        for (std::int32_t K = 1; K <= Count; ++K) {
-            InputValues[K] = Count + 1 - K;
-        }
+        FillEach([Count](std::int32_t K) { return Count + 1 - K; });
         return;
     case TInputFamily::AllEqual:
-        for (std::int32_t K = 1; K <= Count; ++K) {
-            InputValues[K] = AllEqualValue;
-        }
+        FillEach([](std::int32_t) { return AllEqualValue; });
         return;
     case TInputFamily::WorstCase:
         if (Count > 0) {

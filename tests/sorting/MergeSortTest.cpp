@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MergeSort.h"
 
+#include "InputFamilyNames.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -267,10 +269,7 @@ struct FamilyCase {
     TInputFamily Family;
     TMergeTerm Term;
     std::int32_t ComparisonsAt1000;
-    friend void PrintTo(const FamilyCase& C, std::ostream* Os) {
-        constexpr std::array Names{"random", "ascending", "descending", "all-equal", "worst-case"};
-        *Os << Names[static_cast<std::size_t>(C.Family)];
-    }
+    friend void PrintTo(const FamilyCase& C, std::ostream* Os) { PrintTo(C.Family, Os); }
 };
 
 class ComparisonsByFamily : public testing::TestWithParam<FamilyCase> {};

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ValueArrays.h"
 
+#include "InputFamilyNames.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -135,8 +137,8 @@ struct FamilyFillCase {
     std::int32_t N;
     std::int32_t Written;
     friend void PrintTo(const FamilyFillCase& C, std::ostream* Os) {
-        constexpr std::array Names{"random", "ascending", "descending", "all-equal", "worst-case"};
-        *Os << Names[static_cast<std::size_t>(C.Family)] << " n=" << C.N;
+        PrintTo(C.Family, Os);
+        *Os << " n=" << C.N;
     }
 };
 
