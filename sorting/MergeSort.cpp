@@ -11,11 +11,12 @@ namespace {
 using TSlots = std::array<std::int32_t, MaxElements>;
 
 // Merges the ascending runs Src[Lo..Mid) and Src[Mid..Hi) into Dst[Lo..Hi)
-// (zero-based, half-open). Right run first on equal values. Branch-free in the
-// loop: on fresh random data the comparison is a coin toss, and a mispredicted
-// branch costs more than the select.
-void MergeRuns(const std::int32_t* Src, std::int32_t* Dst, std::size_t Lo, std::size_t Mid,
-               std::size_t Hi) {
+// (zero-based, half-open) and returns the number of comparisons it made: one per
+// element written before either run ran out. Right run first on equal values.
+// Branch-free in the loop: on fresh random data the comparison is a coin toss,
+// and a mispredicted branch costs more than the select.
+std::size_t MergeRuns(const std::int32_t* Src, std::int32_t* Dst, std::size_t Lo, std::size_t Mid,
+                      std::size_t Hi) {
     std::size_t I = Lo;
     std::size_t J = Mid;
     std::size_t K = Lo;
@@ -27,55 +28,97 @@ void MergeRuns(const std::int32_t* Src, std::int32_t* Dst, std::size_t Lo, std::
         J += static_cast<std::size_t>(TakeRight);
         I += static_cast<std::size_t>(!TakeRight);
     }
+    const std::size_t Comparisons = K - Lo;
     if (I == Mid) {
         std::copy(Src + J, Src + Hi, Dst + K);
     } else {
         std::copy(Src + I, Src + Mid, Dst + K);
     }
+    return Comparisons;
 }
 
-// Ranges this short are sorted by insertion instead of being split further. The
-// sorted values are the same either way, and the merges that would have run
-// inside such a range write a number of elements fixed by its length alone,
-// which the table supplies; the count therefore stays exactly the merge sort's.
-constexpr std::size_t InsertionLimit = 8;
+// Ranges of two to four elements run the same merges as the recursion would,
+// written out without loops: the same writes and the same comparisons. Each
+// sorts First[0..Length) in place and returns the counts of its merges.
 
-constexpr std::array<std::int32_t, InsertionLimit + 1> SmallRangeMoves = [] {
-    std::array<std::int32_t, InsertionLimit + 1> Moves{};
-    for (std::size_t M = 2; M <= InsertionLimit; ++M) {
-        Moves[M] = Moves[(M + 1) / 2] + Moves[M / 2] + static_cast<std::int32_t>(M);
-    }
-    return Moves;
-}();
+// The merge of two single elements: one comparison, two writes.
+TSortCounts SortPair(std::int32_t* First) {
+    const std::int32_t Left = First[0];
+    const std::int32_t Right = First[1];
+    const bool TakeRight = Right <= Left;
+    First[0] = TakeRight ? Right : Left;
+    First[1] = TakeRight ? Left : Right;
+    return {.Moves = 2, .Comparisons = 1};
+}
 
-void InsertionSort(std::int32_t* First, const std::int32_t* Last) {
-    for (std::int32_t* P = First + 1; P < Last; ++P) {
-        const std::int32_t Value = *P;
-        std::int32_t* Q = P;
-        while (Q > First && Value < *(Q - 1)) {
-            *Q = *(Q - 1);
-            --Q;
-        }
-        *Q = Value;
-    }
+// The pair's merge, then the merge of the sorted pair a <= b with c, which takes
+// c first when c <= a (one comparison, since c <= b follows) and otherwise
+// compares c with b as well.
+TSortCounts SortTriple(std::int32_t* First) {
+    SortPair(First);
+    const std::int32_t A = First[0];
+    const std::int32_t B = First[1];
+    const std::int32_t C = First[2];
+    const bool CFirst = C <= A;
+    const bool CBeforeB = C <= B;
+    First[0] = CFirst ? C : A;
+    First[1] = CFirst ? A : (CBeforeB ? C : B);
+    First[2] = CBeforeB ? B : C;
+    return {.Moves = 2 + 3, .Comparisons = 1 + 2 - static_cast<std::int32_t>(CFirst)};
+}
+
+// Two pairs, each merged, then the merge of a <= b with c <= d. On ties the
+// right run goes first, so the left run runs out first exactly when b < d,
+// leaving the right values above b; otherwise the right run runs out, leaving
+// the left values not below d. The merge compares once for every write before
+// that leftover: 4 - 1, or 4 - 2 when two values are left.
+TSortCounts SortQuad(std::int32_t* First) {
+    SortPair(First);
+    SortPair(First + 2);
+    const std::int32_t A = First[0];
+    const std::int32_t B = First[1];
+    const std::int32_t C = First[2];
+    const std::int32_t D = First[3];
+    const bool LeftRunsOut = B < D;
+    const std::int32_t InnerLow = std::max(A, C);
+    const std::int32_t InnerHigh = std::min(B, D);
+    First[0] = std::min(A, C);
+    First[1] = std::min(InnerLow, InnerHigh);
+    First[2] = std::max(InnerLow, InnerHigh);
+    First[3] = std::max(B, D);
+    const bool TwoLeft = LeftRunsOut ? (C > B) : (A >= D);
+    return {.Moves = 2 + 2 + 4, .Comparisons = 1 + 1 + 3 - static_cast<std::int32_t>(TwoLeft)};
 }
 
 // Sorts Data[Lo..Hi) in place; Scratch[Lo..Hi) must hold the same values on entry
 // and serves as the other half of a ping-pong pair, so that no merge has to copy
-// its result back. The split is the one of the recursive definition: the left
-// half is the larger one. Returns the number of elements the merges wrote.
-std::int32_t SortRange(std::int32_t* Data, std::int32_t* Scratch, std::size_t Lo, std::size_t Hi) {
+// its result back. The split is the one of the recursive definition, the left
+// half the larger one, down to single elements: the comparisons depend on the
+// data at every level, so no level may be sorted by another method. Returns both
+// counts of the range.
+TSortCounts SortRange(std::int32_t* Data, std::int32_t* Scratch, std::size_t Lo, std::size_t Hi) {
     const std::size_t Length = Hi - Lo;
-    if (Length <= InsertionLimit) {
-        InsertionSort(Data + Lo, Data + Hi);
-        return SmallRangeMoves[Length];
+    switch (Length) {
+    case 0:
+    case 1:
+        return {}; // a single element is already in place in both arrays
+    case 2:
+        return SortPair(Data + Lo);
+    case 3:
+        return SortTriple(Data + Lo);
+    case 4:
+        return SortQuad(Data + Lo);
+    default:
+        break;
     }
     const std::size_t Mid = Lo + (Length + 1) / 2;
     // Sort each half into Scratch (using Data as its scratch), then merge back.
-    std::int32_t Total = SortRange(Scratch, Data, Lo, Mid);
-    Total += SortRange(Scratch, Data, Mid, Hi);
-    MergeRuns(Scratch, Data, Lo, Mid, Hi);
-    return Total + static_cast<std::int32_t>(Length);
+    const TSortCounts Left = SortRange(Scratch, Data, Lo, Mid);
+    const TSortCounts Right = SortRange(Scratch, Data, Mid, Hi);
+    const std::size_t Compared = MergeRuns(Scratch, Data, Lo, Mid, Hi);
+    return {.Moves = Left.Moves + Right.Moves + static_cast<std::int32_t>(Length),
+            .Comparisons =
+                Left.Comparisons + Right.Comparisons + static_cast<std::int32_t>(Compared)};
 }
 
 } // namespace
@@ -90,10 +133,10 @@ std::int32_t Merge(TValueArray Src, TValueArray& Dst, std::int32_t Lo, std::int3
     return Hi - Lo + 1;
 }
 
-std::int32_t MergeSort(std::int32_t Lo, std::int32_t Hi, TValueArray& A, TValueArray& B) {
+TSortCounts MergeSortCounts(std::int32_t Lo, std::int32_t Hi, TValueArray& A, TValueArray& B) {
     Lo = std::max(Lo, std::int32_t{1});
     Hi = std::min(Hi, MaxElements);
-    std::int32_t Total = 0;
+    TSortCounts Total;
     if (Lo < Hi) {
         const auto First = static_cast<std::size_t>(Lo - 1);
         const auto Last = static_cast<std::size_t>(Hi);
@@ -108,4 +151,8 @@ std::int32_t MergeSort(std::int32_t Lo, std::int32_t Hi, TValueArray& A, TValueA
     }
     SortedValues = A;
     return Total;
+}
+
+std::int32_t MergeSort(std::int32_t Lo, std::int32_t Hi, TValueArray& A, TValueArray& B) {
+    return MergeSortCounts(Lo, Hi, A, B).Moves;
 }

@@ -33,6 +33,23 @@ std::uint64_t FreshSeed() {
 
 std::mt19937_64 Generator;
 
+// Lays the Length values First, First + Stride, First + 2*Stride, ... into
+// InputValues from Pos on, so that the top-down sort's merge of every range
+// alternates between its runs to the end. Turning the merge around: a merge of m
+// takes m - 1 comparisons when its output alternates left, right, left, ..., so
+// the left half (the larger) receives the 1st, 3rd, 5th... smallest values and
+// the right half the 2nd, 4th...; each half's values are again evenly spaced, and
+// the same holds inside it. The recursion is as deep as the sort's, 11 calls at most.
+void LayWorstCase(std::int32_t Pos, std::int32_t Length, std::int32_t First, std::int32_t Stride) {
+    if (Length == 1) {
+        InputValues[Pos] = First;
+        return;
+    }
+    const std::int32_t LeftLength = (Length + 1) / 2;
+    LayWorstCase(Pos, LeftLength, First, 2 * Stride);
+    LayWorstCase(Pos + LeftLength, Length - LeftLength, First + Stride, 2 * Stride);
+}
+
 } // namespace
 
 void FillRandom(std::int32_t N) {
@@ -41,5 +58,33 @@ void FillRandom(std::int32_t N) {
     const std::int32_t Count = ClampElCount(N);
     for (std::int32_t K = 1; K <= Count; ++K) {
         InputValues[K] = Draw(Generator);
+    }
+}
+
+void FillInput(TInputFamily Family, std::int32_t N) {
+    const std::int32_t Count = ClampElCount(N);
+    const auto FillEach = [Count](auto ValueAt) {
+        for (std::int32_t K = 1; K <= Count; ++K) {
+            InputValues[K] = ValueAt(K);
+        }
+    };
+    switch (Family) {
+    case TInputFamily::Random:
+        FillRandom(N);
+        return;
+    case TInputFamily::Ascending:
+        FillEach([](std::int32_t K) { return K; });
+        return;
+    case TInputFamily::Descending:
+        FillEach([Count](std::int32_t K) { return Count + 1 - K; });
+        return;
+    case TInputFamily::AllEqual:
+        FillEach([](std::int32_t) { return AllEqualValue; });
+        return;
+    case TInputFamily::WorstCase:
+        if (Count > 0) {
+            LayWorstCase(1, Count, 1, 1);
+        }
+        return;
     }
 }

@@ -28,8 +28,8 @@ struct TValueArray {
 
 static_assert(sizeof(TValueArray) == 4000, "a value array is exactly its slots");
 
-// Program-wide, zero at start. Only FillRandom writes InputValues; only MergeSort
-// writes SortedValues.
+// Program-wide, zero at start. Only FillRandom and FillInput write InputValues;
+// only MergeSort writes SortedValues.
 extern TValueArray InputValues;
 extern TValueArray SortedValues;
 
@@ -44,3 +44,22 @@ constexpr std::int32_t ClampElCount(std::int32_t N) {
 // Positions above N keep what they held. N <= 0 writes nothing; N above
 // MaxElements fills all slots.
 void FillRandom(std::int32_t N);
+
+// The inputs FillInput can lay out. Random is FillRandom's draw; the others are
+// fixed arrangements that show how the comparisons, unlike the moves, depend
+// on the data. Those that need distinct values use 1..n.
+enum class TInputFamily {
+    Random,     // FillRandom's values 0..998, fresh on every fill
+    Ascending,  // 1, 2, ..., n
+    Descending, // n, n-1, ..., 1
+    AllEqual,   // n copies of one value
+    WorstCase,  // 1..n arranged so that every merge compares up to its last element
+};
+
+// The value every position holds after an all-equal fill.
+static constexpr std::int32_t AllEqualValue = 1;
+
+// Overwrites positions 1..N of InputValues with the family's arrangement of N
+// values (Random: exactly FillRandom(N)). Positions above N keep what they held;
+// N is clamped as ClampElCount does, so N <= 0 writes nothing.
+void FillInput(TInputFamily Family, std::int32_t N);

@@ -2,9 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ValueArrays.h"
 
+#include "InputFamilyNames.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -99,4 +103,130 @@ TEST(FillRandom, TwoFillsInARowDiffer) {
         FillRandom(20);
         ASSERT_NE(First, InputValues) << "round " << Round;
     }
+}
+
+namespace {
+
+// The arrangement each fixed family must lay into positions 1..N.
+std::vector<std::int32_t> ExpectedLayout(TInputFamily Family, std::int32_t N) {
+    std::vector<std::int32_t> Values(static_cast<std::size_t>(N));
+    for (std::int32_t K = 1; K <= N; ++K) {
+        const auto Slot = static_cast<std::size_t>(K - 1);
+        switch (Family) {
+        case TInputFamily::Ascending:
+            Values[Slot] = K;
+            break;
+        case TInputFamily::Descending:
+            Values[Slot] = N + 1 - K;
+            break;
+        case TInputFamily::AllEqual:
+            Values[Slot] = AllEqualValue;
+            break;
+        case TInputFamily::Random:
+        case TInputFamily::WorstCase:
+            break;
+        }
+    }
+    return Values;
+}
+
+} // namespace
+
+struct FamilyFillCase {
+    TInputFamily Family;
+    std::int32_t N;
+    std::int32_t Written;
+    friend void PrintTo(const FamilyFillCase& C, std::ostream* Os) {
+        PrintTo(C.Family, Os);
+        *Os << " n=" << C.N;
+    }
+};
+
+class FillInputFamily : public testing::TestWithParam<FamilyFillCase> {};
+
+TEST_P(FillInputFamily, WritesTheFirstPositionsAndKeepsTheRest) {
+    const auto [Family, N, Written] = GetParam();
+    FillInputWith(Untouched);
+    FillInput(Family, N);
+    for (std::int32_t K = Written + 1; K <= MaxElements; ++K) {
+        ASSERT_EQ(InputValues[K], Untouched) << "position " << K;
+    }
+    const std::vector<std::int32_t> Got(InputValues.Slots.begin(),
+                                        InputValues.Slots.begin() + Written);
+    switch (Family) {
+    case TInputFamily::Random:
+        for (const std::int32_t V : Got) {
+            ASSERT_GE(V, 0);
+            ASSERT_LE(V, 998);
+        }
+        break;
+    case TInputFamily::WorstCase: { // a permutation of 1..n
+        std::vector<std::int32_t> Sorted = Got;
+        std::sort(Sorted.begin(), Sorted.end());
+        EXPECT_EQ(Sorted, ExpectedLayout(TInputFamily::Ascending, Written));
+        break;
+    }
+    case TInputFamily::Ascending:
+    case TInputFamily::Descending:
+    case TInputFamily::AllEqual:
+        EXPECT_EQ(Got, ExpectedLayout(Family, Written));
+        break;
+    }
+}
+
+std::vector<FamilyFillCase> FamilyFillCases() {
+    std::vector<FamilyFillCase> Cases;
+    for (const TInputFamily Family :
+         {TInputFamily::Random, TInputFamily::Ascending, TInputFamily::Descending,
+          TInputFamily::AllEqual, TInputFamily::WorstCase}) {
+        for (const auto& [N, Written] :
+             std::array<std::pair<std::int32_t, std::int32_t>, 8>{{{1, 1},
+                                                                   {2, 2},
+                                                                   {37, 37},
+                                                                   {1000, 1000},
+                                                                   {0, 0},
+                                                                   {-5, 0},
+                                                                   {1001, 1000},
+                                                                   {INT32_MAX, 1000}}}) {
+            Cases.push_back({Family, N, Written});
+        }
+    }
+    return Cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, FillInputFamily, testing::ValuesIn(FamilyFillCases()));
+
+// Every merge alternates between its runs: the odd-ranked values go left, the
+// even-ranked right, at every level of the split.
+struct WorstLayoutCase {
+    std::int32_t N;
+    std::vector<std::int32_t> Values;
+    friend void PrintTo(const WorstLayoutCase& C, std::ostream* Os) { *Os << "n=" << C.N; }
+};
+
+class WorstCaseLayout : public testing::TestWithParam<WorstLayoutCase> {};
+
+TEST_P(WorstCaseLayout, InterleavesAtEveryLevel) {
+    const WorstLayoutCase& Case = GetParam();
+    FillInputWith(Untouched);
+    FillInput(TInputFamily::WorstCase, Case.N);
+    EXPECT_EQ(
+        std::vector<std::int32_t>(InputValues.Slots.begin(), InputValues.Slots.begin() + Case.N),
+        Case.Values);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WorstCaseLayout,
+                         testing::ValuesIn(std::vector<WorstLayoutCase>{
+                             {1, {1}},
+                             {2, {1, 2}},
+                             {3, {1, 3, 2}},
+                             {5, {1, 5, 3, 2, 4}},
+                             {8, {1, 5, 3, 7, 2, 6, 4, 8}},
+                         }));
+
+TEST(FillInput, RandomIsFreshOnEveryFill) {
+    FillInput(TInputFamily::Random, 20);
+    const TValueArray First = InputValues;
+    FillInput(TInputFamily::Random, 20);
+    EXPECT_NE(First, InputValues);
 }
