@@ -143,9 +143,12 @@ void TFittedChart::resizeEvent(QGraphicsSceneResizeEvent* Event) {
 void TFittedChart::PlaceCaption() {
     // At the foot of the chart, within its margin, its lines as high as the
     // room FitMargins keeps for them under the legend.
+    // Its sides a letter's width in from the chart's edges, where a focus
+    // frame is drawn.
     const int Margin = qRound(ChartMargins.left() * PenWidthScale);
-    CaptionText->setTextWidth(std::max(1.0, size().width() - 2.0 * Margin));
-    CaptionText->setPos(Margin,
+    const int Side = Margin + qRound(QFontMetricsF(CaptionText->font()).averageCharWidth());
+    CaptionText->setTextWidth(std::max(1.0, size().width() - 2.0 * Side));
+    CaptionText->setPos(Side,
                         size().height() - Margin - std::ceil(CaptionText->boundingRect().height()));
 }
 
