@@ -59,7 +59,8 @@ std::optional<TPlayhead> TChartPlayer::HeadFrom(double FromN, TDirection Directi
     const double LastX = View->DrawnX(Model->Row(InView->second).N);
     return TPlayhead(std::clamp(View->DrawnX(FromN), FirstX, LastX),
                      Direction == TDirection::Forward ? LastX : FirstX, LastX - FirstX,
-                     DurationMs(), VoiceOrder());
+                     DurationMs(), VoiceOrder(),
+                     View->Ratio() ? TGapPass::Without : TGapPass::After);
 }
 
 std::optional<TPlayhead> TChartPlayer::PlayInView() const {
@@ -104,6 +105,10 @@ void TChartPlayer::ShowHead() {
         // Over n·log2 n as its pass left it; in the pause, the moves not yet.
         Reach = {Between(Head.StartX(), Head.EndX()),
                  Head.Pausing() ? std::nullopt : std::optional(Reached)};
+        break;
+    case TPlayhead::TPass::Gap:
+        // Both curves as the two passes left them; the marker is the head.
+        Reach = {Between(Head.StartX(), Head.EndX()), Between(Head.StartX(), Head.EndX())};
         break;
     }
     View->SetPlayWindow(Reach);
