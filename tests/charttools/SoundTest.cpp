@@ -415,6 +415,56 @@ private slots:
         }
     }
 
+    // The gap's pass as a person sees and hears it, at 2 s a pass: the cue
+    // words "moves", then "gap", before it; in it both curves drawn whole and
+    // the marker on the moves' curve at the head; a pause tells the head's
+    // row and a resume goes on in the gap's pass; a pace key in it is told
+    // and holds to its end; "Play done" once, at the end of the third pass.
+    void gapPassIsSeenAndTold() {
+        QVERIFY(Fixture->SweptTo(300));
+        QVERIFY(Fixture->Shown());
+        SetDuration(2000);
+        QStringList Told;
+        connect(Fixture->Announcer, &TAnnouncer::Announced, this,
+                [&Told](const QString& Text) { Told.append(Text); });
+        TChartPlayer* Player = Fixture->Growth->Player();
+        Key(Qt::Key_Space);
+        QCOMPARE(Player->State(), TChartPlayer::TState::Playing);
+        QCOMPARE(Player->Playhead().Passes(), 3U);
+        QVERIFY(QTest::qWaitFor(
+            [Player] {
+                const TPlayhead& Head = Player->Playhead();
+                return Head.Pass() == TPlayhead::TPass::Gap && !Head.Pausing() && Head.X() >= 100.0;
+            },
+            20000));
+        Key(Qt::Key_Space);
+        QCOMPARE(Player->State(), TChartPlayer::TState::Paused);
+        QCOMPARE(Player->Playhead().Pass(), TPlayhead::TPass::Gap);
+        const auto Moves = Told.indexOf(QStringLiteral("moves"));
+        QVERIFY(Moves >= 0);
+        QCOMPARE(Told.indexOf(QStringLiteral("gap")), Moves + 1);
+        QCOMPARE(Fixture->Reference->View()->points(), Fixture->Reference->Points());
+        QCOMPARE(Fixture->Moves->View()->points(), Fixture->Moves->Points());
+        QCOMPARE(Fixture->Chart->MarkedSeries(), Fixture->Moves);
+        const std::optional<int> Marker = Fixture->Growth->Readout()->Marker();
+        QVERIFY(Marker);
+        const double Head = Player->Playhead().X();
+        QCOMPARE_LE(Fixture->Moves->Point(*Marker).x(), Head);
+        QCOMPARE_GT(Fixture->Moves->Point(*Marker).x(), Head - 1.0);
+        QTRY_VERIFY(Told.last().startsWith(
+            QStringLiteral("Paused at n %1, moves ").arg(Fixture->Moves->Point(*Marker).x())));
+        QVERIFY(!Told.contains(QStringLiteral("Play done")));
+        Key(Qt::Key_Space);
+        QCOMPARE(Player->State(), TChartPlayer::TState::Playing);
+        QCOMPARE(Player->Playhead().Pass(), TPlayhead::TPass::Gap);
+        Key(Qt::Key_Comma);
+        QCOMPARE(Player->DurationMs(), 4000);
+        QTRY_VERIFY(Told.contains(QStringLiteral("4 seconds")));
+        QTRY_COMPARE_WITH_TIMEOUT(Player->State(), TChartPlayer::TState::Stopped, 20000);
+        QTRY_COMPARE(Told.count(QStringLiteral("Play done")), 1);
+        QCOMPARE(Told.count(QStringLiteral("gap")), 1);
+    }
+
     void neitherClipsNorClicks_data() {
         QTest::addColumn<bool>("Ratio");
         QTest::newRow("design view") << false;
