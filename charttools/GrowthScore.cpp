@@ -173,6 +173,17 @@ void TGrowthPlay::FindNextPower() {
     }
 }
 
+Tone::TSoundAt TGrowthPlay::GapAt(double X) const {
+    // The moves' voice for the gap, n·log2 n's for the steady reference.
+    Tone::TSoundAt At;
+    At.Hz[Tone::TVoice::Soft] = GrowthScore::GapReferenceHz;
+    if (const auto Ratio = GrowthScore::CurveAt(Gap, X)) {
+        At.Hz[Tone::TVoice::Bright] = GrowthScore::GapHz(*Ratio, LargestGap);
+    }
+    At.Pan = GrowthScore::PanAt(X, Drawn);
+    return At;
+}
+
 std::optional<Tone::TSoundAt> TGrowthPlay::Next() {
     if (Ended) {
         return std::nullopt;
@@ -190,16 +201,8 @@ std::optional<Tone::TSoundAt> TGrowthPlay::Next() {
             Sounding = Head.Pass();
             FindNextPower();
         }
-        if (Head.Pass() == TPlayhead::TPass::Gap) {
-            // The moves' voice for the gap, n·log2 n's for the steady reference.
-            At.Hz[Tone::TVoice::Soft] = GrowthScore::GapReferenceHz;
-            if (const auto Ratio = GrowthScore::CurveAt(Gap, HeadX)) {
-                At.Hz[Tone::TVoice::Bright] = GrowthScore::GapHz(*Ratio, LargestGap);
-            }
-            At.Pan = GrowthScore::PanAt(HeadX, Drawn);
-        } else {
-            At = SoundAt(Drawn, HeadX, Head.Pass());
-        }
+        At = Head.Pass() == TPlayhead::TPass::Gap ? GapAt(HeadX)
+                                                  : SoundAt(Drawn, HeadX, Head.Pass());
         const bool Forward = Head.Forward();
         if (NextPowerN && (Forward ? HeadN >= *NextPowerN : HeadN <= *NextPowerN)) {
             At.Tick = true;

@@ -149,6 +149,8 @@ public:
 private:
     // The first power of two the head reaches in its pass, at its start or after.
     void FindNextPower();
+    // What the gap's pass sounds at X.
+    Tone::TSoundAt GapAt(double X) const;
 
     TSoundView Drawn;
     // The gap's points and the largest ratio among them (1 with none).

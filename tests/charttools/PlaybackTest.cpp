@@ -256,7 +256,8 @@ TTwoTones TwoTonesOver(const std::vector<qint16>& Stereo, double FromS, double T
                               std::min(First, Frames(Stereo));
     std::vector<double> Magnitudes;
     std::vector<double> Hz;
-    for (double F = 200.0; F <= 700.0; F += 0.25) {
+    for (int Quarter = 800; Quarter <= 2800; ++Quarter) {
+        const double F = 0.25 * Quarter;
         double Re = 0.0;
         double Im = 0.0;
         for (std::size_t K = 0; K < Count; ++K) {
@@ -332,8 +333,11 @@ class TPlaybackTest : public QObject {
     std::optional<double> PlayLoudness(TRecording& Recording, double KeyS,
                                        const std::vector<qint16>& Saved) {
         const std::size_t Length = Frames(Saved) - Onset(Saved).value_or(0);
-        // The play's whole length after its onset, at most a second late.
-        if (!Recording.Holds(Length + static_cast<std::size_t>(Rate))) {
+        // The play's whole length after its key, at most a second late: what
+        // the recording is still to hold of it, past the frame played now.
+        const std::size_t Until = Recording.FrameAt(KeyS) + Length + static_cast<std::size_t>(Rate);
+        const std::size_t Played = Recording.FrameAt(Now());
+        if (!Recording.Holds(Until > Played ? Until - Played : 0)) {
             return std::nullopt;
         }
         const std::vector<qint16> Heard = Recording.Samples();
@@ -728,7 +732,10 @@ private slots:
         QVERIFY(TabToChart(*Form));
         QCOMPARE(Form->Chart1Growth->Player()->VoiceOrder(), TVoiceOrder::OneAfterTheOther);
         QCOMPARE(Form->Chart1Growth->Player()->DurationMs(), 8000);
-        const auto [FirstN, LastN] = Form->Chart1Growth->Player()->RangeInView().value();
+        const std::pair<double, double> InView =
+            Form->Chart1Growth->Player()->RangeInView().value();
+        const double FirstN = InView.first;
+        const double LastN = InView.second;
         const std::vector<qint16> Saved = Form->Chart1Growth->Sound()->PlaySound();
         const auto SavedFrom = Onset(Saved);
         QVERIFY(SavedFrom);

@@ -405,7 +405,8 @@ private slots:
         for (int Power = 8; Power <= 512; Power *= 2) {
             // Around 1.39 times the power, where the gap is largest.
             double Widest = 0.0;
-            for (double N = 1.2 * Power; N <= std::min(1.6 * Power, 1000.0); N += 0.1 * Power) {
+            for (int Tenth = 12; Tenth <= 16 && Tenth * Power <= 10000; ++Tenth) {
+                const double N = 0.1 * Tenth * Power;
                 if (const auto Heard = PitchOver(Moves, When(N) - 0.05, When(N) + 0.05)) {
                     Widest = std::max(Widest, Semitones(Heard->Hz, C4));
                 }
