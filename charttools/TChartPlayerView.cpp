@@ -102,13 +102,12 @@ void TChartPlayer::ShowHead() {
         Reach = {Reached, std::nullopt};
         break;
     case TPlayhead::TPass::Moves:
+    case TPlayhead::TPass::Gap:
         // Over n·log2 n as its pass left it; in the pause, the moves not yet.
+        // The gap's pass grows the moves over it once more, as its voice
+        // sounds how far they lie above.
         Reach = {Between(Head.StartX(), Head.EndX()),
                  Head.Pausing() ? std::nullopt : std::optional(Reached)};
-        break;
-    case TPlayhead::TPass::Gap:
-        // Both curves as the two passes left them; the marker is the head.
-        Reach = {Between(Head.StartX(), Head.EndX()), Between(Head.StartX(), Head.EndX())};
         break;
     }
     View->SetPlayWindow(Reach);

@@ -417,8 +417,9 @@ private slots:
     }
 
     // The gap's pass as a person sees and hears it, at 2 s a pass: the cue
-    // words "moves", then "gap", before it; in it both curves drawn whole and
-    // the marker on the moves' curve at the head; a pause tells the head's
+    // words "moves", then "gap", before it; in it n·log2 n drawn whole, the
+    // moves' curve grown once more up to the marker, on it at the head (the
+    // moves at the last n only at the end); a pause tells the head's
     // row and a resume goes on in the gap's pass; a pace key in it is told
     // and holds to its end; "Play done" once, at the end of the third pass.
     void gapPassIsSeenAndTold() {
@@ -445,13 +446,16 @@ private slots:
         QVERIFY(Moves >= 0);
         QCOMPARE(Told.indexOf(QStringLiteral("gap")), Moves + 1);
         QCOMPARE(Fixture->Reference->View()->points(), Fixture->Reference->Points());
-        QCOMPARE(Fixture->Moves->View()->points(), Fixture->Moves->Points());
         QCOMPARE(Fixture->Chart->MarkedSeries(), Fixture->Moves);
         const std::optional<int> Marker = Fixture->Growth->Readout()->Marker();
         QVERIFY(Marker);
         const double Head = Player->Playhead().X();
         QCOMPARE_LE(Fixture->Moves->Point(*Marker).x(), Head);
         QCOMPARE_GT(Fixture->Moves->Point(*Marker).x(), Head - 1.0);
+        const QList<QPointF> MovesDrawn = Fixture->Moves->View()->points();
+        QVERIFY(!MovesDrawn.isEmpty());
+        QCOMPARE(MovesDrawn.front(), Fixture->Moves->Points().front());
+        QCOMPARE(MovesDrawn.back(), Fixture->Moves->Point(*Marker));
         QTRY_VERIFY(Told.last().startsWith(
             QStringLiteral("Paused at n %1, moves ").arg(Fixture->Moves->Point(*Marker).x())));
         QVERIFY(!Told.contains(QStringLiteral("Play done")));
