@@ -42,6 +42,34 @@ std::optional<double> CurveAt(const std::vector<QPointF>& Points, double X) {
     return Before.y() + T * (After->y() - Before.y());
 }
 
+std::vector<QPointF> GapPoints(const TSoundView& View) {
+    const auto First = [&View](TCurveRole Role) -> const TSoundCurve* {
+        const auto Found = std::find_if(View.Curves.begin(), View.Curves.end(),
+                                        [Role](const TSoundCurve& C) { return C.Role == Role; });
+        return Found == View.Curves.end() ? nullptr : &*Found;
+    };
+    const TSoundCurve* Moves = First(TCurveRole::Measured);
+    const TSoundCurve* Reference = First(TCurveRole::Reference);
+    std::vector<QPointF> Ratios;
+    if (Moves == nullptr || Reference == nullptr) {
+        return Ratios;
+    }
+    for (const QPointF& P : Moves->Points) {
+        if (P.x() < View.X.first || P.x() > View.X.second) {
+            continue;
+        }
+        if (const auto Below = CurveAt(Reference->Points, P.x()); Below && *Below > 0.0) {
+            Ratios.emplace_back(P.x(), P.y() / *Below);
+        }
+    }
+    return Ratios;
+}
+
+double GapHz(double Ratio, double Largest) {
+    const double Above = Largest > 1.0 ? (Ratio - 1.0) / (Largest - 1.0) : 0.0;
+    return GapReferenceHz * std::exp2(std::clamp(GapSemitones * Above, -12.0, GapSemitones) / 12.0);
+}
+
 } // namespace GrowthScore
 
 namespace {
@@ -66,12 +94,13 @@ Tone::TSoundAt SoundAt(const TSoundView& View, double AtX,
 
 } // namespace
 
-TPlayhead::TPlayhead(double FromX, double EndAtX, double Span, int DurationMs, TVoiceOrder Order)
+TPlayhead::TPlayhead(double FromX, double EndAtX, double Span, int DurationMs, TVoiceOrder Order,
+                     TGapPass Gap)
     : HeadX(FromX), StartAtX(FromX), ToX(EndAtX), SpanInView(Span), Forwards(EndAtX >= FromX),
       Voices(Order) {
     if (Order == TVoiceOrder::OneAfterTheOther) {
-        Passes = {TPass::Reference, TPass::Moves};
-        PassTotal = 2;
+        PassList = {TPass::Reference, TPass::Moves, TPass::Gap};
+        PassTotal = Gap == TGapPass::After ? 3 : 2;
     }
     SetDurationMs(DurationMs);
 }
@@ -122,7 +151,14 @@ TPlayhead TPlayhead::ResumedAt(double AtX) const {
 }
 
 TGrowthPlay::TGrowthPlay(TSoundView View, const TPlayhead& From)
-    : Drawn(std::move(View)), Head(From) {}
+    : Drawn(std::move(View)), Head(From) {
+    if (Head.Passes() == 3) {
+        Gap = GrowthScore::GapPoints(Drawn);
+        for (const QPointF& P : Gap) {
+            LargestGap = std::max(LargestGap, P.y());
+        }
+    }
+}
 
 void TGrowthPlay::SetDurationMs(int DurationMs) {
     Head.SetDurationMs(DurationMs);
@@ -135,6 +171,17 @@ void TGrowthPlay::FindNextPower() {
         NextPowerN =
             std::exp2(Head.Forward() ? std::ceil(std::log2(HeadN)) : std::floor(std::log2(HeadN)));
     }
+}
+
+Tone::TSoundAt TGrowthPlay::GapAt(double X) const {
+    // The moves' voice for the gap, n·log2 n's for the steady reference.
+    Tone::TSoundAt At;
+    At.Hz[Tone::TVoice::Soft] = GrowthScore::GapReferenceHz;
+    if (const auto Ratio = GrowthScore::CurveAt(Gap, X)) {
+        At.Hz[Tone::TVoice::Bright] = GrowthScore::GapHz(*Ratio, LargestGap);
+    }
+    At.Pan = GrowthScore::PanAt(X, Drawn);
+    return At;
 }
 
 std::optional<Tone::TSoundAt> TGrowthPlay::Next() {
@@ -154,7 +201,8 @@ std::optional<Tone::TSoundAt> TGrowthPlay::Next() {
             Sounding = Head.Pass();
             FindNextPower();
         }
-        At = SoundAt(Drawn, HeadX, Head.Pass());
+        At = Head.Pass() == TPlayhead::TPass::Gap ? GapAt(HeadX)
+                                                  : SoundAt(Drawn, HeadX, Head.Pass());
         const bool Forward = Head.Forward();
         if (NextPowerN && (Forward ? HeadN >= *NextPowerN : HeadN <= *NextPowerN)) {
             At.Tick = true;

@@ -44,12 +44,25 @@ constexpr double LowHz = 130.8127826502993;
 constexpr double Semitones = 36.0;
 // x over the x axis as pan, from left to right.
 constexpr double PanReach = 0.9;
+// The gap's pass: the steady reference tone, C4, and the gap's pitch above
+// it, the ratio moves ÷ n·log2 n in semitones linear from unison at a ratio
+// of 1 to GapSemitones at the largest ratio in view.
+constexpr double GapReferenceHz = LowHz * 2.0;
+constexpr double GapSemitones = 24.0;
 
 double PitchHz(double Y, const TSoundView& View);
 double PanAt(double X, const TSoundView& View);
 // Where a voice's curve is at X, as drawn (straight between its points), or
 // none outside its points.
 std::optional<double> CurveAt(const std::vector<QPointF>& Points, double X);
+// The gap as heard: moves ÷ n·log2 n at each point of the moves' curve
+// within the x axis' range where n·log2 n is above 0 (none at n = 1), in
+// order of x.
+std::vector<QPointF> GapPoints(const TSoundView& View);
+// The gap's pitch for Ratio, where Largest is the largest ratio in view:
+// the reference's at a ratio of 1 (and at or below it, where nothing lies
+// above 1), an octave below it at most.
+double GapHz(double Ratio, double Largest);
 
 } // namespace GrowthScore
 
@@ -57,6 +70,11 @@ std::optional<double> CurveAt(const std::vector<QPointF>& Points, double X);
 // other, in two passes over the same range: n·log2 n alone, then the moves
 // alone over it, with a pause between them in which the cue sounds.
 enum class TVoiceOrder { Together, OneAfterTheOther };
+// Whether a play one after the other ends with a third pass, the gap's: the
+// ratio of the moves to n·log2 n as pitch against a steady reference tone,
+// the two in unison at every power of two. Where the curves lie on each
+// other (the plain view) the ear cannot tell them apart otherwise.
+enum class TGapPass { Without, After };
 
 // The playhead of a replay: in each pass it goes from one x towards another,
 // in the x axis' units (n, or log2 n on the log scale), so at a steady pace
@@ -69,13 +87,14 @@ class TPlayhead {
 public:
     // What a pass plays. Between two passes the head rests at the end of the
     // first for PauseMs, and Pass() is already the next.
-    enum class TPass { Both, Reference, Moves };
+    enum class TPass { Both, Reference, Moves, Gap };
     static constexpr double PauseMs = 800.0;
 
     TPlayhead() = default;
-    // From FromX towards EndAtX, crossing Span in DurationMs, in Order.
+    // From FromX towards EndAtX, crossing Span in DurationMs, in Order, and
+    // one after the other with the gap's pass after the two where Gap says so.
     TPlayhead(double FromX, double EndAtX, double Span, int DurationMs,
-              TVoiceOrder Order = TVoiceOrder::Together);
+              TVoiceOrder Order = TVoiceOrder::Together, TGapPass Gap = TGapPass::Without);
 
     // The pace from now on: the span in DurationMs (the pause stays as it is).
     void SetDurationMs(int DurationMs);
@@ -94,7 +113,9 @@ public:
     double Span() const { return SpanInView; }
     bool Forward() const { return Forwards; }
     TVoiceOrder Order() const { return Voices; }
-    TPass Pass() const { return Passes.at(PassIndex); }
+    // How many passes the play makes, one, two or three.
+    std::size_t Passes() const { return PassTotal; }
+    TPass Pass() const { return PassList.at(PassIndex); }
     bool Pausing() const { return PauseLeftMs > 0.0; }
     bool AtEnd() const { return HeadX == ToX && PassIndex + 1 == PassTotal && !Pausing(); }
 
@@ -106,16 +127,17 @@ private:
     bool Forwards = true;
     double XPerMs = 0.0; // going the play's way
     TVoiceOrder Voices = TVoiceOrder::Together;
-    std::array<TPass, 2> Passes{TPass::Both, TPass::Both};
+    std::array<TPass, 3> PassList{TPass::Both, TPass::Both, TPass::Both};
     std::size_t PassTotal = 1;
     std::size_t PassIndex = 0;
     double PauseLeftMs = 0.0;
 };
 
 // A play: the playhead goes from one x to another at a pace set by the span
-// it crosses in a given time, once for both voices or once for each, and the
-// voices of the pass sound the curves at the head, with a tick at every power
-// of two of n it reaches and the cue in the pause between two passes.
+// it crosses in a given time, once for both voices or once for each (and
+// once more for the gap), and the voices of the pass sound the curves at the
+// head, with a tick at every power of two of n it reaches and the cue in the
+// pause between two passes.
 class TGrowthPlay : public TSoundSource {
 public:
     TGrowthPlay(TSoundView View, const TPlayhead& From);
@@ -127,8 +149,13 @@ public:
 private:
     // The first power of two the head reaches in its pass, at its start or after.
     void FindNextPower();
+    // What the gap's pass sounds at X.
+    Tone::TSoundAt GapAt(double X) const;
 
     TSoundView Drawn;
+    // The gap's points and the largest ratio among them (1 with none).
+    std::vector<QPointF> Gap;
+    double LargestGap = 1.0;
     TPlayhead Head;
     std::optional<double> NextPowerN;
     std::optional<TPlayhead::TPass> Sounding; // the pass whose ticks are due

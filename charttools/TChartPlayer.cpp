@@ -183,7 +183,7 @@ void TChartPlayer::Tick() {
     Head.Advance(static_cast<double>(AtNs - LastTickNs) / 1e6);
     LastTickNs = AtNs;
     if (Head.Pausing() && !WasPausing) {
-        Teller->Announce(tr("moves"));
+        Teller->Announce(Head.Pass() == TPlayhead::TPass::Gap ? tr("gap") : tr("moves"));
     }
     ShowHead();
     if (Head.AtEnd()) {

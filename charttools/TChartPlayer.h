@@ -31,7 +31,9 @@
 //
 // The curves play together, or one after the other (see TVoiceOrder): then
 // n·log2 n's curve grows alone, and after a pause in which a screen reader
-// hears "moves", the moves' curve grows over it. The menu chooses for the run;
+// hears "moves", the moves' curve grows over it; in the plain view it grows
+// once more, after a pause in which it hears "gap", for the gap's pass (see
+// TGapPass). The menu chooses for the run;
 // until it does, the design's view plays them one after the other, the ratio
 // view, where they meet at every power of two, together.
 //

@@ -59,7 +59,8 @@ std::optional<TPlayhead> TChartPlayer::HeadFrom(double FromN, TDirection Directi
     const double LastX = View->DrawnX(Model->Row(InView->second).N);
     return TPlayhead(std::clamp(View->DrawnX(FromN), FirstX, LastX),
                      Direction == TDirection::Forward ? LastX : FirstX, LastX - FirstX,
-                     DurationMs(), VoiceOrder());
+                     DurationMs(), VoiceOrder(),
+                     View->Ratio() ? TGapPass::Without : TGapPass::After);
 }
 
 std::optional<TPlayhead> TChartPlayer::PlayInView() const {
@@ -101,7 +102,10 @@ void TChartPlayer::ShowHead() {
         Reach = {Reached, std::nullopt};
         break;
     case TPlayhead::TPass::Moves:
+    case TPlayhead::TPass::Gap:
         // Over n·log2 n as its pass left it; in the pause, the moves not yet.
+        // The gap's pass grows the moves over it once more, as its voice
+        // sounds how far they lie above.
         Reach = {Between(Head.StartX(), Head.EndX()),
                  Head.Pausing() ? std::nullopt : std::optional(Reached)};
         break;

@@ -426,6 +426,10 @@ Soll die Datei ersetzt werden?</translation>
         <source>Paused at n %1, moves %2, n log2 n %3</source>
         <translation>Angehalten bei n %1, %2 Schreibzugriffe, n log2 n %3</translation>
     </message>
+    <message>
+        <source>gap</source>
+        <translation>Abstand</translation>
+    </message>
 </context>
 <context>
     <name>TChartReadout</name>

@@ -417,6 +417,10 @@ Do you want to replace it?</source>
         <source>Paused at n %1, moves %2, n log2 n %3</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>gap</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TChartReadout</name>

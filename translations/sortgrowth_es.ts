@@ -426,6 +426,10 @@ Do you want to replace it?</source>
         <source>Paused at n %1, moves %2, n log2 n %3</source>
         <translation>En pausa en n %1, %2 movimientos, n log2 n %3</translation>
     </message>
+    <message>
+        <source>gap</source>
+        <translation>diferencia</translation>
+    </message>
 </context>
 <context>
     <name>TChartReadout</name>

@@ -426,6 +426,10 @@ Voulez-vous le remplacer ?</translation>
         <source>Paused at n %1, moves %2, n log2 n %3</source>
         <translation>En pause à n %1, %2 déplacements, n log2 n %3</translation>
     </message>
+    <message>
+        <source>gap</source>
+        <translation>écart</translation>
+    </message>
 </context>
 <context>
     <name>TChartReadout</name>

@@ -426,6 +426,10 @@ Vuoi sostituirlo?</translation>
         <source>Paused at n %1, moves %2, n log2 n %3</source>
         <translation>In pausa a n %1, %2 spostamenti, n log2 n %3</translation>
     </message>
+    <message>
+        <source>gap</source>
+        <translation>scarto</translation>
+    </message>
 </context>
 <context>
     <name>TChartReadout</name>

@@ -426,6 +426,10 @@ Deseja substituí-lo?</translation>
         <source>Paused at n %1, moves %2, n log2 n %3</source>
         <translation>Pausado em n %1, %2 movimentações, n log2 n %3</translation>
     </message>
+    <message>
+        <source>gap</source>
+        <translation>diferença</translation>
+    </message>
 </context>
 <context>
     <name>TChartReadout</name>

@@ -421,6 +421,10 @@ Do you want to replace it?</source>
         <source>Paused at n %1, moves %2, n log2 n %3</source>
         <translation>暂停位置 n %1，移动次数共 %2 次，对照 n log2 n 为 %3</translation>
     </message>
+    <message>
+        <source>gap</source>
+        <translation>差距</translation>
+    </message>
 </context>
 <context>
     <name>TChartReadout</name>

@@ -242,6 +242,53 @@ private:
     double Begun = std::numeric_limits<double>::infinity();
 };
 
+// The two strongest tones between 200 and 700 Hz in Mono's frames from FromS
+// to ToS (a Hann window, on a grid of 0.25 Hz): their Hz, the stronger
+// first, and the weaker's strength against the stronger's (0 with one).
+struct TTwoTones {
+    double StrongHz = 0.0;
+    double WeakHz = 0.0;
+    double WeakShare = 0.0;
+};
+TTwoTones TwoTonesOver(const std::vector<qint16>& Stereo, double FromS, double ToS) {
+    const auto First = static_cast<std::size_t>(FromS * Rate);
+    const std::size_t Count = std::min(Frames(Stereo), static_cast<std::size_t>(ToS * Rate)) -
+                              std::min(First, Frames(Stereo));
+    std::vector<double> Magnitudes;
+    std::vector<double> Hz;
+    for (int Quarter = 800; Quarter <= 2800; ++Quarter) {
+        const double F = 0.25 * Quarter;
+        double Re = 0.0;
+        double Im = 0.0;
+        for (std::size_t K = 0; K < Count; ++K) {
+            const double Window = 0.5 - 0.5 * std::cos(2.0 * M_PI * static_cast<double>(K) /
+                                                       static_cast<double>(Count));
+            const double Phase = 2.0 * M_PI * F * static_cast<double>(K) / Rate;
+            const double V = Window * Mono(Stereo, First + K);
+            Re += V * std::cos(Phase);
+            Im += V * std::sin(Phase);
+        }
+        Magnitudes.push_back(std::hypot(Re, Im));
+        Hz.push_back(F);
+    }
+    std::vector<std::pair<double, double>> Peaks; // magnitude, Hz
+    for (std::size_t K = 1; K + 1 < Magnitudes.size(); ++K) {
+        if (Magnitudes[K] > Magnitudes[K - 1] && Magnitudes[K] >= Magnitudes[K + 1]) {
+            Peaks.emplace_back(Magnitudes[K], Hz[K]);
+        }
+    }
+    std::sort(Peaks.rbegin(), Peaks.rend());
+    TTwoTones Tones;
+    if (!Peaks.empty()) {
+        Tones.StrongHz = Peaks[0].second;
+    }
+    if (Peaks.size() > 1) {
+        Tones.WeakHz = Peaks[1].second;
+        Tones.WeakShare = Peaks[1].first / Peaks[0].first;
+    }
+    return Tones;
+}
+
 // The keys as a table row holds them.
 using TKeys = QList<int>;
 
@@ -286,8 +333,11 @@ class TPlaybackTest : public QObject {
     std::optional<double> PlayLoudness(TRecording& Recording, double KeyS,
                                        const std::vector<qint16>& Saved) {
         const std::size_t Length = Frames(Saved) - Onset(Saved).value_or(0);
-        // The play's whole length after its onset, at most a second late.
-        if (!Recording.Holds(Length + static_cast<std::size_t>(Rate))) {
+        // The play's whole length after its key, at most a second late: what
+        // the recording is still to hold of it, past the frame played now.
+        const std::size_t Until = Recording.FrameAt(KeyS) + Length + static_cast<std::size_t>(Rate);
+        const std::size_t Played = Recording.FrameAt(Now());
+        if (!Recording.Holds(Until > Played ? Until - Played : 0)) {
             return std::nullopt;
         }
         const std::vector<qint16> Heard = Recording.Samples();
@@ -665,6 +715,80 @@ private slots:
             const double Late = static_cast<double>(*From - Recording.FrameAt(KeyS)) / Rate;
             qInfo("the note after the restart: %.0f ms after its key", Late * 1000);
             QVERIFY2(Late <= 1.0, qPrintable(QString::number(Late)));
+        }
+    }
+
+    // The plain view's play, one after the other as it starts, over n 1 to
+    // 1000 at 8 s a pass, recorded: in its first two passes n·log2 n and the
+    // moves, each alone, glide a fraction of a semitone apart at matched
+    // times; in its third, the gap's, a steady C4 and the ratio of the moves
+    // to n·log2 n sound together, at least 3 semitones apart where the gap is
+    // largest in each octave from 64 (at 1.39 times its power) and in unison
+    // (one tone heard, at C4 within 0.3 semitone) at 128, 256 and 512. A play
+    // not heard as saved (a machine too busy to feed the sink) is tried again,
+    // three times in all; the last is measured.
+    void gapIsHeardInThePlainView() {
+        QVERIFY(SweepTo(*Form, QStringLiteral("1000")));
+        QVERIFY(TabToChart(*Form));
+        QCOMPARE(Form->Chart1Growth->Player()->VoiceOrder(), TVoiceOrder::OneAfterTheOther);
+        QCOMPARE(Form->Chart1Growth->Player()->DurationMs(), 8000);
+        const std::pair<double, double> InView =
+            Form->Chart1Growth->Player()->RangeInView().value();
+        const double FirstN = InView.first;
+        const double LastN = InView.second;
+        const std::vector<qint16> Saved = Form->Chart1Growth->Sound()->PlaySound();
+        const auto SavedFrom = Onset(Saved);
+        QVERIFY(SavedFrom);
+        LookForOutput();
+        std::vector<qint16> Heard;
+        for (int Try = 1; Try <= 3; ++Try) {
+            TRecording Recording(Scratch.filePath(QStringLiteral("gap-%1.raw").arg(Try)));
+            QVERIFY(Recording.Started());
+            static_cast<void>(PlayToTheEnd());
+            Heard =
+                Recording.StopAfter(Frames(Saved) - *SavedFrom + static_cast<std::size_t>(Rate));
+            const std::optional<QString> Differs = NotHeardAsSaved(Heard, Saved);
+            qInfo("play %d: %s", Try,
+                  qPrintable(Differs.value_or(QStringLiteral("heard as saved"))));
+            if (!Differs) {
+                break;
+            }
+        }
+        const auto HeardFrom = Onset(Heard);
+        QVERIFY2(HeardFrom, "nothing was heard");
+        // Where the head is at n in a pass, in the recording's seconds.
+        const double PassS = 8.0 + TPlayhead::PauseMs / 1000.0;
+        const auto When = [&](int Pass, double N) {
+            return (static_cast<double>(*HeardFrom) - static_cast<double>(*SavedFrom)) / Rate +
+                   Pass * PassS + (N - FirstN) / (LastN - FirstN) * 8.0;
+        };
+        const double C4 = 2.0 * 130.8127826502993;
+        for (int Power = 64; Power <= 512; Power *= 2) {
+            const double N = std::round(1.39 * Power);
+            const auto Reference = PitchOver(Heard, When(0, N) - 0.03, When(0, N) + 0.03);
+            const auto Moves = PitchOver(Heard, When(1, N) - 0.03, When(1, N) + 0.03);
+            QVERIFY(Reference && Moves);
+            const TTwoTones Gap = TwoTonesOver(Heard, When(2, N) - 0.03, When(2, N) + 0.03);
+            const double Apart = Semitones(Gap.StrongHz, Gap.WeakHz);
+            qInfo("n %.0f: the moves %.2f semitones above n log2 n in their passes; in the gap's "
+                  "pass %.1f and %.1f Hz, %.2f semitones apart",
+                  N, Semitones(Moves->Hz, Reference->Hz), Gap.StrongHz, Gap.WeakHz,
+                  std::abs(Apart));
+            QVERIFY2(Gap.WeakShare > 0.1, qPrintable(QString::number(N)));
+            QCOMPARE_GE(std::abs(Apart), 3.0);
+            QVERIFY2(std::abs(Semitones(Gap.StrongHz, C4)) <= 0.3 ||
+                         std::abs(Semitones(Gap.WeakHz, C4)) <= 0.3,
+                     qPrintable(QString::number(N)));
+        }
+        for (int Power = 128; Power <= 512; Power *= 2) {
+            const TTwoTones Gap = TwoTonesOver(Heard, When(2, Power) - 0.03, When(2, Power) + 0.03);
+            qInfo("n %d: in the gap's pass %.1f Hz, %.2f semitones from C4 (the next tone at %.0f "
+                  "%%)",
+                  Power, Gap.StrongHz, Semitones(Gap.StrongHz, C4), 100.0 * Gap.WeakShare);
+            QVERIFY2(std::abs(Semitones(Gap.StrongHz, C4)) <= 0.3,
+                     qPrintable(QString::number(Power)));
+            QVERIFY2(Gap.WeakShare < 0.1 || std::abs(Semitones(Gap.WeakHz, C4)) <= 1.0,
+                     qPrintable(QString::number(Power)));
         }
     }
 

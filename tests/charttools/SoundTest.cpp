@@ -168,7 +168,8 @@ private slots:
             << Big << true << false << true << 8000;
     }
     // The play lasts its duration, once or for each voice with the pause
-    // between (and its fade-out); one after the other, n·log2 n first, no
+    // between (and its fade-out), and in the plain view once more for the
+    // gap, after a second pause; one after the other, n·log2 n first, no
     // voice sounds outside its pass (but for its fades). At 20 points along
     // each pass, each voice's pitch over 100 ms is its curve's within 5 cents
     // (a quarter semitone would let a swapped curve pass).
@@ -192,7 +193,10 @@ private slots:
         const std::vector<qint16> Mixed = Sound()->PlaySound();
         const double Seconds = DurationMs / 1000.0;
         const double PauseS = TPlayhead::PauseMs / 1000.0;
-        const double Length = InTurn ? 2.0 * Seconds + PauseS : Seconds;
+        // In the plain view the two passes are followed by the gap's.
+        const bool Gap = InTurn && !Ratio;
+        const double Length =
+            InTurn ? (Gap ? 3.0 * Seconds + 2.0 * PauseS : 2.0 * Seconds + PauseS) : Seconds;
         QCOMPARE_GE(static_cast<double>(Frames(Mixed)), Length * Rate);
         QCOMPARE_LE(static_cast<double>(Frames(Mixed)), (Length + 0.05) * Rate);
 
@@ -211,7 +215,10 @@ private slots:
             };
             const double Fade = Tone::RampSeconds + 0.001;
             QCOMPARE(Loudest(Moves, 0.0, MovesFrom), 0);
-            QCOMPARE(Loudest(Reference, Seconds + Fade, Length + 1.0), 0);
+            // n·log2 n's voice is the gap's reference tone in the gap's pass.
+            QCOMPARE(
+                Loudest(Reference, Seconds + Fade, Gap ? 2.0 * (Seconds + PauseS) : Length + 1.0),
+                0);
         }
         for (int K = 0; K < 20; ++K) {
             const double At = Seconds * (K + 0.5) / 20.0;
@@ -325,6 +332,142 @@ private slots:
                 }
             }
         }
+    }
+
+    // The gap's pass, the third of a play in the plain view, one after the
+    // other: n·log2 n's voice holds C4, and the moves' voice sounds the
+    // ratio of the moves to n·log2 n, by the rule (unison at a ratio of 1, 24
+    // semitones above at the largest ratio in view, at n 3, linear between),
+    // within 5 cents at 20 points over 100 ms each. At every power of two
+    // from 4 to 512 the two meet (taken as the ratio view takes them, within
+    // a fifth of a semitone); the
+    // largest gap heard in each octave from 8 to 1024 is at least 3
+    // semitones. The play takes 32 s a pass.
+    void gapPassPartsAndMeetsAtPowersOfTwo() {
+        QVERIFY(Fixture->SweptTo(1000));
+        QVERIFY(Fixture->Shown());
+        SetDuration(32000);
+        QCOMPARE(Fixture->Growth->Player()->VoiceOrder(), TVoiceOrder::OneAfterTheOther);
+        const double Seconds = 32.0;
+        const double GapFrom = 2.0 * (Seconds + TPlayhead::PauseMs / 1000.0);
+        const auto [Moves, Reference] = Voices();
+        const TGrowthModel* Data = Fixture->Growth->Data();
+        const auto RatioOf = [Data](int K) {
+            const TGrowthRow Row = Data->Row(K);
+            return static_cast<double>(Row.Moves) / Row.Reference;
+        };
+        double Largest = 1.0;
+        for (int K = 1; K < Data->Count(); ++K) {
+            Largest = std::max(Largest, RatioOf(K));
+        }
+        QCOMPARE(Largest, 5.0 / (3.0 * std::log2(3.0)));
+        // The ratio's pitch at n, straight between sizes as drawn.
+        const double C4 = 2.0 * 130.8127826502993;
+        const auto GapHzAt = [&](double N) {
+            const int Below = std::clamp(static_cast<int>(std::floor(N)) - 1, 1, Data->Count() - 2);
+            const double T = N - Data->Row(Below).N;
+            const double Ratio = RatioOf(Below) + T * (RatioOf(Below + 1) - RatioOf(Below));
+            return C4 * std::exp2(2.0 * (Ratio - 1.0) / (Largest - 1.0));
+        };
+        const auto When = [this, GapFrom](double N) { return GapFrom + WhenAt(N); };
+        for (int K = 0; K < 20; ++K) {
+            const double At = Seconds * (K + 0.5) / 20.0;
+            const auto Heard = PitchOver(Moves, GapFrom + At - 0.05, GapFrom + At + 0.05);
+            const auto Steady = PitchOver(Reference, GapFrom + At - 0.05, GapFrom + At + 0.05);
+            QVERIFY(Heard && Steady);
+            QVERIFY2(std::abs(Semitones(Steady->Hz, C4)) <= 0.05,
+                     qPrintable(QString::number(Steady->Hz)));
+            constexpr int Steps = 200;
+            double Sum = 0.0;
+            for (int Step = 0; Step < Steps; ++Step) {
+                Sum += GapHzAt(HeadAt(Heard->FromS - GapFrom +
+                                      (Heard->ToS - Heard->FromS) * (Step + 0.5) / Steps));
+            }
+            QVERIFY2(std::abs(Semitones(Heard->Hz, Sum / Steps)) <= 0.05,
+                     qPrintable(QStringLiteral("at %1 s: %2 Hz heard, %3 Hz by the rule")
+                                    .arg(GapFrom + At)
+                                    .arg(Heard->Hz)
+                                    .arg(Sum / Steps)));
+        }
+        for (int Power = 4; Power <= 512; Power *= 2) {
+            std::optional<double> Bright;
+            const double At = When(Power);
+            for (double Off = 0.0; !Bright && Off < 0.002; Off += 1.0 / Rate) {
+                Bright = TrianglePitchAt(Moves, At + Off);
+                Bright = Bright ? Bright : TrianglePitchAt(Moves, At - Off);
+            }
+            QVERIFY(Bright);
+            qInfo("gap at n %d: %.3f semitones", Power, Semitones(*Bright, C4));
+            // The gap rises from each power by about half a semitone an n,
+            // 32 ms of play: a fifth of a semitone is unison to the ear.
+            QVERIFY2(std::abs(Semitones(*Bright, C4)) < 0.2, qPrintable(QString::number(Power)));
+        }
+        for (int Power = 8; Power <= 512; Power *= 2) {
+            // Around 1.39 times the power, where the gap is largest.
+            double Widest = 0.0;
+            for (int Tenth = 12; Tenth <= 16 && Tenth * Power <= 10000; ++Tenth) {
+                const double N = 0.1 * Tenth * Power;
+                if (const auto Heard = PitchOver(Moves, When(N) - 0.05, When(N) + 0.05)) {
+                    Widest = std::max(Widest, Semitones(Heard->Hz, C4));
+                }
+            }
+            qInfo("largest gap heard, n %d to %d: %.2f semitones", Power, 2 * Power, Widest);
+            QCOMPARE_GE(Widest, 3.0);
+        }
+    }
+
+    // The gap's pass as a person sees and hears it, at 2 s a pass: the cue
+    // words "moves", then "gap", before it; in it n·log2 n drawn whole, the
+    // moves' curve grown once more up to the marker, on it at the head (the
+    // moves at the last n only at the end); a pause tells the head's
+    // row and a resume goes on in the gap's pass; a pace key in it is told
+    // and holds to its end; "Play done" once, at the end of the third pass.
+    void gapPassIsSeenAndTold() {
+        QVERIFY(Fixture->SweptTo(300));
+        QVERIFY(Fixture->Shown());
+        SetDuration(2000);
+        QStringList Told;
+        connect(Fixture->Announcer, &TAnnouncer::Announced, this,
+                [&Told](const QString& Text) { Told.append(Text); });
+        TChartPlayer* Player = Fixture->Growth->Player();
+        Key(Qt::Key_Space);
+        QCOMPARE(Player->State(), TChartPlayer::TState::Playing);
+        QCOMPARE(Player->Playhead().Passes(), 3U);
+        QVERIFY(QTest::qWaitFor(
+            [Player] {
+                const TPlayhead& Head = Player->Playhead();
+                return Head.Pass() == TPlayhead::TPass::Gap && !Head.Pausing() && Head.X() >= 100.0;
+            },
+            20000));
+        Key(Qt::Key_Space);
+        QCOMPARE(Player->State(), TChartPlayer::TState::Paused);
+        QCOMPARE(Player->Playhead().Pass(), TPlayhead::TPass::Gap);
+        const auto Moves = Told.indexOf(QStringLiteral("moves"));
+        QVERIFY(Moves >= 0);
+        QCOMPARE(Told.indexOf(QStringLiteral("gap")), Moves + 1);
+        QCOMPARE(Fixture->Reference->View()->points(), Fixture->Reference->Points());
+        QCOMPARE(Fixture->Chart->MarkedSeries(), Fixture->Moves);
+        const std::optional<int> Marker = Fixture->Growth->Readout()->Marker();
+        QVERIFY(Marker);
+        const double Head = Player->Playhead().X();
+        QCOMPARE_LE(Fixture->Moves->Point(*Marker).x(), Head);
+        QCOMPARE_GT(Fixture->Moves->Point(*Marker).x(), Head - 1.0);
+        const QList<QPointF> MovesDrawn = Fixture->Moves->View()->points();
+        QVERIFY(!MovesDrawn.isEmpty());
+        QCOMPARE(MovesDrawn.front(), Fixture->Moves->Points().front());
+        QCOMPARE(MovesDrawn.back(), Fixture->Moves->Point(*Marker));
+        QTRY_VERIFY(Told.last().startsWith(
+            QStringLiteral("Paused at n %1, moves ").arg(Fixture->Moves->Point(*Marker).x())));
+        QVERIFY(!Told.contains(QStringLiteral("Play done")));
+        Key(Qt::Key_Space);
+        QCOMPARE(Player->State(), TChartPlayer::TState::Playing);
+        QCOMPARE(Player->Playhead().Pass(), TPlayhead::TPass::Gap);
+        Key(Qt::Key_Comma);
+        QCOMPARE(Player->DurationMs(), 4000);
+        QTRY_VERIFY(Told.contains(QStringLiteral("4 seconds")));
+        QTRY_COMPARE_WITH_TIMEOUT(Player->State(), TChartPlayer::TState::Stopped, 20000);
+        QTRY_COMPARE(Told.count(QStringLiteral("Play done")), 1);
+        QCOMPARE(Told.count(QStringLiteral("gap")), 1);
     }
 
     void neitherClipsNorClicks_data() {

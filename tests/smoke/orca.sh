@@ -617,6 +617,7 @@ expect "n log2 n first"
 expect_shown "Playing n 1 to 100, 2 seconds ea"
 # Debian 12's Orca says a notification after its role, Debian 13's its text alone.
 expect_alone "(notification )?moves"
+expect_alone "(notification )?gap"
 expect "Play done" 15
 not_since "664.39" "a row read during the replay"
 expect_shown "Play done"
