@@ -99,6 +99,21 @@ std::vector<TGrowthRow> TGrowthModel::AllRows() const {
     return All;
 }
 
+TCurveRow TGrowthModel::CurveRow(int Index) const {
+    const auto From = Cells.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(Index) *
+                                                                  Described.size());
+    return {N(Index), {From, From + static_cast<std::ptrdiff_t>(Described.size())}};
+}
+
+std::vector<TCurveRow> TGrowthModel::AllCurveRows() const {
+    std::vector<TCurveRow> All;
+    All.reserve(Ns.size());
+    for (int K = 0; K < Count(); ++K) {
+        All.push_back(CurveRow(K));
+    }
+    return All;
+}
+
 QString TGrowthModel::TableText(QChar Separator) const {
     std::vector<int> Every(Ns.size());
     std::iota(Every.begin(), Every.end(), 0);
