@@ -90,13 +90,22 @@ TGrowthRow TGrowthModel::Row(int Index) const {
     return {N(Index), Value(Index, PairReference), Value(Index, PairMeasured)};
 }
 
-std::vector<TGrowthRow> TGrowthModel::AllRows() const {
-    std::vector<TGrowthRow> All;
-    All.reserve(Ns.size());
-    for (int K = 0; K < Count(); ++K) {
-        All.push_back(Row(K));
+namespace {
+
+// Of(K) for each of Count rows, in order.
+template <typename TRow, typename TOf> std::vector<TRow> EachRow(int Count, const TOf& Of) {
+    std::vector<TRow> All;
+    All.reserve(static_cast<std::size_t>(Count));
+    for (int K = 0; K < Count; ++K) {
+        All.push_back(Of(K));
     }
     return All;
+}
+
+} // namespace
+
+std::vector<TGrowthRow> TGrowthModel::AllRows() const {
+    return EachRow<TGrowthRow>(Count(), [this](int K) { return Row(K); });
 }
 
 TCurveRow TGrowthModel::CurveRow(int Index) const {
@@ -106,12 +115,7 @@ TCurveRow TGrowthModel::CurveRow(int Index) const {
 }
 
 std::vector<TCurveRow> TGrowthModel::AllCurveRows() const {
-    std::vector<TCurveRow> All;
-    All.reserve(Ns.size());
-    for (int K = 0; K < Count(); ++K) {
-        All.push_back(CurveRow(K));
-    }
-    return All;
+    return EachRow<TCurveRow>(Count(), [this](int K) { return CurveRow(K); });
 }
 
 QString TGrowthModel::TableText(QChar Separator) const {
