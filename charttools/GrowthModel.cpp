@@ -90,13 +90,32 @@ TGrowthRow TGrowthModel::Row(int Index) const {
     return {N(Index), Value(Index, PairReference), Value(Index, PairMeasured)};
 }
 
-std::vector<TGrowthRow> TGrowthModel::AllRows() const {
-    std::vector<TGrowthRow> All;
-    All.reserve(Ns.size());
-    for (int K = 0; K < Count(); ++K) {
-        All.push_back(Row(K));
+namespace {
+
+// Of(K) for each of Count rows, in order.
+template <typename TRow, typename TOf> std::vector<TRow> EachRow(int Count, const TOf& Of) {
+    std::vector<TRow> All;
+    All.reserve(static_cast<std::size_t>(Count));
+    for (int K = 0; K < Count; ++K) {
+        All.push_back(Of(K));
     }
     return All;
+}
+
+} // namespace
+
+std::vector<TGrowthRow> TGrowthModel::AllRows() const {
+    return EachRow<TGrowthRow>(Count(), [this](int K) { return Row(K); });
+}
+
+TCurveRow TGrowthModel::CurveRow(int Index) const {
+    const auto From = Cells.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(Index) *
+                                                                  Described.size());
+    return {N(Index), {From, From + static_cast<std::ptrdiff_t>(Described.size())}};
+}
+
+std::vector<TCurveRow> TGrowthModel::AllCurveRows() const {
+    return EachRow<TCurveRow>(Count(), [this](int K) { return CurveRow(K); });
 }
 
 QString TGrowthModel::TableText(QChar Separator) const {

@@ -73,6 +73,10 @@ public:
     // Row Index, 0 <= Index < Count(), as the design's pair reads it.
     TGrowthRow Row(int Index) const;
     std::vector<TGrowthRow> AllRows() const;
+    // Row Index, 0 <= Index < Count(), with every curve's value, as the
+    // texts of its rows read it (see TCurveRow).
+    TCurveRow CurveRow(int Index) const;
+    std::vector<TCurveRow> AllCurveRows() const;
     // The rows in plain ASCII, a header line (n, then the curves' ids) and
     // one line per row, the columns joined by Separator, every value exact:
     // all rows, or Rows (in their order, any out of range left out).

@@ -21,7 +21,42 @@ QString Decimal(double Value, int Decimals) {
     return NumberLocale().toString(Value, 'f', Decimals);
 }
 
+// The curve of Curves with Role that the design's pair reads: the first.
+std::optional<std::size_t> FirstOf(const std::vector<TGrowthCurve>& Curves, TCurveRole Role) {
+    const auto Found =
+        std::find_if(Curves.begin(), Curves.end(),
+                     [Role](const TGrowthCurve& Curve) { return Curve.Role == Role; });
+    return Found != Curves.end() ? std::optional(static_cast<std::size_t>(Found - Curves.begin()))
+                                 : std::nullopt;
+}
+
+// The curves of Curves besides the design's pair, in the list's order.
+std::vector<std::size_t> OthersOf(const std::vector<TGrowthCurve>& Curves) {
+    const std::optional<std::size_t> Reference = FirstOf(Curves, TCurveRole::Reference);
+    const std::optional<std::size_t> Measured = FirstOf(Curves, TCurveRole::Measured);
+    std::vector<std::size_t> Others;
+    for (std::size_t K = 0; K < Curves.size(); ++K) {
+        if (K != Reference && K != Measured) {
+            Others.push_back(K);
+        }
+    }
+    return Others;
+}
+
+// Row's value of curve K, 0 where Row holds fewer values than its curves.
+double ValueOf(const TCurveRow& Row, std::size_t K) {
+    return K < Row.Values.size() ? Row.Values[K] : 0.0;
+}
+
 } // namespace
+
+TGrowthRow PairRow(const std::vector<TGrowthCurve>& Curves, const TCurveRow& Row) {
+    const auto Of = [&](TCurveRole Role) {
+        const std::optional<std::size_t> K = FirstOf(Curves, Role);
+        return K ? ValueOf(Row, *K) : 0.0;
+    };
+    return {Row.N, Of(TCurveRole::Reference), Of(TCurveRole::Measured)};
+}
 
 QString ExactText(double Value) {
     std::array<char, 32> Buffer{};
@@ -59,6 +94,16 @@ QString ReadoutText(const TGrowthRow& Row) {
         .arg(Decimal(Row.Reference, 2))
         .arg(Decimal(Difference, 2))
         .arg(Ratio, Agreement);
+}
+
+QString ReadoutText(const std::vector<TGrowthCurve>& Curves, const TCurveRow& Row) {
+    QString Text = ReadoutText(PairRow(Curves, Row));
+    for (const std::size_t K : OthersOf(Curves)) {
+        Text += QLatin1Char('\n') +
+                QCoreApplication::translate("GrowthTable", "%1: %2")
+                    .arg(Curves[K].Name, Decimal(ValueOf(Row, K), Curves[K].Decimals));
+    }
+    return Text;
 }
 
 namespace {
@@ -195,6 +240,20 @@ QString SpokenRow(const TGrowthRow& Row) {
         .arg(SpokenValue(Row.N), SpokenValue(Row.Reference), SpokenValue(Row.Moves));
 }
 
+QString SpokenRow(const std::vector<TGrowthCurve>& Curves, const TCurveRow& Row,
+                  TSpokenFigures Figures) {
+    const TGrowthRow Pair = PairRow(Curves, Row);
+    QString Text = Figures == TSpokenFigures::Ratio
+                       ? QCoreApplication::translate("GrowthTable", "n %1, %2")
+                             .arg(SpokenValue(Pair.N), SpokenRatio(Pair))
+                       : SpokenRow(Pair);
+    for (const std::size_t K : OthersOf(Curves)) {
+        Text = QCoreApplication::translate("GrowthTable", "%1, %2")
+                   .arg(Text, Curves[K].Name + QLatin1Char(' ') + SpokenValue(ValueOf(Row, K)));
+    }
+    return Text;
+}
+
 QString SpokenRatio(const TGrowthRow& Row) {
     if (!(Row.Reference > 0.0)) {
         return {};
@@ -213,6 +272,24 @@ QString SweepDoneText(const std::vector<TGrowthRow>& Rows) {
     return QCoreApplication::translate("GrowthTable", "%1 moves, sweep %2 to %3, n log2 n %4.")
         .arg(ExactText(Last.Moves), ExactText(Rows.front().N), ExactText(Last.N),
              Decimal(Last.Reference, 1));
+}
+
+QString SweepDoneText(const std::vector<TGrowthCurve>& Curves, const std::vector<TCurveRow>& Rows) {
+    std::vector<TGrowthRow> Pairs;
+    Pairs.reserve(Rows.size());
+    for (const TCurveRow& Row : Rows) {
+        Pairs.push_back(PairRow(Curves, Row));
+    }
+    QString Text = SweepDoneText(Pairs);
+    if (Rows.empty()) {
+        return Text;
+    }
+    for (const std::size_t K : OthersOf(Curves)) {
+        Text +=
+            QLatin1Char(' ') + Sentence(Curves[K].Name + QLatin1Char(' ') +
+                                        SpokenValue(ValueOf(Rows.back(), K)) + QLatin1Char('.'));
+    }
+    return Text;
 }
 
 bool SpeakableText(const QString& Text) {

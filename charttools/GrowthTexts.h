@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "GrowthCurves.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +16,18 @@ struct TGrowthRow {
     double Reference = 0;
     double Moves = 0;
 };
+
+// One size of a sweep as a growth chart's curves hold it: n and the value of
+// each curve of the chart's list, in the list's order.
+struct TCurveRow {
+    double N = 0;
+    std::vector<double> Values;
+};
+
+// The design's pair in Row, found by role in Curves (which describes Row's
+// values): the first reference and the first measured curve, 0 for one the
+// list has not.
+TGrowthRow PairRow(const std::vector<TGrowthCurve>& Curves, const TCurveRow& Row);
 
 // The shortest decimal text that reads back as exactly Value, with a '.' as the
 // decimal point whatever the locale.
@@ -63,6 +77,15 @@ QString SpokenValue(double Value);
 // 1119.09, moves 1130", each a SpokenValue.
 QString SpokenRow(const TGrowthRow& Row);
 
+// What a screen reader is shown of a row: its figures, or in the ratio view
+// its n and the ratio the view draws for the moves.
+enum class TSpokenFigures { Values, Ratio };
+// A row of Curves as a screen reader speaks it: the design's pair as
+// SpokenRow (or "n 20, ratio 1.0181"), then each other curve of the list by
+// its name, in the list's order ("..., n itself 20").
+QString SpokenRow(const std::vector<TGrowthCurve>& Curves, const TCurveRow& Row,
+                  TSpokenFigures Figures);
+
 // The ratio of one row's moves to its n·log2 n as a screen reader speaks it,
 // to four decimals: "ratio 1.0078"; none where n·log2 n is 0.
 QString SpokenRatio(const TGrowthRow& Row);
@@ -70,6 +93,9 @@ QString SpokenRatio(const TGrowthRow& Row);
 // The end of a sweep over Rows, told to a screen reader in one short sentence:
 // its range and the last figures.
 QString SweepDoneText(const std::vector<TGrowthRow>& Rows);
+// The same for rows of Curves: the measured count and its reference, then a
+// short sentence for each other curve of the list ("N itself 300.").
+QString SweepDoneText(const std::vector<TGrowthCurve>& Curves, const std::vector<TCurveRow>& Rows);
 
 // Whether Text is made only of what a speech engine reads as words: letters,
 // digits, spaces, commas and full stops.
@@ -85,3 +111,6 @@ QStringList TermsExplained(const QString& Measured, const QString& Reference);
 // n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n, the formula on a line of its own, which keeps
 // the read-out narrow enough to find room in the plot.
 QString ReadoutText(const TGrowthRow& Row);
+// The read-out of a row of Curves: the design's pair's, then a line for each
+// other curve of the list, its name and its value to its decimals.
+QString ReadoutText(const std::vector<TGrowthCurve>& Curves, const TCurveRow& Row);

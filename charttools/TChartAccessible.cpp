@@ -183,21 +183,8 @@ QString TChartAccessible::rowDescription(int Row) const {
         return {};
     }
     const TGrowthModel* Rows = Model();
-    const TGrowthRow Of = Rows->Row(Row);
-    QString Text = RatioShown() ? QCoreApplication::translate("GrowthTable", "n %1, %2")
-                                      .arg(SpokenValue(Of.N), SpokenRatio(Of))
-                                : SpokenRow(Of);
-    // The curves past the design's pair, each by its name.
-    const std::vector<TGrowthCurve>& Curves = Rows->Curves();
-    for (int K = 0; K < static_cast<int>(Curves.size()); ++K) {
-        if (K != Rows->CurveOf(TGrowthColumn::Reference) &&
-            K != Rows->CurveOf(TGrowthColumn::Moves)) {
-            Text = QCoreApplication::translate("GrowthTable", "%1, %2")
-                       .arg(Text, Curves[static_cast<std::size_t>(K)].Name + QLatin1Char(' ') +
-                                      SpokenValue(Rows->Value(Row, K)));
-        }
-    }
-    return Text;
+    return SpokenRow(Rows->Curves(), Rows->CurveRow(Row),
+                     RatioShown() ? TSpokenFigures::Ratio : TSpokenFigures::Values);
 }
 
 int TChartAccessible::selectedRowCount() const {

@@ -151,7 +151,7 @@ std::optional<QString> TChartReadout::ReadoutAt(const QPoint& Pos) const {
     if (Distance > NearPixels) {
         return std::nullopt;
     }
-    return ReadoutText(Model->Row(*Nearest));
+    return ReadoutText(Model->Curves(), Model->CurveRow(*Nearest));
 }
 
 void TChartReadout::ShowToolTip(const QPoint& Pos, const QPoint& GlobalPos) const {
@@ -325,7 +325,7 @@ void TChartReadout::MoveMarker(int Index, TMarkerMove Move, TGrowthColumn On) {
     }
     // One read-out at a time: the keyboard's puts the mouse's away.
     QToolTip::hideText();
-    Chart->ShowReadout(ReadoutText(Model->Row(Index)));
+    Chart->ShowReadout(ReadoutText(Model->Curves(), Model->CurveRow(Index)));
 }
 
 void TChartReadout::MarkMoves() {

@@ -171,8 +171,9 @@ void TForm1::WireHandlers() {
                 [this] { return tr("%n random values", nullptr, ListBox1->Count()); });
     WireHandler(Button2, &TForm1::Button2Click,
                 [this] { return tr("%n values sorted", nullptr, ListBox2->Count()); });
-    WireHandler(Button3, &TForm1::Button3Click,
-                [this] { return SweepDoneText(Chart1Growth->Data()->AllRows()); });
+    WireHandler(Button3, &TForm1::Button3Click, [this] {
+        return SweepDoneText(Chart1Growth->Data()->Curves(), Chart1Growth->Data()->AllCurveRows());
+    });
 }
 
 void TForm1::SetupMenus() {

@@ -111,6 +111,10 @@ n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</source>
         <source>A peak is where the %1 are furthest above %2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RunGuarded</name>

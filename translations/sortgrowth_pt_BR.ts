@@ -118,6 +118,10 @@ n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</translation>
         <source>A peak is where the %1 are furthest above %2.</source>
         <translation>Um pico é onde as %1 ficam mais acima de %2.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>RunGuarded</name>

@@ -116,6 +116,10 @@ n·⌈log2 n⌉ − 2^⌈log2 n⌉ + n = %1</translation>
         <source>A peak is where the %1 are furthest above %2.</source>
         <translation>峰值是%1高出 %2 最多的地方。</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
 </context>
 <context>
     <name>RunGuarded</name>

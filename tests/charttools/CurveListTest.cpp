@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 sortgrowth developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ChartCaption.h"
+#include "ChartDriver.h"
 #include "ChartExport.h"
 #include "GrowthChartFixture.h"
 #include "GrowthTableProxy.h"
+#include "TChartReadout.h"
 #include "TFittedChart.h"
 
 #include <QAccessible>
@@ -14,6 +16,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -134,6 +138,54 @@ private slots:
         QCOMPARE(Fixture.Growth->Data()->rowCount(), 0);
     }
 
+    // A step of the marker shows the third curve in its read-out and says it
+    // in its row, by its name and after the design's pair; the sweep's end
+    // tells it after the count and its reference.
+    void aStepShowsAndSaysTheThirdCurve() {
+        TGrowthChartFixture Fixture({NItself()});
+        QVERIFY(Fixture.Shown());
+        Fixture.SweepTo(12);
+        for (const Qt::Key Key : {Qt::Key_Home, Qt::Key_Right, Qt::Key_Right}) {
+            QTest::keyClick(Fixture.Chart, Key);
+        }
+        const TGrowthModel* Model = Fixture.Growth->Data();
+        const std::optional<int> At = Fixture.Growth->Readout()->Marker();
+        QCOMPARE(At, std::optional(2));
+        const QString Shown = ChartDriver::ShownReadout(Fixture.Chart);
+        QCOMPARE(Shown, ReadoutText(Model->Row(2)) + QStringLiteral("\nn itself: 3"));
+
+        QAccessibleInterface* Reader = QAccessible::queryAccessibleInterface(Fixture.Chart);
+        QVERIFY(Reader != nullptr && Reader->tableInterface() != nullptr);
+        QCOMPARE(Reader->tableInterface()->rowDescription(*At),
+                 QStringLiteral("n 3, n log2 n 4.75, moves 5, n itself 3"));
+
+        QCOMPARE(SweepDoneText(Model->Curves(), Model->AllCurveRows()),
+                 SweepDoneText(Model->AllRows()) + QStringLiteral(" N itself 12."));
+    }
+
+    // The design's pair is found by its roles, not by its place in the
+    // list: listed the other way round, its texts read as they do.
+    void thePairIsFoundByRole() {
+        TGrowthChartFixture Fixture;
+        Fixture.SweepTo(20);
+        const TGrowthModel* Model = Fixture.Growth->Data();
+        std::vector<TGrowthCurve> Turned = Model->Curves();
+        std::reverse(Turned.begin(), Turned.end());
+        std::vector<TCurveRow> Rows = Model->AllCurveRows();
+        for (TCurveRow& Row : Rows) {
+            std::reverse(Row.Values.begin(), Row.Values.end());
+        }
+        const TCurveRow& Row = Rows.at(19);
+        QCOMPARE(ReadoutText(Turned, Row), ReadoutText(Model->Row(19)));
+        QCOMPARE(SpokenRow(Turned, Row, TSpokenFigures::Values),
+                 QStringLiteral("n 20, n log2 n 86.44, moves 88"));
+        QCOMPARE(SpokenRow(Turned, Row, TSpokenFigures::Ratio),
+                 QStringLiteral("n 20, ratio 1.0181"));
+        QCOMPARE(SweepDoneText(Turned, Rows),
+                 QStringLiteral("88 moves, sweep 1 to 20, n log2 n 86.4."));
+        QCOMPARE(SweepDoneText(Turned, {}), SweepDoneText(std::vector<TGrowthRow>{}));
+    }
+
     // Without more descriptions a growth chart is the design's: three
     // columns, the CSV header of the design, two voices.
     void theDesignHasTwoCurves() {
@@ -144,6 +196,14 @@ private slots:
         QCOMPARE(Model->TableText(QLatin1Char(',')).section(QLatin1Char('\n'), 0, 0),
                  QStringLiteral("n,n_log2_n,moves"));
         QCOMPARE(Fixture.Growth->Sound()->View().Curves.size(), std::size_t{2});
+        // Its rows' texts are the design pair's, whatever list they are read through.
+        for (int K = 0; K < Model->Count(); ++K) {
+            QCOMPARE(ReadoutText(Model->Curves(), Model->CurveRow(K)), ReadoutText(Model->Row(K)));
+            QCOMPARE(SpokenRow(Model->Curves(), Model->CurveRow(K), TSpokenFigures::Values),
+                     SpokenRow(Model->Row(K)));
+        }
+        QCOMPARE(SweepDoneText(Model->Curves(), Model->AllCurveRows()),
+                 SweepDoneText(Model->AllRows()));
     }
 };
 
