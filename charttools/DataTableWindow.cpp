@@ -64,9 +64,16 @@ TDataTableWindow::TDataTableWindow(TChart* OnChart, TGrowthModel* Growth, TChart
     : QWidget(Owner, Qt::Window), Chart(OnChart), Marker(Readout), Model(Growth),
       Proxy(new TGrowthTableProxy(Growth, this)), SummaryLabel(new QLabel(this)),
       View(new TRowsView(this, this)) {
-    setWindowTitle(tr("Data table"));
     static const bool RoleKnown = (QAccessible::installFactory(&WindowRole), true);
     static_cast<void>(RoleKnown);
+    // Qt 6.8 may have made the window's interface already, as its children
+    // were added, before the window was one of this class: that one goes, and
+    // the next reader asking gets one with the window's role.
+    if (QAccessibleInterface* Made = QAccessible::queryAccessibleInterface(this);
+        Made != nullptr && Made->role() != QAccessible::Window) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(Made));
+    }
+    setWindowTitle(tr("Data table"));
     setObjectName(QStringLiteral("DataTable"));
     SummaryLabel->setWordWrap(true);
     SummaryLabel->setTextFormat(Qt::PlainText);
