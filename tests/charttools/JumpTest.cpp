@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -121,37 +122,45 @@ struct TJumpChart : TGrowthChartFixture {
 
 using TKeys = QList<QKeyCombination>;
 
-// Answers the next "Go to n" dialog: types each of Entries into its field
-// and presses Enter, noting the message the dialog shows after each, and
-// then presses Escape if Cancel.
+// Answers the next "Go to n" dialog once it has the focus, as a person does
+// (a key sent before that may still go to the window behind it): types each
+// of Entries into its field and presses Enter, noting the message the dialog
+// shows after each, and then presses Escape if Cancel, again while the dialog
+// stays open.
 std::unique_ptr<QTimer> AnswerGoTo(const QStringList& Entries, bool Cancel, QStringList* Messages) {
     auto Watch = std::make_unique<QTimer>();
+    auto Answered = std::make_shared<QPointer<TGoToDialog>>();
     QObject::connect(Watch.get(), &QTimer::timeout, Watch.get(),
-                     [Entries, Cancel, Messages, Timer = Watch.get()] {
+                     [Entries, Cancel, Messages, Answered, Timer = Watch.get()] {
                          auto* Dialog =
                              qobject_cast<TGoToDialog*>(QApplication::activeModalWidget());
-                         if (Dialog == nullptr) {
+                         if (Dialog == nullptr || QApplication::activeWindow() != Dialog) {
                              return;
                          }
-                         Timer->stop();
                          auto* Field = Dialog->findChild<QLineEdit*>();
-                         for (const QString& Entry : Entries) {
-                             Field->selectAll();
-                             QTest::keyClicks(Field, Entry);
-                             QTest::keyClick(Field, Qt::Key_Return);
-                             if (!Dialog->isVisible()) {
-                                 return;
-                             }
-                             QString Shown;
-                             for (const QLabel* Label : Dialog->findChildren<QLabel*>()) {
-                                 if (Label->isVisible() && Label->buddy() == nullptr) {
-                                     Shown = Label->text();
+                         if (*Answered != Dialog) {
+                             *Answered = Dialog;
+                             for (const QString& Entry : Entries) {
+                                 Field->selectAll();
+                                 QTest::keyClicks(Field, Entry);
+                                 QTest::keyClick(Field, Qt::Key_Return);
+                                 if (!Dialog->isVisible()) {
+                                     Timer->stop();
+                                     return;
                                  }
+                                 QString Shown;
+                                 for (const QLabel* Label : Dialog->findChildren<QLabel*>()) {
+                                     if (Label->isVisible() && Label->buddy() == nullptr) {
+                                         Shown = Label->text();
+                                     }
+                                 }
+                                 Messages->append(Shown);
                              }
-                             Messages->append(Shown);
                          }
                          if (Cancel) {
                              QTest::keyClick(Field, Qt::Key_Escape);
+                         } else {
+                             Timer->stop();
                          }
                      });
     Watch->start(10);
