@@ -122,11 +122,32 @@ struct TJumpChart : TGrowthChartFixture {
 
 using TKeys = QList<QKeyCombination>;
 
+// Types each of Entries into Dialog's field and presses Enter, noting the
+// message the dialog shows after each; whether the dialog is still open.
+bool TypeEntries(TGoToDialog* Dialog, const QStringList& Entries, QStringList* Messages) {
+    auto* Field = Dialog->findChild<QLineEdit*>();
+    for (const QString& Entry : Entries) {
+        Field->selectAll();
+        QTest::keyClicks(Field, Entry);
+        QTest::keyClick(Field, Qt::Key_Return);
+        if (!Dialog->isVisible()) {
+            return false;
+        }
+        QString Shown;
+        for (const QLabel* Label : Dialog->findChildren<QLabel*>()) {
+            if (Label->isVisible() && Label->buddy() == nullptr) {
+                Shown = Label->text();
+            }
+        }
+        Messages->append(Shown);
+    }
+    return true;
+}
+
 // Answers the next "Go to n" dialog once it has the focus, as a person does
-// (a key sent before that may still go to the window behind it): types each
-// of Entries into its field and presses Enter, noting the message the dialog
-// shows after each, and then presses Escape if Cancel, again while the dialog
-// stays open.
+// (a key sent before that may still go to the window behind it): types
+// Entries (see TypeEntries), and then presses Escape if Cancel, again while
+// the dialog stays open.
 std::unique_ptr<QTimer> AnswerGoTo(const QStringList& Entries, bool Cancel, QStringList* Messages) {
     auto Watch = std::make_unique<QTimer>();
     auto Answered = std::make_shared<QPointer<TGoToDialog>>();
@@ -137,28 +158,15 @@ std::unique_ptr<QTimer> AnswerGoTo(const QStringList& Entries, bool Cancel, QStr
                          if (Dialog == nullptr || QApplication::activeWindow() != Dialog) {
                              return;
                          }
-                         auto* Field = Dialog->findChild<QLineEdit*>();
                          if (*Answered != Dialog) {
                              *Answered = Dialog;
-                             for (const QString& Entry : Entries) {
-                                 Field->selectAll();
-                                 QTest::keyClicks(Field, Entry);
-                                 QTest::keyClick(Field, Qt::Key_Return);
-                                 if (!Dialog->isVisible()) {
-                                     Timer->stop();
-                                     return;
-                                 }
-                                 QString Shown;
-                                 for (const QLabel* Label : Dialog->findChildren<QLabel*>()) {
-                                     if (Label->isVisible() && Label->buddy() == nullptr) {
-                                         Shown = Label->text();
-                                     }
-                                 }
-                                 Messages->append(Shown);
+                             if (!TypeEntries(Dialog, Entries, Messages)) {
+                                 Timer->stop();
+                                 return;
                              }
                          }
                          if (Cancel) {
-                             QTest::keyClick(Field, Qt::Key_Escape);
+                             QTest::keyClick(Dialog->findChild<QLineEdit*>(), Qt::Key_Escape);
                          } else {
                              Timer->stop();
                          }
